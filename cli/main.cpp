@@ -1,0 +1,105 @@
+// simplex-cli: the headless front end. Loads a data file, solves it,
+// prints the results lines and, on request, the solution check.
+//
+//   simplex-cli [--details] [--check] FILE
+//
+// Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective,
+// 1 error (its text on stderr, nothing on stdout).
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "Errors.h"
+#include "LoadView.h"
+#include "NumberFormat.h"
+#include "ProblemLoader.h"
+#include "ProblemStore.h"
+#include "ResultsMemo.h"
+#include "SolutionCheck.h"
+#include "Solver.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: simplex-cli [--details] [--check] FILE\n"
+    "Solves the linear program of the data file FILE by the two-phase revised simplex\n"
+    "method, writes the trace file Tavq.tmp in the current directory and prints the\n"
+    "results lines.\n"
+    "  --details  write every simplex table to the trace file and the pivots to the results\n"
+    "  --check    after an optimum, substitute the solution back into the constraints\n"
+    "  --help     print this text\n"
+    "Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective, 1 error.\n";
+
+// The open command without its window: messages of the names file are of
+// no interest here.
+class SilentLoadView : public simplex::LoadView {
+ public:
+  void SetGridSize(int, int) override {}
+  void SetCell(int, int, const std::string&) override {}
+  void SetEdit(int, const std::string&) override {}
+  void SetColumnWidth(int, int) override {}
+  void ProblemLoaded() override { loaded = true; }
+  void ShowMessage(const std::string&) override {}
+  bool loaded = false;
+};
+
+int Usage(std::FILE* to, int status) {
+  std::fputs(kUsage, to);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool details = false, check = false;
+  std::string file;
+  for (int a = 1; a < argc; ++a) {
+    const std::string arg = argv[a];
+    if (arg == "--details") {
+      details = true;
+    } else if (arg == "--check") {
+      check = true;
+    } else if (arg == "--help" || arg == "-h") {
+      return Usage(stdout, 0);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      std::fprintf(stderr, "simplex-cli: unknown option %s\n", arg.c_str());
+      return Usage(stderr, 1);
+    } else if (file.empty()) {
+      file = arg;
+    } else {
+      std::fprintf(stderr, "simplex-cli: only one data file may be given\n");
+      return Usage(stderr, 1);
+    }
+  }
+  if (file.empty()) return Usage(stderr, 1);
+
+  simplex::UseLocaleDecimalSeparator();
+  try {
+    SilentLoadView view;
+    simplex::Store.PrintDetails = details ? 1 : 0;
+    simplex::LoadProblemFile(file, view);
+    const simplex::SolveOutcome outcome = simplex::SolveSimplex();
+    if (outcome == simplex::SolveOutcome::Optimum && check) simplex::CheckSolution();
+
+    std::string out;
+    for (const std::string& line : simplex::DefaultResultLines().lines) {
+      out += line;
+      out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fflush(stdout) != 0) return 1;
+    switch (outcome) {
+      case simplex::SolveOutcome::Optimum:
+        return 0;
+      case simplex::SolveOutcome::Infeasible:
+        return 2;
+      case simplex::SolveOutcome::Unbounded:
+        return 3;
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "simplex-cli: %s\n", error.what());
+    return 1;
+  }
+}

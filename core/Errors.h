@@ -1,0 +1,48 @@
+// The typed errors of the core. Every command lets them travel to one
+// handler (the window's error box, the command line's stderr), which shows
+// what() as it stands.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace simplex {
+
+class SimplexError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A failed open, read, write or close of a file, with the platform-style
+// text: "Invalid numeric input", "File access denied" or "I/O error N".
+class InOutError : public SimplexError {
+ public:
+  // Builds the error of a failed system call from its errno value.
+  static InOutError FromErrno(int err);
+  static InOutError InvalidNumericInput();
+
+  // The run-time library's error code (106, 5, or the system's number).
+  int Code() const { return code_; }
+  // The errno behind the failure, 0 for invalid numeric input.
+  int SystemError() const { return systemError_; }
+
+ private:
+  InOutError(int code, int systemError, const std::string& text)
+      : SimplexError(text), code_(code), systemError_(systemError) {}
+  int code_;
+  int systemError_;
+};
+
+// A data file whose counts the store cannot hold.
+class ProblemSizeError : public SimplexError {
+ public:
+  using SimplexError::SimplexError;
+};
+
+// Overflow, division by zero or an invalid operation during a computation.
+class ArithmeticError : public SimplexError {
+ public:
+  using SimplexError::SimplexError;
+};
+
+}  // namespace simplex

@@ -1,0 +1,37 @@
+// The three text forms of numbers. Every number the program shows, in the
+// grid, the results lines or the trace file, is written by one of them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Real80.h"
+
+namespace simplex {
+
+// The text of i right-aligned in w characters; a longer text is never cut.
+std::string FormatInt(int64_t i, int w);
+
+// x in fixed-point notation with d decimals, right-aligned in w characters.
+// The separator is always "."; a negative sign is kept even when every digit
+// is 0. Values exactly halfway between two results round to the even one.
+std::string FormatFixed(Real80 x, int w, int d);
+
+// Appends FormatFixed(x, w, d) to out; the allocation-free form the trace
+// writer uses.
+void AppendFixed(std::string& out, Real80 x, int w, int d);
+
+// x with at most 15 significant digits, in fixed notation for decimal
+// exponents -3..15 and in E notation otherwise; zero (either sign) is "0".
+// The decimal separator is DecimalSeparator().
+std::string FormatGeneral(Real80 x);
+
+// The decimal separator of FormatGeneral: "." until set.
+const std::string& DecimalSeparator();
+void SetDecimalSeparator(const std::string& separator);
+
+// Sets the separator from the user's regional settings (LC_NUMERIC of the
+// environment) without changing the process's own locale.
+void UseLocaleDecimalSeparator();
+
+}  // namespace simplex

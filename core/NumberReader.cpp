@@ -1,0 +1,96 @@
+#include "NumberReader.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+#include "Errors.h"
+
+namespace simplex {
+namespace {
+
+constexpr int kCtrlZ = 26;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+locale_t CLocale() {
+  static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return c;
+}
+
+}  // namespace
+
+std::string NumberReader::NextRun(size_t maxLength) {
+  std::string run;
+  if (ended_) return run;
+  int c;
+  // Skip the separators before the number.
+  while ((c = file_.Peek()) >= 0 && c <= 32) {
+    if (c == kCtrlZ) {
+      ended_ = true;
+      return run;
+    }
+    file_.Get();
+  }
+  while (run.size() < maxLength && (c = file_.Peek()) > 32) {
+    run.push_back(static_cast<char>(file_.Get()));
+  }
+  return run;
+}
+
+int32_t NumberReader::ReadInteger() {
+  std::string run = NextRun(32);
+  return run.empty() ? 0 : ParseInteger(run);
+}
+
+Real80 NumberReader::ReadReal() {
+  std::string run = NextRun(64);
+  return run.empty() ? 0 : ParseReal(run);
+}
+
+int32_t ParseInteger(const std::string& run) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < run.size() && (run[i] == '+' || run[i] == '-')) negative = run[i++] == '-';
+  if (i == run.size()) throw InOutError::InvalidNumericInput();
+  int64_t value = 0;
+  for (; i < run.size(); ++i) {
+    if (!IsDigit(run[i])) throw InOutError::InvalidNumericInput();
+    value = value * 10 + (run[i] - '0');
+    if (value > int64_t{INT32_MAX} + 1) throw InOutError::InvalidNumericInput();
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX || value < INT32_MIN) throw InOutError::InvalidNumericInput();
+  return static_cast<int32_t>(value);
+}
+
+Real80 ParseReal(const std::string& run) {
+  // Grammar: [sign] digits [. digits] [(E|e) [sign] digits], with at least
+  // one digit in the mantissa and at least one in an exponent.
+  size_t i = 0;
+  const size_t n = run.size();
+  if (i < n && (run[i] == '+' || run[i] == '-')) ++i;
+  size_t mantissaDigits = 0;
+  while (i < n && IsDigit(run[i])) ++i, ++mantissaDigits;
+  if (i < n && run[i] == '.') {
+    ++i;
+    while (i < n && IsDigit(run[i])) ++i, ++mantissaDigits;
+  }
+  if (mantissaDigits == 0) throw InOutError::InvalidNumericInput();
+  if (i < n && (run[i] == 'E' || run[i] == 'e')) {
+    ++i;
+    if (i < n && (run[i] == '+' || run[i] == '-')) ++i;
+    size_t exponentDigits = 0;
+    while (i < n && IsDigit(run[i])) ++i, ++exponentDigits;
+    if (exponentDigits == 0) throw InOutError::InvalidNumericInput();
+  }
+  if (i != n) throw InOutError::InvalidNumericInput();
+
+  // strtold rounds correctly to the nearest 80-bit value; a magnitude beyond
+  // the format's range is not a number the store can hold.
+  Real80 value = strtold_l(run.c_str(), nullptr, CLocale());
+  if (!std::isfinite(value)) throw InOutError::InvalidNumericInput();
+  return value;
+}
+
+}  // namespace simplex

@@ -1,0 +1,38 @@
+// Reads the numbers of a data file: runs of characters above code 32
+// separated by any characters of codes 0..32, the way a text file's numbers
+// are read by the classic run-time library.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "InputFile.h"
+#include "Real80.h"
+
+namespace simplex {
+
+class NumberReader {
+ public:
+  explicit NumberReader(InputFile& file) : file_(file) {}
+
+  // At most 32 characters make one integer; a longer run is split there.
+  int32_t ReadInteger();
+  // At most 64 characters make one real; a longer run is split there.
+  Real80 ReadReal();
+
+ private:
+  // The next run of at most maxLength characters; empty at the end of the
+  // file (a byte 26 ends it too).
+  std::string NextRun(size_t maxLength);
+
+  InputFile& file_;
+  bool ended_ = false;
+};
+
+// The number rules on their own, for a run already cut out.
+// Both throw InOutError("Invalid numeric input") for a run that is not a
+// number of that kind.
+int32_t ParseInteger(const std::string& run);
+Real80 ParseReal(const std::string& run);
+
+}  // namespace simplex

@@ -1,0 +1,36 @@
+#include "ProblemStore.h"
+
+#include <cstring>
+#include <type_traits>
+
+namespace simplex {
+
+static_assert(std::is_trivially_copyable_v<ProblemStore>);
+
+ProblemStore Store;
+
+void ComputeSizes() {
+  ProblemStore& s = Store;
+  s.ArtCount = s.G + s.E;
+  s.M = s.ArtCount + s.L;
+  s.SlackCount = s.G + s.L;
+  s.RealColCount = s.SlackCount + s.N;
+  s.ColCount = s.RealColCount + s.ArtCount;
+  s.CostRow = s.M + 1;
+  s.ArtRow = s.M + 2;
+
+  for (int i = 0; i <= s.ArtRow; ++i) {
+    for (int j = 0; j <= s.ColCount; ++j) s.ProblemMatrix[i][j] = 0;
+    for (int k = 0; k <= s.ArtRow; ++k) s.BasisInverse[i][k] = 0;
+    s.PivotColumn[i] = 0;
+  }
+  for (int j = 0; j <= s.ColCount; ++j) {
+    s.ReducedCost[j] = 0;
+    s.IsBasic[j] = 0;
+    s.Solution[j] = 0;
+  }
+}
+
+void ResetStore() { std::memset(static_cast<void*>(&Store), 0, sizeof Store); }
+
+}  // namespace simplex

@@ -1,0 +1,350 @@
+#include "Solver.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "FloatFaults.h"
+#include "NumberFormat.h"
+#include "ProblemStore.h"
+#include "Report.h"
+#include "ResultsMemo.h"
+#include "TracePrinter.h"
+#include "TraceWriter.h"
+
+namespace simplex {
+namespace {
+
+// The bound every stage of the ratio test starts from.
+constexpr Real80 kRatioBound = 1e30L;
+
+enum class PassOutcome { NoEntering, NoLeaving, BasisChanged };
+
+// What a solve changes in the store, kept so that a failed solve can put the
+// store back as loading left it. ProblemMatrix and the saved copies are only
+// read by the solve.
+struct SolverSnapshot {
+  Real80 BasisInverse[RowBound + 1][RowBound + 1];
+  int32_t Basis[MaxRows + 1];
+  int32_t IsBasic[MaxColumns + 1];
+  Real80 ReducedCost[MaxColumns + 1];
+  Real80 PivotColumn[RowBound + 1];
+  Real80 Solution[MaxColumns + 1];
+  uint8_t RatioCandidate[RowBound + 2];
+  int32_t TieRows[MaxRows + 1];
+  int32_t PhaseOne, ObjRow, PriceCols, PlanNo, EnterCol, LeaveRow, TieCount, FinalTable, NumFormat,
+      LineItems;
+  Real80 PrintValue, Eps, BestValue, Ratio, RatioDelta, PivotValue;
+};
+
+SolverSnapshot snapshot;
+
+template <typename T>
+void CopyArray(T& to, const T& from) {
+  std::memcpy(&to, &from, sizeof to);
+}
+
+void TakeSnapshot() {
+  const ProblemStore& s = Store;
+  SolverSnapshot& k = snapshot;
+  CopyArray(k.BasisInverse, s.BasisInverse);
+  CopyArray(k.Basis, s.Basis);
+  CopyArray(k.IsBasic, s.IsBasic);
+  CopyArray(k.ReducedCost, s.ReducedCost);
+  CopyArray(k.PivotColumn, s.PivotColumn);
+  CopyArray(k.Solution, s.Solution);
+  CopyArray(k.RatioCandidate, s.RatioCandidate);
+  CopyArray(k.TieRows, s.TieRows);
+  k.PhaseOne = s.PhaseOne, k.ObjRow = s.ObjRow, k.PriceCols = s.PriceCols, k.PlanNo = s.PlanNo;
+  k.EnterCol = s.EnterCol, k.LeaveRow = s.LeaveRow, k.TieCount = s.TieCount;
+  k.FinalTable = s.FinalTable, k.NumFormat = s.NumFormat, k.LineItems = s.LineItems;
+  k.PrintValue = s.PrintValue, k.Eps = s.Eps, k.BestValue = s.BestValue, k.Ratio = s.Ratio;
+  k.RatioDelta = s.RatioDelta, k.PivotValue = s.PivotValue;
+}
+
+void RestoreSnapshot() {
+  ProblemStore& s = Store;
+  const SolverSnapshot& k = snapshot;
+  CopyArray(s.BasisInverse, k.BasisInverse);
+  CopyArray(s.Basis, k.Basis);
+  CopyArray(s.IsBasic, k.IsBasic);
+  CopyArray(s.ReducedCost, k.ReducedCost);
+  CopyArray(s.PivotColumn, k.PivotColumn);
+  CopyArray(s.Solution, k.Solution);
+  CopyArray(s.RatioCandidate, k.RatioCandidate);
+  CopyArray(s.TieRows, k.TieRows);
+  s.PhaseOne = k.PhaseOne, s.ObjRow = k.ObjRow, s.PriceCols = k.PriceCols, s.PlanNo = k.PlanNo;
+  s.EnterCol = k.EnterCol, s.LeaveRow = k.LeaveRow, s.TieCount = k.TieCount;
+  s.FinalTable = k.FinalTable, s.NumFormat = k.NumFormat, s.LineItems = k.LineItems;
+  s.PrintValue = k.PrintValue, s.Eps = k.Eps, s.BestValue = k.BestValue, s.Ratio = k.Ratio;
+  s.RatioDelta = k.RatioDelta, s.PivotValue = k.PivotValue;
+}
+
+void WriteLine(const std::string& text) {
+  TraceFile.Write(text);
+  TraceFile.LineEnd();
+}
+
+// Pricing: the most negative reduced cost below -Eps enters; among equal
+// minima the lowest-numbered column.
+void PriceColumns() {
+  ProblemStore& s = Store;
+  const int M = s.M, ObjRow = s.ObjRow;
+  for (int j = 1; j <= s.PriceCols; ++j) {
+    s.ReducedCost[j] = 0;
+    if (s.IsBasic[j] == 1) continue;
+    Real80 sum = 0;
+    for (int k = 1; k <= M; ++k) sum = sum + s.BasisInverse[ObjRow][k] * s.ProblemMatrix[k][j];
+    sum = sum + s.ProblemMatrix[ObjRow][j];
+    s.ReducedCost[j] = sum;
+    if (sum < s.BestValue) {
+      s.BestValue = sum;
+      s.EnterCol = j;
+    }
+  }
+}
+
+// The entering column in the current basis, rows 1..CostRow, and the
+// reduced cost from pricing in the objective row in use.
+void ComputePivotColumn() {
+  ProblemStore& s = Store;
+  const int CostRow = s.CostRow, EnterCol = s.EnterCol;
+  for (int i = 1; i <= CostRow; ++i) {
+    Real80 sum = 0;
+    for (int k = 1; k <= CostRow; ++k) sum = sum + s.BasisInverse[i][k] * s.ProblemMatrix[k][EnterCol];
+    s.PivotColumn[i] = sum;
+  }
+  s.PivotColumn[s.ObjRow] = s.ReducedCost[EnterCol];
+}
+
+void WriteDegeneracyBlock() {
+  ProblemStore& s = Store;
+  for (int i = 1; i <= s.M; ++i) s.RatioCandidate[i] = 0;
+  WriteLine("-------------------- Вырождение: -----------------------");
+  std::string rows;
+  for (int t = 1; t <= s.TieCount; ++t) {
+    rows += FormatInt(s.TieRows[t], 4);
+    s.RatioCandidate[s.TieRows[t]] = 1;
+  }
+  WriteLine(rows + " ---------------------------------------------------------");
+}
+
+// The minimum-ratio test with its lexicographic tie-break. Stage k compares
+// the candidate rows by column k of the inverse over the pivot entry; every
+// stage that ends tied writes a degeneracy block and narrows the candidates
+// to the tied rows.
+void RatioTest() {
+  ProblemStore& s = Store;
+  const int M = s.M;
+  // An artificial variable still basic in phase 2 must not grow: its row
+  // takes part whenever its pivot entry is away from zero, whatever the sign.
+  const bool guardArtificials = s.PhaseOne == 0;
+  s.TieCount = 0;
+  s.TieRows[0] = 0;
+  for (int i = 1; i <= M; ++i) s.RatioCandidate[i] = 1;
+
+  for (int k = 0;; ++k) {
+    s.BestValue = kRatioBound;
+    bool restarted = false;  // a quotient below the bound has restarted the list
+    for (int i = 1; i <= M; ++i) {
+      if (!s.RatioCandidate[i]) continue;
+      const Real80 entry = s.PivotColumn[i];
+      const bool admitted = (guardArtificials && s.Basis[i] > s.RealColCount) ? std::fabs(entry) > s.Eps
+                                                                               : entry > s.Eps;
+      if (!admitted) continue;
+      s.Ratio = s.BasisInverse[i][k] / entry;
+      s.RatioDelta = s.Ratio - s.BestValue;
+      if (s.RatioDelta < 0) {
+        s.BestValue = s.Ratio;
+        s.TieCount = 1;
+        s.TieRows[1] = i;
+        restarted = true;
+      } else if (s.RatioDelta == 0 && (k == 0 || restarted)) {
+        // In a later stage a quotient equal to the bound joins only a list
+        // this stage has restarted; the previous stage's rows are already
+        // in the old list.
+        s.TieRows[++s.TieCount] = i;
+      }
+    }
+    CheckFloatFaults("ratio test", s.PlanNo);
+    if (s.TieCount > 1) {
+      WriteDegeneracyBlock();
+      if (k == s.ArtRow) {
+        // Only rounding can leave rows tied after the last column of the
+        // inverse: the lowest-numbered tied row leaves.
+        s.LeaveRow = s.TieRows[1];
+        return;
+      }
+      continue;
+    }
+    s.LeaveRow = s.TieRows[s.TieCount];
+    return;
+  }
+}
+
+void PivotUpdate() {
+  ProblemStore& s = Store;
+  const int LeaveRow = s.LeaveRow, CostRow = s.CostRow, ObjRow = s.ObjRow;
+  s.PivotValue = s.PivotColumn[LeaveRow];
+  Real80* pivotRow = s.BasisInverse[LeaveRow];
+  for (int c = 0; c <= CostRow; ++c) pivotRow[c] = pivotRow[c] / s.PivotValue;
+  for (int i = 1; i <= ObjRow; ++i) {
+    if (i == LeaveRow) continue;
+    const Real80 factor = s.PivotColumn[i];
+    Real80* row = s.BasisInverse[i];
+    for (int c = 0; c <= CostRow; ++c) row[c] = row[c] - factor * pivotRow[c];
+  }
+  s.IsBasic[s.Basis[LeaveRow]] = 0;
+  s.IsBasic[s.EnterCol] = 1;
+  s.Basis[LeaveRow] = s.EnterCol;
+}
+
+// One simplex iteration: pricing, pivot column, ratio test, update.
+PassOutcome Iterate() {
+  ProblemStore& s = Store;
+  s.BestValue = -s.Eps;
+  s.EnterCol = 0;
+  s.PivotValue = 0;
+  s.ObjRow = s.CostRow + s.PhaseOne;
+  s.PlanNo = s.PlanNo + 1;
+
+  PriceColumns();
+  CheckFloatFaults("pricing", s.PlanNo);
+  if (s.EnterCol == 0) return PassOutcome::NoEntering;
+
+  s.LeaveRow = 0;
+  ComputePivotColumn();
+  CheckFloatFaults("pivot column", s.PlanNo);
+  RatioTest();
+  if (s.LeaveRow == 0) return PassOutcome::NoLeaving;
+
+  if (s.PrintDetails > 0) PrintIteration();
+  PivotUpdate();
+  CheckFloatFaults("pivot update", s.PlanNo);
+  return PassOutcome::BasisChanged;
+}
+
+// The verdict lines of a stop go to the trace file and to the results lines.
+void WriteVerdict(std::initializer_list<std::string> lines) {
+  for (const std::string& line : lines) {
+    WriteLine(line);
+    Memo().Append(line);
+  }
+}
+
+void ReportOptimum() {
+  ProblemStore& s = Store;
+  if (s.PrintDetails > 0) {
+    WriteLine("Окончательное решение");
+    WriteLine("Ограничение  базис    значение");
+  }
+  s.NumFormat = kNumFormatFinal;
+  for (int i = 1; i <= s.M; ++i) {
+    s.Solution[s.Basis[i]] = s.BasisInverse[i][0];
+    if (s.PrintDetails > 0) {
+      TraceFile.Write(" ");
+      TraceFile.Write(FormatInt(i, 0));
+      TraceFile.Write("          ");
+      TraceFile.Write(FormatInt(s.Basis[i], 0));
+      s.PrintValue = s.BasisInverse[i][0];
+      PrintNumber();
+      TraceFile.LineEnd();
+    }
+  }
+  WriteLine("ОГРАНИЧЕНИЕ  СОСТОЯНИЕ    ДОПОЛНИТЕЛЬНЫЕ ПЕРЕМЕННЫЕ");
+  for (int i = 1; i <= s.M; ++i) {
+    TraceFile.Write(" ");
+    TraceFile.Write(FormatInt(i, 0));
+    TraceFile.Write("  ");
+    if (i > s.G && i <= s.ArtCount) {
+      TraceFile.Write("Уравнение не решено");
+    } else {
+      const int slack = i <= s.G ? s.N + i : s.N + i - s.E;
+      TraceFile.Write(s.IsBasic[slack] == 1 ? "          Допол.перем.    " : "      ");
+      s.PrintValue = s.Solution[slack];
+      PrintNumber();
+    }
+    TraceFile.LineEnd();
+  }
+  s.FinalTable = 1;
+  PrintIteration();
+  ReportSolution();
+  PrintPlanHeader();
+  ReportCostsAndPrices();
+}
+
+SolveOutcome RunSolve() {
+  ProblemStore& s = Store;
+  InitSolver();
+  for (;;) {
+    switch (Iterate()) {
+      case PassOutcome::BasisChanged:
+        continue;
+      case PassOutcome::NoLeaving:
+        WriteVerdict({std::string("Переменная ").append(FormatInt(s.EnterCol, 0)).append("не имеет ограничений")});
+        PrintIteration();
+        return SolveOutcome::Unbounded;
+      case PassOutcome::NoEntering:
+        break;
+    }
+    if (s.PhaseOne == 0) {
+      ReportOptimum();
+      return SolveOutcome::Optimum;
+    }
+    if (s.Precision > std::fabs(s.BasisInverse[s.ObjRow][0])) {
+      WriteLine("Этап 1 успешно завершен");
+      s.PhaseOne = 0;
+      s.PriceCols = s.RealColCount;
+      continue;
+    }
+    WriteVerdict({"Ограничения не имеют допустимого решения", "Сумма искусственных переменных равна ",
+                  FormatGeneral(-s.BasisInverse[s.ObjRow][0])});
+    PrintIteration();
+    return SolveOutcome::Infeasible;
+  }
+}
+
+}  // namespace
+
+void InitSolver() {
+  ProblemStore& s = Store;
+  s.FinalTable = 0;
+  if (s.ArtCount != 0) {
+    s.PhaseOne = 1;
+  } else {
+    if (s.PrintDetails > 0) WriteLine("Отсутствует этап 1 решения задачи");
+    s.PhaseOne = 0;
+  }
+  s.BasisInverse[s.CostRow][s.CostRow] = 1;
+  s.BasisInverse[s.ArtRow][s.ArtRow] = 1;
+  s.PriceCols = s.ColCount;
+  for (int i = 1; i <= s.ArtCount; ++i) s.BasisInverse[s.ArtRow][0] = s.BasisInverse[s.ArtRow][0] - s.BasisInverse[i][0];
+  CheckFloatFaults("sum of the artificial variables");
+  s.PlanNo = 0;
+  s.ObjRow = s.CostRow + s.PhaseOne;
+  s.EnterCol = 1;
+  if (s.PrintDetails > 0) {
+    WriteLine("Первоначальная таблица");
+    PrintInitialTable();
+  }
+  s.EnterCol = 0;
+  for (int i = 1; i <= s.M; ++i) s.IsBasic[s.Basis[i]] = 1;
+  s.Eps = s.Precision;
+}
+
+SolveOutcome SolveSimplex() {
+  TraceFile.Create(kTraceFileName);
+  TakeSnapshot();
+  ClearFloatFaults();
+  try {
+    const SolveOutcome outcome = RunSolve();
+    TraceFile.Close();
+    return outcome;
+  } catch (...) {
+    TraceFile.Abandon();
+    RestoreSnapshot();
+    ClearFloatFaults();
+    throw;
+  }
+}
+
+}  // namespace simplex

@@ -1,0 +1,24 @@
+// One whole solve of the loaded problem by the two-phase revised simplex
+// method on the explicit extended basis inverse of the problem store.
+#pragma once
+
+namespace simplex {
+
+enum class SolveOutcome {
+  Optimum,     // reported in the trace file and the results lines
+  Infeasible,  // phase 1 ended with an artificial sum not below Precision
+  Unbounded,   // a column entered and no row could leave
+};
+
+// Creates the trace file, prepares the start, iterates through both phases
+// and reports. At the two stops the verdict goes to the trace file and to
+// the results lines and the outcome says which stop it was. An InOutError
+// or ArithmeticError closes the trace file, puts the store back as loading
+// left it and reaches the caller.
+SolveOutcome SolveSimplex();
+
+// The preparation of a solve (called by SolveSimplex once the trace file
+// is open).
+void InitSolver();
+
+}  // namespace simplex

@@ -1,0 +1,122 @@
+#include "TracePrinter.h"
+
+#include "NumberFormat.h"
+#include "ProblemStore.h"
+#include "ResultsMemo.h"
+#include "TraceWriter.h"
+
+namespace simplex {
+namespace {
+
+void WriteColumnHeaders(const char* prefix, int columns) {
+  for (int j = 1; j <= columns; ++j) {
+    TraceFile.Write(prefix);
+    TraceFile.Write(FormatInt(j, 0));
+    TraceFile.Write("  ");
+  }
+  TraceFile.LineEnd();
+}
+
+void PrintValue(Real80 value) {
+  Store.PrintValue = value;
+  PrintNumber();
+}
+
+}  // namespace
+
+void PrintNumber() {
+  const ProblemStore& s = Store;
+  if (s.NumFormat == kNumFormatFinal) {
+    AppendFixed(TraceFile.Buffer(), s.PrintValue, 10, 4);
+  } else if (s.NumFormat == kNumFormatTable) {
+    AppendFixed(TraceFile.Buffer(), s.PrintValue, 7, 2);
+  } else {
+    return;
+  }
+  TraceFile.FlushIfFull();
+}
+
+void PrintPlanHeader() {
+  TraceFile.LineEnd();
+  TraceFile.LineEnd();
+  if (Store.EnterCol != 0) {
+    TraceFile.Write("================ ");
+    TraceFile.Write(FormatInt(Store.PlanNo, 0));
+    TraceFile.Write(" -й план : ============");
+    TraceFile.LineEnd();
+  }
+}
+
+void PrintInitialTable() {
+  ProblemStore& s = Store;
+  if (s.PrintDetails == 0) return;
+  TraceFile.Write("Базис   Значение   ");
+  WriteColumnHeaders("   X", s.PriceCols);
+  s.NumFormat = kNumFormatTable;
+  for (int i = 1; i <= s.ObjRow; ++i) {
+    if (i == s.CostRow) {
+      TraceFile.Write("Целевая функция  ");
+    } else if (i == s.ArtRow) {
+      TraceFile.Write("Исскуст.функция  ");
+    } else {
+      TraceFile.Write(FormatInt(i, 0));
+      TraceFile.Write("      ");
+      PrintValue(s.ProblemMatrix[i][0]);
+      TraceFile.Write("   ");
+    }
+    for (int j = 1; j <= s.PriceCols; ++j) PrintValue(s.ProblemMatrix[i][j]);
+    TraceFile.LineEnd();
+  }
+  TraceFile.LineEnd();
+  PrintPlanHeader();
+}
+
+void PrintIteration() {
+  ProblemStore& s = Store;
+  if (s.PrintDetails == 0) return;
+  if (s.PhaseOne == 1) {
+    TraceFile.Write("Первый этап все еще продолжается");
+    TraceFile.LineEnd();
+  }
+  s.NumFormat = kNumFormatTable;
+  WriteColumnHeaders("   C", s.PriceCols);
+  for (int j = 1; j <= s.PriceCols; ++j) PrintValue(s.ReducedCost[j]);
+  TraceFile.LineEnd();
+
+  // The window lines. At the two stops there is no pivot (no column enters,
+  // or none can leave), so nothing is appended then.
+  const bool finalTable = s.FinalTable == 1;
+  const bool atStop = !finalTable && (s.EnterCol == 0 || s.LeaveRow == 0);
+  if (!atStop) {
+    ResultsMemo& memo = Memo();
+    if (!finalTable) {
+      memo.Append(" ");
+      memo.Append(std::string("X") + FormatInt(s.EnterCol, 0) + "вводит В,Х" + FormatInt(s.Basis[s.LeaveRow], 0) +
+                  "в условии" + FormatInt(s.LeaveRow, 0) + "выведен из базиса");
+    }
+    memo.Append(" ");
+    memo.Append("Базис Значение Обращение базиса");
+    memo.Append(finalTable ? " " : "   A'is");
+  }
+
+  for (int i = 1; i <= s.ObjRow; ++i) {
+    if (i == s.CostRow) {
+      TraceFile.Write("Решение для целевой функции");
+    } else if (i == s.ArtRow) {
+      TraceFile.Write("Решение для исскуст.функции");
+    } else {
+      TraceFile.Write(FormatInt(s.Basis[i], 0));
+      TraceFile.Write("    ");
+    }
+    for (int k = 0; k <= s.M; ++k) PrintValue(s.BasisInverse[i][k]);
+    if (!finalTable) {
+      TraceFile.Write("    ");
+      PrintValue(s.PivotColumn[i]);
+    }
+    TraceFile.LineEnd();
+  }
+  TraceFile.LineEnd();
+  PrintPlanHeader();
+}
+
+}  // namespace simplex

@@ -1,0 +1,74 @@
+#include "TestSupport.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "Cp1251.h"
+#include "ProblemLoader.h"
+#include "ProblemStore.h"
+
+namespace simplex::testing {
+
+TempDir::TempDir(bool enter) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "simplex-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+  if (enter) {
+    previous_ = std::filesystem::current_path().string();
+    std::filesystem::current_path(path_);
+  }
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  if (!previous_.empty()) std::filesystem::current_path(previous_, ec);
+  // Permissions may have been taken away by a test; give them back first.
+  for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_directory(ec) && !it->is_symlink(ec)) {
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ec);
+    }
+  }
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Cp1251Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += Utf8ToCp1251(line) + "\r\n";
+  return out;
+}
+
+GridTexts LoadText(const TempDir& dir, const std::string& text, int printDetails, const std::string& name) {
+  ResetStore();
+  const std::string path = dir.File(name);
+  WriteFile(path, text);
+  GridTexts view;
+  Store.PrintDetails = printDetails;
+  LoadProblemFile(path, view);
+  return view;
+}
+
+std::string Fixture(const std::string& name) { return std::string(SIMPLEX_FIXTURES_DIR) + "/" + name; }
+
+}  // namespace simplex::testing

@@ -1,0 +1,45 @@
+// Helpers shared by the core and command-line tests: temporary folders,
+// whole-file reading and writing, and loading a problem from text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "LoadView.h"
+
+namespace simplex::testing {
+
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the object goes away. With enter = true the process works
+// in it (the trace file lands there) until then.
+class TempDir {
+ public:
+  explicit TempDir(bool enter = false);
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+// UTF-8 text as CP1251 bytes with CR LF line ends, the way the trace file
+// and the names files are stored.
+std::string Cp1251Lines(const std::vector<std::string>& lines);
+
+// Resets the store, writes text as a data file in dir and loads it with
+// PrintDetails as given. Returns the texts the window would show.
+GridTexts LoadText(const TempDir& dir, const std::string& text, int printDetails = 0,
+                   const std::string& name = "task.dat");
+
+// The path of a fixture file of tests/fixtures.
+std::string Fixture(const std::string& name);
+
+}  // namespace simplex::testing

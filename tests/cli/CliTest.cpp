@@ -1,0 +1,137 @@
+// simplex-cli as a whole process: its exit codes, its output streams and
+// the trace file it leaves in the current folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace simplex {
+namespace {
+
+using testing::Fixture;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs simplex-cli with args in folder dir under LC_ALL=C.
+CliRun RunCli(const TempDir& dir, const std::vector<std::string>& args) {
+  std::string command = "cd '" + dir.Path() + "' && LC_ALL=C '" SIMPLEX_CLI_PATH "'";
+  for (const std::string& a : args) command += " '" + a + "'";
+  command += " >out.txt 2>err.txt";
+  CliRun run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadFile(dir.File("out.txt"));
+  run.err = ReadFile(dir.File("err.txt"));
+  std::filesystem::remove(dir.File("out.txt"));
+  std::filesystem::remove(dir.File("err.txt"));
+  return run;
+}
+
+std::string FixtureText(const std::string& name) { return ReadFile(Fixture("solve/" + name)); }
+
+struct SolveCase {
+  const char* problem;
+  std::vector<std::string> args;  // "FILE" stands for the data file
+  int status;
+  const char* results;            // fixture with the expected stdout
+};
+
+TEST(CliTest, SolvesAndPrintsTheResultsLines) {
+  const SolveCase cases[] = {
+      {"two_rows", {"--check", "FILE"}, 0, "two_rows.d0.results"},
+      {"two_rows", {"FILE", "--check", "--details"}, 0, "two_rows.d1.results"},
+      {"phase_one", {"--details", "FILE", "--check"}, 0, "phase_one.d1.results"},
+      {"infeasible", {"FILE", "--check"}, 2, "infeasible.d0.results"},
+      {"unbounded", {"--check", "FILE"}, 3, "unbounded.d0.results"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    WriteFile(dir.File("p.dat"), FixtureText(std::string(c.problem) + ".dat"));
+    std::vector<std::string> args;
+    for (const std::string& a : c.args) args.push_back(a == "FILE" ? "p.dat" : a);
+    const CliRun run = RunCli(dir, args);
+    EXPECT_EQ(run.status, c.status) << c.problem;
+    EXPECT_EQ(run.out, FixtureText(c.results)) << c.problem;
+    EXPECT_EQ(run.err, "") << c.problem;
+    EXPECT_TRUE(std::filesystem::exists(dir.File("Tavq.tmp"))) << c.problem;
+  }
+}
+
+TEST(CliTest, WithoutCheckOnlyTheSolveIsPrinted) {
+  TempDir dir;
+  WriteFile(dir.File("p.dat"), FixtureText("two_rows.dat"));
+  const CliRun run = RunCli(dir, {"p.dat"});
+  EXPECT_EQ(run.status, 0);
+  const std::string all = FixtureText("two_rows.d0.results");
+  EXPECT_EQ(run.out, all.substr(0, all.find("\n\n\n") + 1));
+}
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string dataFile;  // written as p.dat when not empty
+  const char* errorStart;
+};
+
+TEST(CliTest, ErrorsExitWithOneAndPrintNothingOnStdout) {
+  const ErrorCase cases[] = {
+      {"unknown option", {"--fast", "p.dat"}, "0 0 0 0 1", "simplex-cli: unknown option --fast\nUsage:"},
+      {"second file", {"p.dat", "q.dat"}, "0 0 0 0 1", "simplex-cli: only one data file may be given\nUsage:"},
+      {"no file", {}, "", "Usage:"},
+      {"missing file", {"none.dat"}, "", "simplex-cli: I/O error 2\n"},
+      {"a directory", {"."}, "", "simplex-cli: I/O error 21\n"},
+      {"bad number", {"p.dat"}, "0 0 1 1 0,1 1 1 1", "simplex-cli: Invalid numeric input\n"},
+      {"too large", {"p.dat"}, "0 0 121 1 0.1", "simplex-cli: Задача не помещается в программу"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (!c.dataFile.empty()) WriteFile(dir.File("p.dat"), c.dataFile);
+    const CliRun run = RunCli(dir, c.args);
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.err.rfind(c.errorStart, 0), 0u) << c.name << ": " << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Tavq.tmp"))) << c.name;
+  }
+}
+
+TEST(CliTest, HelpPrintsTheUsage) {
+  TempDir dir;
+  const CliRun run = RunCli(dir, {"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("Usage: simplex-cli [--details] [--check] FILE\n", 0), 0u);
+}
+
+TEST(CliTest, ATraceFileThatCannotBeCreatedIsAnError) {
+  TempDir dir;
+  WriteFile(dir.File("p.dat"), FixtureText("two_rows.dat"));
+  std::filesystem::create_directory(dir.File("Tavq.tmp"));
+  const CliRun run = RunCli(dir, {"p.dat"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "simplex-cli: I/O error 21\n");
+}
+
+TEST(CliTest, TheTraceFileIsReplacedByEverySolve) {
+  TempDir dir;
+  WriteFile(dir.File("Tavq.tmp"), std::string(100000, 'x'));
+  WriteFile(dir.File("p.dat"), FixtureText("two_rows.dat"));
+  ASSERT_EQ(RunCli(dir, {"--details", "p.dat"}).status, 0);
+  const std::string trace = ReadFile(dir.File("Tavq.tmp"));
+  EXPECT_EQ(trace.find('x'), std::string::npos);
+  EXPECT_EQ(trace.substr(0, 2), "\xCE\xF2");  // "От" in CP1251
+}
+
+}  // namespace
+}  // namespace simplex

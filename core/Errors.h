@@ -33,7 +33,8 @@ class InOutError : public SimplexError {
   int systemError_;
 };
 
-// A data file whose counts the store cannot hold.
+// A data file whose header cannot be taken: counts the store cannot hold,
+// or a negative precision.
 class ProblemSizeError : public SimplexError {
  public:
   using SimplexError::SimplexError;

@@ -29,6 +29,14 @@ void CheckCounts() {
                          std::to_string(MaxColumns));
 }
 
+// Refuses a negative precision: the solver's tolerances would then admit
+// columns that cannot improve and pivots of any sign, and the iteration
+// would never end.
+void CheckPrecision() {
+  if (!(Store.Precision < 0)) return;
+  throw ProblemSizeError("Точность должна быть неотрицательной: " + FormatGeneral(Store.Precision));
+}
+
 std::string FullPath(const std::string& path) {
   std::error_code ec;
   std::filesystem::path p = std::filesystem::absolute(path, ec);
@@ -94,6 +102,7 @@ void LoadProblemFile(const std::string& path, LoadView& view) {
     s.N = reader.ReadInteger();
     s.Precision = reader.ReadReal();
     CheckCounts();
+    CheckPrecision();
 
     ComputeSizes();
     view.SetGridSize(s.N + 2, s.M + 2);

@@ -93,9 +93,9 @@ TEST(ProblemLoaderTest, LayoutOfTheNumbersDoesNotMatter) {
   static ProblemStore first;
   first = Store;
   LoadText(dir, "1 1 1 2 0.0001 1 1 1 -1 1 2 -1 -2 1 0 4");
-  EXPECT_EQ(std::memcmp(&first, &Store, sizeof first), 0);
+  EXPECT_EQ(testing::StoreDifference(first, Store), "");
   LoadText(dir, "\t1\r\n1\r\n1\r\n2\r\n0.0001\r\n1\r\n1\r\n1\r\n-1\r\n1\r\n2\r\n-1\r\n-2\r\n1\r\n0\r\n4\r\n\x1a junk");
-  EXPECT_EQ(std::memcmp(&first, &Store, sizeof first), 0);
+  EXPECT_EQ(testing::StoreDifference(first, Store), "");
 }
 
 TEST(ProblemLoaderTest, AFileEndingAfterTheHeaderReadsZeros) {

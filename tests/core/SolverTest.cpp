@@ -124,7 +124,7 @@ TEST(SolverTest, ArithmeticFaultsAreErrorsAndLeaveTheStoreAsLoaded) {
     error = e.what();
   }
   EXPECT_EQ(error, "Floating point overflow (ratio test, plan 1)");
-  EXPECT_EQ(std::memcmp(&loaded, &Store, sizeof loaded), 0);
+  EXPECT_EQ(testing::StoreDifference(loaded, Store), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LoadView.h"
+#include "ProblemStore.h"
 
 namespace simplex::testing {
 
@@ -38,6 +39,10 @@ std::string Cp1251Lines(const std::vector<std::string>& lines);
 // PrintDetails as given. Returns the texts the window would show.
 GridTexts LoadText(const TempDir& dir, const std::string& text, int printDetails = 0,
                    const std::string& name = "task.dat");
+
+// The name of the first field in which the two stores differ by value
+// (padding bytes of the 80-bit reals do not count), or "" when none does.
+std::string StoreDifference(const ProblemStore& a, const ProblemStore& b);
 
 // The path of a fixture file of tests/fixtures.
 std::string Fixture(const std::string& name);

@@ -1,0 +1,159 @@
+// The help window with and without the help text file, the results window,
+// and the help viewer of F1.
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "HelpViewer.h"
+#include "MemoView.h"
+#include "UiTestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+using namespace simplex::ui;
+using namespace simplex::ui::testing;
+
+class HelpWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Without "Tavik.txt": one error box before the main window, and the help
+  // window keeps its built-in text.
+  void withoutHelpTextFile() {
+    ScriptedPlatform platform;
+    WorkFolder folder;
+    StartForms();
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("Tavik.txt"));
+    QCOMPARE(platform.errors,
+             QStringList({QStringLiteral("Cannot open file \"") + path + QStringLiteral("\". No such file or directory.")}));
+    QVERIFY(platform.errorBeforeMainWindow);
+    QVERIFY(Form1 && Results && Form2);
+
+    Form1->N2->trigger();
+    QCOMPARE(platform.shown.size(), 1);
+    QCOMPARE(platform.shown[0].window, QStringLiteral("Form2"));
+    QCOMPARE(MemoLines(*Form2->Memo1), TForm2::BuiltInText());
+    QCOMPARE(TForm2::BuiltInText().size(), 13);
+    QCOMPARE(TForm2::BuiltInText()[9],
+             QStringLiteral("а1,1 ... b1,b2,... c1,c2,... - известны (даны).  Нужно найти такие значения "));
+    EndForms();
+  }
+
+  // With it: its lines (any line ends) replace the built-in text; a later
+  // change of the file changes nothing.
+  void withHelpTextFile() {
+    ScriptedPlatform platform;
+    WorkFolder folder;
+    folder.Write(QStringLiteral("Tavik.txt"),
+                 Cp1251Lines({QStringLiteral("Первая строка"), QString()}) + QByteArray("x\ny\r") +
+                     Cp1251Lines({QStringLiteral("Последняя")}));
+    StartForms();
+    QCOMPARE(platform.errors, QStringList());
+    const QStringList expected = {QStringLiteral("Первая строка"), QString(), QStringLiteral("x"), QStringLiteral("y"),
+                                  QStringLiteral("Последняя")};
+    QCOMPARE(MemoLines(*Form2->Memo1), expected);
+    folder.Write(QStringLiteral("Tavik.txt"), "changed\r\n");
+    Form1->N2->trigger();
+    QCOMPARE(MemoLines(*Form2->Memo1), expected);
+    EndForms();
+  }
+
+  void emptyHelpTextFile() {
+    ScriptedPlatform platform;
+    WorkFolder folder;
+    folder.Write(QStringLiteral("Tavik.txt"), QByteArray());
+    StartForms();
+    QCOMPARE(platform.errors, QStringList());
+    QCOMPARE(MemoLines(*Form2->Memo1), QStringList());
+    EndForms();
+  }
+
+  void helpWindowLayout() {
+    ScriptedPlatform platform;
+    WorkFolder folder({QStringLiteral("Tavik.txt")});
+    StartForms();
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("  Справка "));
+    QCOMPARE(Form2->size(), QSize(486, 454));
+    QCOMPARE(Form2->StaticText1->geometry(), QRect(8, 4, 449, 20));
+    QCOMPARE(Form2->StaticText1->text(), QStringLiteral("Задача линейного программирования может быть записана в виде:"));
+    QVERIFY(QFontMetrics(Form2->StaticText1->font()).horizontalAdvance(Form2->StaticText1->text()) <= 449);
+    QCOMPARE(Form2->Image1->geometry(), QRect(8, 28, 469, 146));
+    const QImage picture = Form2->Image1->pixmap().toImage();
+    QCOMPARE(picture.size(), QSize(469, 146));
+    // Black on white, with a line along the right and bottom edges only.
+    QCOMPARE(QColor(picture.pixel(468, 10)), QColor(Qt::black));
+    QCOMPARE(QColor(picture.pixel(10, 145)), QColor(Qt::black));
+    QCOMPARE(QColor(picture.pixel(200, 0)), QColor(Qt::white));
+    QCOMPARE(QColor(picture.pixel(0, 100)), QColor(Qt::white));
+    QCOMPARE(Form2->Memo1->geometry(), QRect(8, 176, 473, 249));
+    QCOMPARE(Form2->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(Form2->BitBtn1->geometry(), QRect(400, 428, 81, 25));
+    QVERIFY(Form2->BitBtn1->isDefault());
+    EndForms();
+  }
+
+  void resultsWindowLayout() {
+    ScriptedPlatform platform;
+    WorkFolder folder({QStringLiteral("Tavik.txt")});
+    StartForms();
+    QCOMPARE(Results->windowTitle(), QStringLiteral("  Р е з у л ь т а т ы "));
+    QCOMPARE(Results->Memo1->geometry(), QRect(0, 0, 593, 297));
+    QCOMPARE(Results->BitBtn1->geometry(), QRect(520, 304, 73, 25));
+    QCOMPARE(Results->BitBtn1->text(), QStringLiteral("OK"));
+    QVERIFY(Results->BitBtn1->isDefault());
+    // Enlarging the window leaves the memo and the button as they are.
+    Results->show();
+    Results->resize(800, 600);
+    QCOMPARE(Results->Memo1->geometry(), QRect(0, 0, 593, 297));
+    QCOMPARE(Results->BitBtn1->geometry(), QRect(520, 304, 73, 25));
+    EndForms();
+  }
+
+  void helpFileTopic1() {
+    const HelpTopic topic = ReadHelpTopic(QStringLiteral(SIMPLEX_HELP_FILE), 1);
+    QVERIFY(topic.found);
+    QCOMPARE(topic.title, QStringLiteral("Справка о подготовленных примерах"));
+    // Every prepared example is described.
+    for (const QString& name : QDir(QStringLiteral(SIMPLEX_EXAMPLES_DIR)).entryList({QStringLiteral("*.dat")})) {
+      QVERIFY2(topic.text.contains(name), qPrintable(name));
+    }
+  }
+
+  void helpViewerShowsATopicOrWhyNot() {
+    WorkFolder folder;
+    folder.Write(QStringLiteral("test.hlp"), "; comment\n#1 Первая\nтекст 1\n\n#2 Вторая\nтекст 2\n");
+    HelpViewer viewer;
+    viewer.ShowTopic(folder.Path(QStringLiteral("test.hlp")), 2);
+    QCOMPARE(viewer.Text(), QStringLiteral("текст 2"));
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Вторая - test.hlp"));
+    viewer.ShowTopic(folder.Path(QStringLiteral("test.hlp")), 1);
+    QCOMPARE(viewer.Text(), QStringLiteral("текст 1"));
+    viewer.ShowTopic(folder.Path(QStringLiteral("test.hlp")), 3);
+    QCOMPARE(viewer.Text(), QStringLiteral("В файле справки \"") + folder.Path(QStringLiteral("test.hlp")) +
+                                QStringLiteral("\" нет раздела 3."));
+    viewer.ShowTopic(folder.Path(QStringLiteral("VIDURO.HLP")), 1);
+    QVERIFY2(viewer.Text().startsWith(QStringLiteral("Не удаётся открыть файл справки \"") +
+                                      folder.Path(QStringLiteral("VIDURO.HLP")) + u'"'),
+             qPrintable(viewer.Text()));
+  }
+
+  // The real viewer opened by the platform: one window, reused.
+  void platformOpensOneViewerWindow() {
+    QtPlatform platform;
+    platform.ShowHelp(QStringLiteral(SIMPLEX_HELP_FILE), 1);
+    HelpViewer* viewer = HelpViewer::Instance();
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(viewer->Text().contains(QStringLiteral("example1.dat")));
+    platform.ShowHelp(QStringLiteral("missing.hlp"), 1);
+    QCOMPARE(HelpViewer::Instance(), viewer);
+    QVERIFY(viewer->Text().startsWith(QStringLiteral("Не удаётся открыть файл справки")));
+    viewer->close();
+    QTRY_VERIFY(!HelpViewer::Instance());
+  }
+};
+
+QTEST_MAIN(HelpWindowsTest)
+#include "HelpWindowsTest.moc"

@@ -1,0 +1,370 @@
+// The main window driven as a user would: start-up state, open, solve,
+// results, check, the button states between them, and the messages and
+// error boxes of the commands.
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "MemoView.h"
+#include "StringGrid.h"
+#include "UiTestSupport.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+using namespace simplex::ui;
+using namespace simplex::ui::testing;
+
+namespace {
+
+// The report of example1.dat (x1 + x2 >= 1, x1 - x2 = 0, x1 + 2 x2 <= 4,
+// minimise -x1 - 2 x2): x1 = x2 = 4/3; row 1 is slack, so Pi = (0, 0, 1);
+// the minimum is -4. Phase 1 brings x1 into row 2 and x2 into row 1.
+const QStringList kExample1Report = {
+    QStringLiteral("********************* ОКОНЧАТЕЛЬНОЕ  РЕШЕНИЕ: **************************"),
+    QStringLiteral("***************** X (базисные, то есть не равные нулю) ***************** "),
+    QStringLiteral("  X[  2] =    1.333"),
+    QStringLiteral("  X[  1] =    1.333"),
+    QStringLiteral(" "),
+    QStringLiteral("*********** Симплекс-множители (Pi) ****************"),
+    QStringLiteral(" "),
+    QStringLiteral("Pi[  1] =    0.000"),
+    QStringLiteral("Pi[  2] =    0.000"),
+    QStringLiteral("Pi[  3] =    1.000"),
+    QStringLiteral(" "),
+    QStringLiteral("---------------------------------------------------------"),
+    QStringLiteral("Минимум целевой функции = -4.000"),
+    QStringLiteral("****** Решение задачи окончено. ********"),
+    QStringLiteral("****** Подробности решения - в текстовом файле Tavq.tmp ********"),
+};
+
+// The check of that solution: row 1 has 8/3 >= 1, row 2 0 = 0, row 3 4 <= 4;
+// only row 1 is not tight and its multiplier is 0.
+const QStringList kExample1Check = {
+    QString(),
+    QString(),
+    QStringLiteral(" - - -- - -  ПРОВЕРКА: - - -- - - -- "),
+    QStringLiteral("Ограничение №1 выполнено: 2.66666666666667 >= 1"),
+    QStringLiteral("Ограничение №2 выполнено: 0 = 0"),
+    QStringLiteral("Ограничение №3 выполнено: 4 <= 4"),
+    QString(),
+    QStringLiteral("- - - - ВЫВОД №1: - - - - "),
+    QStringLiteral("Полученное решение является допустимым "),
+    QStringLiteral(" "),
+    QStringLiteral("- - - - - - ВЫВОД №2 - - - - - - "),
+    QStringLiteral(" Полученное решение является оптимальным. Контрольное число = 0 - ( должно быть близко к нулю )"),
+};
+
+// example1.dat in the grid, [row][column], labelled by example1.res.
+const QList<QStringList> kExample1Grid = {
+    {QString(), QStringLiteral("b[i]"), QStringLiteral("a[i,1]"), QStringLiteral("a[i,2]")},
+    {QStringLiteral("Сумма не меньше единицы"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")},
+    {QStringLiteral("Равенство переменных"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("-1")},
+    {QStringLiteral("Ограничение ресурса"), QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("2")},
+    {QStringLiteral("Целевая функция"), QString(), QStringLiteral("-1"), QStringLiteral("-2")},
+};
+
+QList<QStringList> GridCells(const StringGrid& grid) {
+  QList<QStringList> rows;
+  for (int r = 0; r < grid.RowCount(); ++r) {
+    QStringList row;
+    for (int c = 0; c < grid.ColCount(); ++c) row << grid.Cell(c, r);
+    rows << row;
+  }
+  return rows;
+}
+
+QStringList ResultsLines() { return MemoLines(*Results->Memo1); }
+
+QStringList Edits() {
+  QStringList texts;
+  for (int i = 1; i <= 5; ++i) texts << Form1->Edit(i)->text();
+  return texts;
+}
+
+void Open(ScriptedPlatform& platform, const QString& path) {
+  platform.openAnswers << path;
+  Form1->N4->trigger();
+}
+
+void Solve() { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); }
+void Check() { QTest::mouseClick(Form1->BitBtn3, Qt::LeftButton); }
+
+// "Решить" and "Проверить " enabled?
+QPair<bool, bool> Buttons() { return {Form1->BitBtn2->isEnabled(), Form1->BitBtn3->isEnabled()}; }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    platform_ = new ScriptedPlatform;
+    folder_ = new WorkFolder({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
+                              QStringLiteral("infeasible.dat"), QStringLiteral("unbounded.dat"),
+                              QStringLiteral("Tavik.txt")});
+    StartForms();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+  }
+
+  void cleanup() {
+    QCOMPARE(platform_->unexpectedDialogs, 0);
+    EndForms();
+    delete folder_;
+    delete platform_;
+  }
+
+  void startUpState() {
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("    Решение задачи линейного программирования."));
+    QStringList menu;
+    for (QAction* item : Form1->MainMenu1->actions()) menu << item->text();
+    QCOMPARE(menu, QStringList({QStringLiteral("Файл"), QStringLiteral("Результаты"), QStringLiteral("Подсказка")}));
+    QCOMPARE(Form1->N1->actions().size(), 1);
+    QCOMPARE(Form1->N4->text(), QStringLiteral("Открыть"));
+
+    QCOMPARE(Form1->StringGrid1->ColCount(), 5);
+    QCOMPARE(Form1->StringGrid1->RowCount(), 5);
+    QList<QStringList> empty(5, QStringList(5, QString()));
+    empty[0][1] = QStringLiteral("b[i]");
+    QCOMPARE(GridCells(*Form1->StringGrid1), empty);
+    QCOMPARE(Edits(), QStringList(5, QString()));
+    QVERIFY(!Form1->CheckBox1->isChecked());
+    QCOMPARE(Buttons(), qMakePair(false, false));
+
+    QCOMPARE(Form1->StatusText->text(), QStringLiteral("   Справка о подготовленных примерах - жми клавишу F1"));
+    QCOMPARE(Form1->StatusText->font().pointSize(), 10);
+    QVERIFY(Form1->StatusText->font().bold());
+    QCOMPARE(Form1->StatusBar1->geometry(), QRect(0, Form1->height() - 19, 536, 19));
+    QCOMPARE(Form1->centralWidget()->size(), QSize(536, 416));
+  }
+
+  // Every control at its place, and every caption whole in it.
+  void layoutAndCaptions() {
+    const struct {
+      QWidget* control;
+      QRect place;
+    } places[] = {
+        {Form1->Label2, {8, 8, 150, 13}},       {Form1->Label3, {8, 36, 147, 13}},
+        {Form1->Label4, {312, 4, 153, 13}},     {Form1->Label5, {352, 28, 116, 13}},
+        {Form1->Label6, {360, 52, 103, 13}},    {Form1->Edit1, {160, 4, 57, 21}},
+        {Form1->Edit2, {160, 32, 57, 21}},      {Form1->Edit3, {472, 0, 57, 21}},
+        {Form1->Edit4, {472, 24, 57, 21}},      {Form1->Edit5, {472, 48, 57, 21}},
+        {Form1->StringGrid1, {4, 72, 525, 309}}, {Form1->CheckBox1, {8, 384, 229, 29}},
+        {Form1->BitBtn3, {300, 384, 85, 29}},   {Form1->BitBtn2, {384, 384, 73, 29}},
+        {Form1->BitBtn1, {456, 384, 73, 29}},
+    };
+    for (const auto& p : places) QCOMPARE(p.control->geometry(), p.place);
+
+    for (QLabel* label : {Form1->Label2, Form1->Label3, Form1->Label4, Form1->Label5, Form1->Label6}) {
+      const QFontMetrics metrics(label->font());
+      QVERIFY2(metrics.horizontalAdvance(label->text().trimmed()) <= label->width(), qPrintable(label->text()));
+      QVERIFY(metrics.height() <= label->height());
+    }
+    for (QPushButton* button : {Form1->BitBtn1, Form1->BitBtn2, Form1->BitBtn3}) {
+      QVERIFY2(button->sizeHint().width() <= button->width() + 8, qPrintable(button->text()));
+    }
+    QVERIFY2(Form1->CheckBox1->sizeHint().width() <= Form1->CheckBox1->width(), qPrintable(QString::number(Form1->CheckBox1->sizeHint().width())));
+    qDebug() << Form1->BitBtn1->sizeHint() << Form1->BitBtn2->sizeHint() << Form1->BitBtn3->sizeHint() << QFontInfo(Form1->font()).family();
+    const QFontMetrics status(Form1->StatusText->font());
+    QVERIFY(status.horizontalAdvance(Form1->StatusText->text()) <= 536);
+    QVERIFY(status.height() <= 19);
+  }
+
+  void openSolveResultsCheck() {
+    Open(*platform_, QStringLiteral("example1.dat"));
+    QCOMPARE(platform_->messages, QStringList());
+    QCOMPARE(GridCells(*Form1->StringGrid1), kExample1Grid);
+    QCOMPARE(Edits(), QStringList({"1", "1", "1", "2", "0.0001"}));
+    for (int c = 1; c <= 3; ++c) QCOMPARE(Form1->StringGrid1->ColWidth(c), 36);
+    QCOMPARE(Buttons(), qMakePair(true, false));
+
+    Solve();
+    QCOMPARE(platform_->errors, QStringList());
+    QCOMPARE(platform_->shown.size(), 1);
+    QCOMPARE(platform_->shown[0].window, QStringLiteral("Results"));
+    QCOMPARE(platform_->shown[0].memoLines, kExample1Report);
+    QCOMPARE(Buttons(), qMakePair(false, true));
+    QVERIFY(QFileInfo::exists(QStringLiteral("Tavq.tmp")));
+
+    Check();
+    QCOMPARE(platform_->shown.size(), 2);
+    QCOMPARE(platform_->shown[1].memoLines, kExample1Report + kExample1Check);
+    QCOMPARE(Buttons(), qMakePair(false, true));
+
+    // Running the check again appends its block again.
+    Check();
+    QCOMPARE(ResultsLines(), kExample1Report + kExample1Check + kExample1Check);
+
+    // "Результаты" shows the window as it is.
+    Form1->N7->trigger();
+    QCOMPARE(platform_->shown.size(), 4);
+    QCOMPARE(platform_->shown[3].memoLines, kExample1Report + kExample1Check + kExample1Check);
+    QCOMPARE(Buttons(), qMakePair(false, true));
+
+    // A second open allows the next solve, which starts on an empty memo.
+    Open(*platform_, QStringLiteral("example1.dat"));
+    QCOMPARE(Buttons(), qMakePair(true, false));
+    Solve();
+    QCOMPARE(ResultsLines(), kExample1Report);
+    QCOMPARE(Buttons(), qMakePair(false, true));
+  }
+
+  void resultsBeforeAnySolveAreEmpty() {
+    Form1->N7->trigger();
+    QCOMPARE(platform_->shown.size(), 1);
+    QCOMPARE(platform_->shown[0].memoLines, QStringList());
+  }
+
+  void editedCellsDoNotChangeTheSolve() {
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Form1->StringGrid1->SetCell(2, 1, QStringLiteral("100"));
+    Form1->StringGrid1->SetCell(1, 3, QStringLiteral("-7"));
+    Form1->Edit1->setText(QStringLiteral("9"));
+    // The box counts only at the moment a file is opened.
+    Form1->CheckBox1->setChecked(true);
+    Solve();
+    QCOMPARE(ResultsLines(), kExample1Report);
+  }
+
+  void cancelledDialogChangesNothing() {
+    Open(*platform_, QString());
+    QCOMPARE(platform_->messages, QStringList());
+    QCOMPARE(Buttons(), qMakePair(false, false));
+    QCOMPARE(Form1->StringGrid1->Cell(1, 0), QStringLiteral("b[i]"));
+  }
+
+  void missingDataFile() {
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Open(*platform_, QStringLiteral("absent.dat"));
+    QCOMPARE(platform_->messages, QStringList({QStringLiteral("Файл не найден...")}));
+    QCOMPARE(platform_->errors, QStringList());
+    // Nothing changes: the loaded problem can still be solved.
+    QCOMPARE(Buttons(), qMakePair(true, false));
+    QCOMPARE(GridCells(*Form1->StringGrid1), kExample1Grid);
+  }
+
+  void missingNamesFile() {
+    QFile::copy(QStringLiteral("example1.dat"), QStringLiteral("plain.dat"));
+    Open(*platform_, QStringLiteral("plain.dat"));
+    const QString names = QDir::current().absoluteFilePath(QStringLiteral("plain.res"));
+    QCOMPARE(platform_->messages,
+             QStringList({QStringLiteral("Полезно создать текстовый файл ") + names +
+                          QStringLiteral(" c именами ресурсов (3штук")}));
+    // The problem is loaded all the same, with the default labels.
+    QCOMPARE(Form1->StringGrid1->Cell(0, 1), QStringLiteral("Не заполнено"));
+    QCOMPARE(Form1->StringGrid1->Cell(0, 4), QStringLiteral("Коэфф целевой ф-ии"));
+    QCOMPARE(Buttons(), qMakePair(true, false));
+  }
+
+  // A decimal comma: the error box, and no solve until a file has been read
+  // completely.
+  void badDataFile() {
+    Open(*platform_, QStringLiteral("example1.dat"));
+    folder_->Write(QStringLiteral("comma.dat"), "1 1 1 2 0,0001\r\n1 1\r\n");
+    Open(*platform_, QStringLiteral("comma.dat"));
+    QCOMPARE(platform_->errors, QStringList({QStringLiteral("Invalid numeric input.")}));
+    QCOMPARE(Buttons(), qMakePair(false, false));
+    // The edits and the grid still show the previous problem.
+    QCOMPARE(Edits(), QStringList({"1", "1", "1", "2", "0.0001"}));
+    QCOMPARE(GridCells(*Form1->StringGrid1), kExample1Grid);
+
+    Open(*platform_, QStringLiteral("example1.dat"));
+    QCOMPARE(Buttons(), qMakePair(true, false));
+  }
+
+  // The trace file cannot be created: the error box, "Решить" stays on, the
+  // results window is not shown, and a later solve works.
+  void unwritableTraceFile() {
+    Open(*platform_, QStringLiteral("example1.dat"));
+    QVERIFY(QDir::current().mkdir(QStringLiteral("Tavq.tmp")));
+    Solve();
+    QCOMPARE(platform_->errors, QStringList({QStringLiteral("I/O error 21.")}));
+    QCOMPARE(platform_->shown.size(), 0);
+    QCOMPARE(Buttons(), qMakePair(true, false));
+
+    QVERIFY(QDir::current().rmdir(QStringLiteral("Tavq.tmp")));
+    Solve();
+    QCOMPARE(platform_->shown.size(), 1);
+    QCOMPARE(platform_->shown[0].memoLines, kExample1Report);
+    QCOMPARE(Buttons(), qMakePair(false, true));
+  }
+
+  // The program does not end: the verdict is shown, nothing can be checked.
+  void infeasibleAndUnbounded_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("verdict");
+    // x1 + x2 >= 5 and x1 + x2 <= 2: phase 1 ends with x1 = 2 and the
+    // artificial variable of row 1 at 3.
+    QTest::newRow("infeasible") << QStringLiteral("infeasible.dat")
+                                << QStringList({QStringLiteral("Ограничения не имеют допустимого решения"),
+                                                QStringLiteral("Сумма искусственных переменных равна "),
+                                                QStringLiteral("3")});
+    // x1 - x2 >= 1, minimise -x1 - x2: once x1 = 1, x2 may grow freely.
+    QTest::newRow("unbounded") << QStringLiteral("unbounded.dat")
+                               << QStringList({QStringLiteral("Переменная 2не имеет ограничений")});
+  }
+  void infeasibleAndUnbounded() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, verdict);
+    Open(*platform_, file);
+    platform_->messages.clear();  // no names file
+    Solve();
+    QCOMPARE(platform_->errors, QStringList());
+    QCOMPARE(platform_->shown.size(), 1);
+    QCOMPARE(platform_->shown[0].memoLines, verdict);
+    QCOMPARE(Buttons(), qMakePair(false, false));
+    QVERIFY(Form1->isVisible());
+
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Solve();
+    QCOMPARE(ResultsLines(), kExample1Report);
+  }
+
+  void f1OpensTheHelpFileAtTopic1() {
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::keyClick(Form1->Edit1, Qt::Key_F1);
+    QCOMPARE(platform_->helpShown, QStringList({HelpFile() + QStringLiteral("#1")}));
+    QCOMPARE(QFileInfo(HelpFile()).fileName(), QStringLiteral("VIDURO.HLP"));
+    QVERIFY2(QFileInfo::exists(HelpFile()), qPrintable(HelpFile()));
+  }
+
+  void exitClosesTheMainWindow() {
+    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    QVERIFY(!Form1->isVisible());
+  }
+
+  // With SIMPLEX_UI_SHOTS set to a folder, pictures of the three windows
+  // are written there for a look by eye.
+  void screenshots() {
+    const QString folder = qEnvironmentVariable("SIMPLEX_UI_SHOTS");
+    if (folder.isEmpty()) QSKIP("SIMPLEX_UI_SHOTS not set");
+    Open(*platform_, QStringLiteral("example1.dat"));
+    QTest::qWait(50);
+    QVERIFY(Form1->grab().save(folder + QStringLiteral("/main.png")));
+    platform_->whileModal = [&](QDialog& window) {
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QVERIFY(window.grab().save(folder + u'/' + window.objectName() + QStringLiteral(".png")));
+      window.hide();
+    };
+    Solve();
+    Form1->N2->trigger();
+  }
+
+ private:
+  ScriptedPlatform* platform_ = nullptr;
+  WorkFolder* folder_ = nullptr;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

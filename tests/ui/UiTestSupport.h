@@ -1,0 +1,75 @@
+// What the window tests share: a platform that answers every dialog and box
+// from a script and records what was shown, a working folder with the
+// prepared examples, and start-up and shut-down of the three windows.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+
+#include "Platform.h"
+
+class QDialog;
+
+namespace simplex::ui::testing {
+
+// A window shown modally: its object name and, for the results window, its
+// memo's lines at that moment.
+struct ModalShow {
+  QString window;
+  QStringList memoLines;
+};
+
+class ScriptedPlatform : public Platform {
+ public:
+  ScriptedPlatform();
+  ~ScriptedPlatform() override;
+
+  void ErrorBox(QWidget* parent, const QString& text) override;
+  void MessageBox(QWidget* parent, const QString& text) override;
+  std::optional<QString> OpenFileName(QWidget* parent) override;
+  int ShowModal(QDialog& window) override;
+  void ShowHelp(const QString& helpFile, int topic) override;
+
+  // The answers of the open dialogs to come, in order; an empty string is a
+  // cancelled dialog.
+  QStringList openAnswers;
+  // Runs while a window is shown modally, before it is closed.
+  std::function<void(QDialog&)> whileModal;
+
+  QStringList errors;
+  QStringList messages;
+  QList<ModalShow> shown;
+  QStringList helpShown;  // "<file>#<topic>"
+  bool errorBeforeMainWindow = false;
+  int unexpectedDialogs = 0;
+};
+
+// A fresh folder that is the current directory while the object lives,
+// holding copies of the given files of examples/.
+class WorkFolder {
+ public:
+  explicit WorkFolder(const QStringList& exampleFiles = {});
+  ~WorkFolder();
+  QString Path(const QString& name) const;
+  void Write(const QString& name, const QByteArray& bytes) const;
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+// Start-up as the program does it (with the scripted platform installed),
+// and the end of the program.
+void StartForms();
+void EndForms();
+
+// UTF-8 lines as CP1251 text with CR LF line ends.
+QByteArray Cp1251Lines(const QStringList& lines);
+
+// The path of a file of examples/.
+QString ExampleFile(const QString& name);
+
+}  // namespace simplex::ui::testing

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -99,7 +98,7 @@ void ExpectFailedSolveChangesNothing(const TraceFault& fault, const std::string&
   TempDir faulty(true);
   LoadText(faulty, problem, printDetails);
   static ProblemStore loaded;
-  std::memcpy(&loaded, &Store, sizeof Store);
+  loaded = Store;
   fault.arrange();
   const int descriptors = OpenDescriptors();
   DefaultResultLines().Clear();
@@ -112,7 +111,7 @@ void ExpectFailedSolveChangesNothing(const TraceFault& fault, const std::string&
   if (fault.undo) fault.undo();
   EXPECT_FALSE(TraceFile.IsOpen());
   EXPECT_EQ(OpenDescriptors(), descriptors);
-  EXPECT_EQ(std::memcmp(&loaded, &Store, sizeof Store), 0) << "the store differs from the loaded one";
+  EXPECT_EQ(testing::StoreDifference(loaded, Store), "");
 
   // The solve command empties the results before every solve.
   TempDir writable(true);

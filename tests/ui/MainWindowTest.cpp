@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "MemoView.h"
@@ -169,11 +171,17 @@ class MainWindowTest : public QObject {
       QVERIFY2(metrics.horizontalAdvance(label->text().trimmed()) <= label->width(), qPrintable(label->text()));
       QVERIFY(metrics.height() <= label->height());
     }
+    // Picture, gap and caption side by side within the button's frame.
     for (QPushButton* button : {Form1->BitBtn1, Form1->BitBtn2, Form1->BitBtn3}) {
-      QVERIFY2(button->sizeHint().width() <= button->width() + 8, qPrintable(button->text()));
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+      const int content = button->iconSize().width() + 4 +
+                          QFontMetrics(button->font()).horizontalAdvance(button->text().trimmed());
+      QVERIFY2(content <= inside.width(), qPrintable(button->text() + QString::number(inside.width())));
+      QVERIFY(!button->icon().isNull());
     }
-    QVERIFY2(Form1->CheckBox1->sizeHint().width() <= Form1->CheckBox1->width(), qPrintable(QString::number(Form1->CheckBox1->sizeHint().width())));
-    qDebug() << Form1->BitBtn1->sizeHint() << Form1->BitBtn2->sizeHint() << Form1->BitBtn3->sizeHint() << QFontInfo(Form1->font()).family();
+    QVERIFY(Form1->CheckBox1->sizeHint().width() <= Form1->CheckBox1->width());
     const QFontMetrics status(Form1->StatusText->font());
     QVERIFY(status.horizontalAdvance(Form1->StatusText->text()) <= 536);
     QVERIFY(status.height() <= 19);

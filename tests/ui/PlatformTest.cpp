@@ -87,9 +87,11 @@ class PlatformTest : public QObject {
   void openDialogAsBuilt() {
     WorkFolder folder;
     QFileDialog* dialog = MakeOpenDialog(nullptr);
+    // The dialog shows each filter's name with its pattern; the trailing
+    // blank of the names melts into the blank before the pattern.
     QCOMPARE(dialog->nameFilters(),
-             QStringList({QStringLiteral("Исходные данные  (*.dat)"), QStringLiteral("Все файлы  (*.*)")}));
-    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Исходные данные  (*.dat)"));
+             QStringList({QStringLiteral("Исходные данные (*.dat)"), QStringLiteral("Все файлы (*.*)")}));
+    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Исходные данные (*.dat)"));
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("dat"));
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir::current().canonicalPath());

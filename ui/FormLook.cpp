@@ -1,0 +1,62 @@
+#include "FormLook.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+namespace simplex::ui {
+
+void InstallFontSubstitutes() {
+  static const bool installed = [] {
+    QFont::insertSubstitutions(QString::fromLatin1(kFormFontFamily),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    return true;
+  }();
+  (void)installed;
+}
+
+QFont FormFont(int pixelSize) {
+  InstallFontSubstitutes();
+  QFont font(QString::fromLatin1(kFormFontFamily));
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+void ApplyFormLook(QWidget& window, int fontPixelSize) {
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
+  window.setFont(FormFont(fontPixelSize));
+}
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window.move(frame.topLeft());
+}
+
+QIcon TwoImageIcon(const QString& resource) {
+  QImage bitmap(resource);
+  bitmap = bitmap.convertToFormat(QImage::Format_ARGB32);
+  const QRgb transparent = bitmap.pixel(0, bitmap.height() - 1);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+    for (int x = 0; x < bitmap.width(); ++x) {
+      if (line[x] == transparent) line[x] = qRgba(0, 0, 0, 0);
+    }
+  }
+  const int side = bitmap.height();
+  QIcon icon;
+  icon.addPixmap(QPixmap::fromImage(bitmap.copy(0, 0, side, side)), QIcon::Normal);
+  icon.addPixmap(QPixmap::fromImage(bitmap.copy(side, 0, side, side)), QIcon::Disabled);
+  return icon;
+}
+
+}  // namespace simplex::ui

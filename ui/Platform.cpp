@@ -1,0 +1,84 @@
+#include "Platform.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <exception>
+
+#include "HelpViewer.h"
+
+namespace simplex::ui {
+namespace {
+
+QtPlatform qtPlatform;
+Platform* current = &qtPlatform;
+
+}  // namespace
+
+Platform& CurrentPlatform() { return *current; }
+
+void SetPlatform(Platform* platform) { current = platform ? platform : &qtPlatform; }
+
+QString ErrorBoxText(const QString& errorText) {
+  return errorText.endsWith(u'.') ? errorText : errorText + u'.';
+}
+
+QMessageBox* MakeErrorBox(QWidget* parent, const QString& text) {
+  auto* box = new QMessageBox(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
+                              QMessageBox::Ok, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  return box;
+}
+
+QMessageBox* MakeMessageBox(QWidget* parent, const QString& text) {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text,
+                              QMessageBox::Ok, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  return box;
+}
+
+QFileDialog* MakeOpenDialog(QWidget* parent) {
+  auto* dialog = new QFileDialog(parent);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  // A name that does not exist may be typed; the open command answers it
+  // with its own message.
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setNameFilters({QStringLiteral("Исходные данные  (*.dat)"), QStringLiteral("Все файлы  (*.*)")});
+  dialog->selectNameFilter(dialog->nameFilters().first());
+  dialog->setDefaultSuffix(QStringLiteral("dat"));
+  // Starts in the current directory; choosing a file never changes it, so
+  // the trace file stays where the program was started.
+  dialog->setDirectory(QDir::currentPath());
+  return dialog;
+}
+
+void QtPlatform::ErrorBox(QWidget* parent, const QString& text) { MakeErrorBox(parent, text)->exec(); }
+
+void QtPlatform::MessageBox(QWidget* parent, const QString& text) { MakeMessageBox(parent, text)->exec(); }
+
+std::optional<QString> QtPlatform::OpenFileName(QWidget* parent) {
+  QFileDialog* dialog = MakeOpenDialog(parent);
+  dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+  std::optional<QString> chosen;
+  if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+    chosen = dialog->selectedFiles().first();
+  }
+  delete dialog;
+  return chosen;
+}
+
+int QtPlatform::ShowModal(QDialog& window) { return window.exec(); }
+
+void QtPlatform::ShowHelp(const QString& helpFile, int topic) { HelpViewer::Open(helpFile, topic); }
+
+void RunCommand(QWidget* parent, const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& error) {
+    CurrentPlatform().ErrorBox(parent, ErrorBoxText(QString::fromUtf8(error.what())));
+  }
+}
+
+}  // namespace simplex::ui

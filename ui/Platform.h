@@ -1,0 +1,65 @@
+// The few services of the desktop platform that the windows use: the error
+// box every command is wrapped in, the plain message box, the open-file
+// dialog, modal showing of a window and the help viewer. Everything modal
+// goes through here, so that a test can put its own answers in place.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QFileDialog;
+class QMessageBox;
+class QWidget;
+
+namespace simplex::ui {
+
+// The application's title: the caption of the message and error boxes.
+inline constexpr const char* kApplicationTitle = "Simplex";
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // The error box: text, error icon, OK. text already ends with its period.
+  virtual void ErrorBox(QWidget* parent, const QString& text) = 0;
+  // The plain message box: text and OK.
+  virtual void MessageBox(QWidget* parent, const QString& text) = 0;
+  // The open-file dialog; nothing when the user cancels.
+  virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;
+  // Shows window modally and returns its result when the user closes it.
+  virtual int ShowModal(QDialog& window) = 0;
+  // Opens the help file at a numbered topic in the help viewer.
+  virtual void ShowHelp(const QString& helpFile, int topic) = 0;
+};
+
+// The real dialogs and boxes of Qt.
+class QtPlatform : public Platform {
+ public:
+  void ErrorBox(QWidget* parent, const QString& text) override;
+  void MessageBox(QWidget* parent, const QString& text) override;
+  std::optional<QString> OpenFileName(QWidget* parent) override;
+  int ShowModal(QDialog& window) override;
+  void ShowHelp(const QString& helpFile, int topic) override;
+};
+
+// The platform in use: a process-wide QtPlatform until another is set.
+Platform& CurrentPlatform();
+// Installs platform (not owned); nullptr puts the QtPlatform back.
+void SetPlatform(Platform* platform);
+
+// The text of the error box for an error's own text: a period is added
+// unless the text already ends with one.
+QString ErrorBoxText(const QString& errorText);
+
+// The boxes and the dialog as the QtPlatform builds them, before they are
+// shown.
+QMessageBox* MakeErrorBox(QWidget* parent, const QString& text);
+QMessageBox* MakeMessageBox(QWidget* parent, const QString& text);
+QFileDialog* MakeOpenDialog(QWidget* parent);
+
+// Runs one command; an error it raises stops it there and is shown in the
+// error box, and the program goes on.
+void RunCommand(QWidget* parent, const std::function<void()>& command);
+
+}  // namespace simplex::ui

@@ -1,0 +1,287 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
+
+#include "FormLook.h"
+#include "InputFile.h"
+#include "NumberFormat.h"
+#include "Platform.h"
+#include "ProblemLoader.h"
+#include "ProblemStore.h"
+#include "ResultsMemo.h"
+#include "SolutionCheck.h"
+#include "Solver.h"
+#include "StringGrid.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#ifndef SIMPLEX_HELP_DIR
+#define SIMPLEX_HELP_DIR "."
+#endif
+
+// The pictures live in the library's resources, which a static library
+// must register itself.
+static void InitPictures() { Q_INIT_RESOURCE(pictures); }
+
+namespace simplex::ui {
+
+TForm1* Form1 = nullptr;
+TResults* Results = nullptr;
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 536;
+constexpr int kControlsHeight = 416;  // above the status bar
+constexpr int kStatusBarHeight = 19;
+constexpr int kHelpTopic = 1;
+
+QString helpFile;
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A path as the file routines of the core take it: the file system's bytes.
+std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(place);
+  return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& place) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(place);
+  return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+QString HelpFolder() {
+  const QString setting = QString::fromUtf8(SIMPLEX_HELP_DIR);
+  if (QDir::isAbsolutePath(setting)) return QDir::cleanPath(setting);
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + setting);
+}
+
+QString HelpFile() { return helpFile; }
+
+void FormLoadView::SetGridSize(int columns, int rows) {
+  form_.StringGrid1->SetColCount(columns);
+  form_.StringGrid1->SetRowCount(rows);
+}
+
+void FormLoadView::SetCell(int column, int row, const std::string& text) {
+  form_.StringGrid1->SetCell(column, row, FromUtf8(text));
+}
+
+void FormLoadView::SetEdit(int index, const std::string& text) { form_.Edit(index)->setText(FromUtf8(text)); }
+
+void FormLoadView::SetColumnWidth(int column, int width) { form_.StringGrid1->SetColWidth(column, width); }
+
+// Solving is allowed only once the data file has been read completely.
+void FormLoadView::ProblemLoaded() { form_.BitBtn2->setEnabled(true); }
+
+void FormLoadView::ShowMessage(const std::string& text) { CurrentPlatform().MessageBox(&form_, FromUtf8(text)); }
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), loadView_(*this) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("    Решение задачи линейного программирования."));
+  ApplyFormLook(*this);
+  BuildMenu();
+  BuildControls();
+  // A single fixed border: the client area (menu bar aside) is 536 x 435.
+  setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kControlsHeight + kStatusBarHeight);
+
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(); });
+
+  RunCommand(this, [this] { FormCreate(this); });
+}
+
+void TForm1::BuildMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
+  N1->setObjectName(QStringLiteral("N1"));
+  N4 = N1->addAction(QStringLiteral("Открыть"));
+  N4->setObjectName(QStringLiteral("N4"));
+  N7 = MainMenu1->addAction(QStringLiteral("Результаты"));
+  N7->setObjectName(QStringLiteral("N7"));
+  N2 = MainMenu1->addAction(QStringLiteral("Подсказка"));
+  N2->setObjectName(QStringLiteral("N2"));
+
+  connect(N4, &QAction::triggered, this, [this] { RunCommand(this, [this] { N4Click(N4); }); });
+  connect(N7, &QAction::triggered, this, [this] { RunCommand(this, [this] { N7Click(N7); }); });
+  connect(N2, &QAction::triggered, this, [this] { RunCommand(this, [this] { N2Click(N2); }); });
+}
+
+void TForm1::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setFixedSize(kClientWidth, kControlsHeight);
+  setCentralWidget(client);
+
+  Label2 = MakeLabel(client, "Label2", QStringLiteral("Число ограничений вида  >=  "), {8, 8, 150, 13});
+  Label3 = MakeLabel(client, "Label3", QStringLiteral("Число ограничений вида   =  "), {8, 36, 147, 13});
+  Label4 = MakeLabel(client, "Label4", QStringLiteral("Число ограничений вида   <=  "), {312, 4, 153, 13});
+  Label5 = MakeLabel(client, "Label5", QStringLiteral("Число неизвестных  = "), {352, 28, 116, 13});
+  Label6 = MakeLabel(client, "Label6", QStringLiteral("Заданная  точность "), {360, 52, 103, 13});
+  Edit1 = MakeEdit(client, "Edit1", {160, 4, 57, 21});
+  Edit2 = MakeEdit(client, "Edit2", {160, 32, 57, 21});
+  Edit3 = MakeEdit(client, "Edit3", {472, 0, 57, 21});
+  Edit4 = MakeEdit(client, "Edit4", {472, 24, 57, 21});
+  Edit5 = MakeEdit(client, "Edit5", {472, 48, 57, 21});
+  Label2->setBuddy(Edit1);
+  Label3->setBuddy(Edit2);
+  Label4->setBuddy(Edit3);
+  Label5->setBuddy(Edit4);
+  Label6->setBuddy(Edit5);
+
+  StringGrid1 = new StringGrid(client);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->setGeometry(4, 72, 525, 309);
+  StringGrid1->SetColCount(5);
+  StringGrid1->SetRowCount(5);
+
+  CheckBox1 = new QCheckBox(QStringLiteral("Выводить промежуточную информацию "), client);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setGeometry(8, 384, 229, 29);
+  // A narrower gap between the box and its caption keeps the caption whole
+  // in the substitute font.
+  CheckBox1->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
+
+  BitBtn3 = MakeButton(client, "BitBtn3", QStringLiteral("Проверить "), {300, 384, 85, 29});
+  BitBtn3->setIcon(TwoImageIcon(QStringLiteral(":/pictures/Computer.png")));
+  BitBtn3->setEnabled(false);
+  BitBtn2 = MakeButton(client, "BitBtn2", QStringLiteral("Решить"), {384, 384, 73, 29});
+  BitBtn2->setIcon(TwoImageIcon(QStringLiteral(":/pictures/Calculator.png")));
+  BitBtn2->setEnabled(false);
+  BitBtn1 = MakeButton(client, "BitBtn1", QStringLiteral("Выход"), {456, 384, 73, 29});
+  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { BitBtn2Click(BitBtn2); }); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { BitBtn3Click(BitBtn3); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+  // Tab order: BitBtn1, Edit1..Edit5, StringGrid1, BitBtn2, CheckBox1, BitBtn3.
+  const QList<QWidget*> order = {BitBtn1, Edit1, Edit2, Edit3, Edit4, Edit5, StringGrid1, BitBtn2, CheckBox1, BitBtn3};
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->setFixedHeight(kStatusBarHeight);
+  StatusText = new QLabel(StatusBar1);
+  StatusText->setObjectName(QStringLiteral("StatusText"));
+  StatusBar1->addWidget(StatusText, 1);
+  setStatusBar(StatusBar1);
+}
+
+QLineEdit* TForm1::Edit(int index) const {
+  QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5};
+  return edits[index - 1];
+}
+
+void TForm1::FormCreate(QObject*) {
+  StringGrid1->SetCell(1, 0, QStringLiteral("b[i]"));
+  StatusText->setText(QStringLiteral("   Справка о подготовленных примерах - жми клавишу F1"));
+  QFont font = StatusBar1->font();
+  font.setPointSize(10);
+  font.setBold(true);
+  StatusBar1->setFont(font);
+}
+
+void TForm1::N4Click(QObject*) {
+  const std::optional<QString> chosen = CurrentPlatform().OpenFileName(this);
+  if (!chosen) return;
+  const std::string path = FileSystemPath(*chosen);
+  if (!simplex::FileExists(path)) {
+    CurrentPlatform().MessageBox(this, QStringLiteral("Файл не найден..."));
+    return;
+  }
+  // Both buttons stay off until the file has been read completely
+  // (FormLoadView::ProblemLoaded turns "Решить" on).
+  BitBtn2->setEnabled(false);
+  BitBtn3->setEnabled(false);
+  simplex::Store.PrintDetails = CheckBox1->isChecked() ? 1 : 0;
+  simplex::LoadProblemFile(path, loadView_);
+}
+
+void TForm1::BitBtn2Click(QObject* sender) {
+  simplex::Memo().Clear();
+  const simplex::SolveOutcome outcome = simplex::SolveSimplex();
+  BitBtn2->setEnabled(false);
+  N7Click(sender);
+  // An infeasible or unbounded problem has no solution to check.
+  if (outcome == simplex::SolveOutcome::Optimum) BitBtn3->setEnabled(true);
+}
+
+void TForm1::BitBtn3Click(QObject* sender) {
+  simplex::CheckSolution();
+  N7Click(sender);
+}
+
+void TForm1::N7Click(QObject*) { CurrentPlatform().ShowModal(*Results); }
+
+void TForm1::N2Click(QObject*) { CurrentPlatform().ShowModal(*Form2); }
+
+void TForm1::ShowHelpTopic() { CurrentPlatform().ShowHelp(HelpFile(), kHelpTopic); }
+
+void TForm1::showEvent(QShowEvent* event) {
+  CentreOnScreen(*this);
+  QMainWindow::showEvent(event);
+}
+
+void CreateForms() {
+  InitPictures();
+  simplex::UseLocaleDecimalSeparator();
+  helpFile = QDir(HelpFolder()).filePath(QStringLiteral("VIDURO.HLP"));
+  Form1 = new TForm1;
+  Results = new TResults;
+  simplex::SetMemo(&Results->Lines());
+  Form2 = new TForm2;
+}
+
+void DestroyForms() {
+  simplex::SetMemo(nullptr);
+  delete Form2;
+  delete Results;
+  delete Form1;
+  Form2 = nullptr;
+  Results = nullptr;
+  Form1 = nullptr;
+}
+
+int RunApplication(QApplication& application) {
+  application.setApplicationName(QString::fromLatin1(kApplicationTitle));
+  CreateForms();
+  Form1->show();
+  const int status = application.exec();
+  DestroyForms();
+  return status;
+}
+
+}  // namespace simplex::ui

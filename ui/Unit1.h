@@ -1,0 +1,111 @@
+// The main window, the start-up of the program and its commands: open a
+// data file, solve, check, show the results and the help.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "LoadView.h"
+
+class QAction;
+class QApplication;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+
+namespace simplex::ui {
+
+class StringGrid;
+class TForm1;
+class TForm2;
+class TResults;
+
+// The three windows, created once at start-up.
+extern TForm1* Form1;
+extern TResults* Results;
+extern TForm2* Form2;
+
+// The application's help file: the help folder joined with "VIDURO.HLP".
+QString HelpFile();
+// The help folder: SIMPLEX_HELP_DIR, taken relative to the program's own
+// folder unless it is absolute.
+QString HelpFolder();
+
+// Start-up up to the event loop: the help file, the main window, the
+// results window and the help window (which reads "Tavik.txt").
+void CreateForms();
+// Destroys the three windows (the end of the program, or of a test).
+void DestroyForms();
+// The whole program: start-up, the main window shown, the event loop.
+int RunApplication(QApplication& application);
+
+// What the open command writes shows in the main window's grid and edits.
+class FormLoadView : public simplex::LoadView {
+ public:
+  explicit FormLoadView(TForm1& form) : form_(form) {}
+  void SetGridSize(int columns, int rows) override;
+  void SetCell(int column, int row, const std::string& text) override;
+  void SetEdit(int index, const std::string& text) override;
+  void SetColumnWidth(int column, int width) override;
+  void ProblemLoaded() override;
+  void ShowMessage(const std::string& text) override;
+
+ private:
+  TForm1& form_;
+};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Builds the window and runs FormCreate.
+  explicit TForm1(QWidget* parent = nullptr);
+
+  QMenuBar* MainMenu1;
+  QMenu* N1;    // "Файл"
+  QAction* N4;  // "Открыть"
+  QAction* N7;  // "Результаты"
+  QAction* N2;  // "Подсказка"
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLineEdit* Edit1;
+  QLineEdit* Edit2;
+  QLineEdit* Edit3;
+  QLineEdit* Edit4;
+  QLineEdit* Edit5;
+  StringGrid* StringGrid1;
+  QCheckBox* CheckBox1;
+  QPushButton* BitBtn3;  // "Проверить "
+  QPushButton* BitBtn2;  // "Решить"
+  QPushButton* BitBtn1;  // "Выход"
+  QStatusBar* StatusBar1;
+  QLabel* StatusText;    // the status bar's one simple text
+
+  QLineEdit* Edit(int index) const;
+
+  void FormCreate(QObject* sender);
+  void N4Click(QObject* sender);
+  void BitBtn2Click(QObject* sender);
+  void BitBtn3Click(QObject* sender);
+  void N7Click(QObject* sender);
+  void N2Click(QObject* sender);
+  // F1: the help file at topic 1.
+  void ShowHelpTopic();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  FormLoadView loadView_;
+};
+
+}  // namespace simplex::ui

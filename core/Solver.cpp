@@ -8,6 +8,7 @@
 #include "ProblemStore.h"
 #include "Report.h"
 #include "ResultsMemo.h"
+#include "SolverKernels.h"
 #include "TracePrinter.h"
 #include "TraceWriter.h"
 
@@ -86,113 +87,22 @@ void WriteLine(const std::string& text) {
 
 // Pricing: the most negative reduced cost below -Eps enters; among equal
 // minima the lowest-numbered column.
-void PriceColumns() {
-  ProblemStore& s = Store;
-  const int M = s.M, ObjRow = s.ObjRow;
-  for (int j = 1; j <= s.PriceCols; ++j) {
-    s.ReducedCost[j] = 0;
-    if (s.IsBasic[j] == 1) continue;
-    Real80 sum = 0;
-    for (int k = 1; k <= M; ++k) sum = sum + s.BasisInverse[ObjRow][k] * s.ProblemMatrix[k][j];
-    sum = sum + s.ProblemMatrix[ObjRow][j];
-    s.ReducedCost[j] = sum;
-    if (sum < s.BestValue) {
-      s.BestValue = sum;
-      s.EnterCol = j;
-    }
-  }
-}
+void PriceColumns() { PriceAllColumns(); }
 
 // The entering column in the current basis, rows 1..CostRow, and the
 // reduced cost from pricing in the objective row in use.
 void ComputePivotColumn() {
-  ProblemStore& s = Store;
-  const int CostRow = s.CostRow, EnterCol = s.EnterCol;
-  for (int i = 1; i <= CostRow; ++i) {
-    Real80 sum = 0;
-    for (int k = 1; k <= CostRow; ++k) sum = sum + s.BasisInverse[i][k] * s.ProblemMatrix[k][EnterCol];
-    s.PivotColumn[i] = sum;
-  }
-  s.PivotColumn[s.ObjRow] = s.ReducedCost[EnterCol];
-}
-
-void WriteDegeneracyBlock() {
-  ProblemStore& s = Store;
-  for (int i = 1; i <= s.M; ++i) s.RatioCandidate[i] = 0;
-  WriteLine("-------------------- Вырождение: -----------------------");
-  std::string rows;
-  for (int t = 1; t <= s.TieCount; ++t) {
-    rows += FormatInt(s.TieRows[t], 4);
-    s.RatioCandidate[s.TieRows[t]] = 1;
-  }
-  WriteLine(rows + " ---------------------------------------------------------");
-}
-
-// The minimum-ratio test with its lexicographic tie-break. Stage k compares
-// the candidate rows by column k of the inverse over the pivot entry; every
-// stage that ends tied writes a degeneracy block and narrows the candidates
-// to the tied rows.
-void RatioTest() {
-  ProblemStore& s = Store;
-  const int M = s.M;
-  // An artificial variable still basic in phase 2 must not grow: its row
-  // takes part whenever its pivot entry is away from zero, whatever the sign.
-  const bool guardArtificials = s.PhaseOne == 0;
-  s.TieCount = 0;
-  s.TieRows[0] = 0;
-  for (int i = 1; i <= M; ++i) s.RatioCandidate[i] = 1;
-
-  for (int k = 0;; ++k) {
-    s.BestValue = kRatioBound;
-    bool restarted = false;  // a quotient below the bound has restarted the list
-    for (int i = 1; i <= M; ++i) {
-      if (!s.RatioCandidate[i]) continue;
-      const Real80 entry = s.PivotColumn[i];
-      const bool admitted = (guardArtificials && s.Basis[i] > s.RealColCount) ? std::fabs(entry) > s.Eps
-                                                                               : entry > s.Eps;
-      if (!admitted) continue;
-      s.Ratio = s.BasisInverse[i][k] / entry;
-      s.RatioDelta = s.Ratio - s.BestValue;
-      if (s.RatioDelta < 0) {
-        s.BestValue = s.Ratio;
-        s.TieCount = 1;
-        s.TieRows[1] = i;
-        restarted = true;
-      } else if (s.RatioDelta == 0 && (k == 0 || restarted)) {
-        // In a later stage a quotient equal to the bound joins only a list
-        // this stage has restarted; the previous stage's rows are already
-        // in the old list.
-        s.TieRows[++s.TieCount] = i;
-      }
-    }
-    CheckFloatFaults("ratio test", s.PlanNo);
-    if (s.TieCount > 1) {
-      WriteDegeneracyBlock();
-      if (k == s.ArtRow) {
-        // Only rounding can leave rows tied after the last column of the
-        // inverse: the lowest-numbered tied row leaves.
-        s.LeaveRow = s.TieRows[1];
-        return;
-      }
-      continue;
-    }
-    s.LeaveRow = s.TieRows[s.TieCount];
-    return;
-  }
+  ComputeEnteringColumn();
+  Store.PivotColumn[Store.ObjRow] = Store.ReducedCost[Store.EnterCol];
 }
 
 void PivotUpdate() {
   ProblemStore& s = Store;
-  const int LeaveRow = s.LeaveRow, CostRow = s.CostRow, ObjRow = s.ObjRow;
+  const int LeaveRow = s.LeaveRow, CostRow = s.CostRow;
   s.PivotValue = s.PivotColumn[LeaveRow];
   Real80* pivotRow = s.BasisInverse[LeaveRow];
   for (int c = 0; c <= CostRow; ++c) pivotRow[c] = pivotRow[c] / s.PivotValue;
-  for (int i = 1; i <= ObjRow; ++i) {
-    if (i == LeaveRow) continue;
-    const Real80 factor = s.PivotColumn[i];
-    Real80* row = s.BasisInverse[i];
-    for (int c = 0; c <= CostRow; ++c) row[c] = row[c] - factor * pivotRow[c];
-  }
+  EliminateAroundPivot();
   s.IsBasic[s.Basis[LeaveRow]] = 0;
   s.IsBasic[s.EnterCol] = 1;
   s.Basis[LeaveRow] = s.EnterCol;
@@ -305,6 +215,76 @@ SolveOutcome RunSolve() {
 
 }  // namespace
 
+namespace {
+
+void WriteDegeneracyBlock() {
+  ProblemStore& s = Store;
+  for (int i = 1; i <= s.M; ++i) s.RatioCandidate[i] = 0;
+  WriteLine("-------------------- Вырождение: -----------------------");
+  std::string rows;
+  for (int t = 1; t <= s.TieCount; ++t) {
+    rows += FormatInt(s.TieRows[t], 4);
+    s.RatioCandidate[s.TieRows[t]] = 1;
+  }
+  WriteLine(rows + " ---------------------------------------------------------");
+}
+
+}  // namespace
+
+// The minimum-ratio test with its lexicographic tie-break. Stage k compares
+// the candidate rows by column k of the inverse over the pivot entry; every
+// stage that ends tied writes a degeneracy block and narrows the candidates
+// to the tied rows.
+void RatioTest() {
+  ProblemStore& s = Store;
+  const int M = s.M;
+  // An artificial variable still basic in phase 2 must not grow: its row
+  // takes part whenever its pivot entry is away from zero, whatever the sign.
+  const bool guardArtificials = s.PhaseOne == 0;
+  s.TieCount = 0;
+  s.TieRows[0] = 0;
+  for (int i = 1; i <= M; ++i) s.RatioCandidate[i] = 1;
+
+  for (int k = 0;; ++k) {
+    s.BestValue = kRatioBound;
+    bool restarted = false;  // a quotient below the bound has restarted the list
+    for (int i = 1; i <= M; ++i) {
+      if (!s.RatioCandidate[i]) continue;
+      const Real80 entry = s.PivotColumn[i];
+      const bool admitted = (guardArtificials && s.Basis[i] > s.RealColCount) ? std::fabs(entry) > s.Eps
+                                                                               : entry > s.Eps;
+      if (!admitted) continue;
+      s.Ratio = s.BasisInverse[i][k] / entry;
+      s.RatioDelta = s.Ratio - s.BestValue;
+      if (s.RatioDelta < 0) {
+        s.BestValue = s.Ratio;
+        s.TieCount = 1;
+        s.TieRows[1] = i;
+        restarted = true;
+      } else if (s.RatioDelta == 0 && (k == 0 || restarted)) {
+        // In a later stage a quotient equal to the bound joins only a list
+        // this stage has restarted; the previous stage's rows are already
+        // in the old list.
+        s.TieRows[++s.TieCount] = i;
+      }
+    }
+    CheckFloatFaults("ratio test", s.PlanNo);
+    if (s.TieCount > 1) {
+      WriteDegeneracyBlock();
+      if (k == s.ArtRow) {
+        // Only rounding can leave rows tied after the last column of the
+        // inverse: the lowest-numbered tied row leaves.
+        s.LeaveRow = s.TieRows[1];
+        return;
+      }
+      continue;
+    }
+    s.LeaveRow = s.TieRows[s.TieCount];
+    return;
+  }
+}
+
+
 void InitSolver() {
   ProblemStore& s = Store;
   s.FinalTable = 0;
@@ -334,6 +314,7 @@ void InitSolver() {
 SolveOutcome SolveSimplex() {
   TraceFile.Create(kTraceFileName);
   TakeSnapshot();
+  TakeColumnCopy();
   ClearFloatFaults();
   try {
     const SolveOutcome outcome = RunSolve();

@@ -17,6 +17,12 @@ enum class SolveOutcome {
 // left it and reaches the caller.
 SolveOutcome SolveSimplex();
 
+// The ratio test of one iteration on the store as it stands (PivotColumn,
+// BasisInverse, Basis, Eps, PhaseOne, M, ArtRow): chooses LeaveRow (0 when
+// no row may leave), keeps the tied rows in TieRows and writes a degeneracy
+// block to the open trace file for every stage that ends tied.
+void RatioTest();
+
 // The preparation of a solve (called by SolveSimplex once the trace file
 // is open).
 void InitSolver();

@@ -122,14 +122,14 @@ int CompareFixtures(const Options& o) {
       ++compared;
       continue;
     }
+    const double expected = std::strtod(minimumText.c_str(), nullptr);
     std::string why;
-    bool same = MatchesExpectation(RunSimplex(o.cli, scratch.path(), fs::absolute(dat).string()), status, minimumText, why);
+    bool same = MatchesExpectation(RunSimplex(o.cli, scratch.path(), fs::absolute(dat).string()), status, expected, why);
     fs::path lp = dat;
     lp.replace_extension(".lp");
     if (same && !o.glpsol.empty() && fs::exists(lp)) {
       const Answer glpk = RunGlpsol(o.glpsol, scratch.path(), fs::absolute(lp).string());
-      const double expected = std::strtod(minimumText.c_str(), nullptr);
-      if (glpk.status != status || (status == Status::Optimum && std::fabs(glpk.minimum - expected) > 0.0005 + 1e-9 * std::fabs(expected))) {
+      if (glpk.status != status || (status == Status::Optimum && !SameMinimum(expected, glpk.minimum))) {
         why = "GLPK now answers " + ExpectationText(glpk);
         same = false;
       }

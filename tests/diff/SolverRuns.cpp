@@ -2,7 +2,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -141,26 +143,25 @@ bool Agree(const Answer& simplex, const Answer& glpk, std::string& why) {
     return false;
   }
   if (simplex.status != Status::Optimum) return true;
-  // The printed minimum has 3 decimals: GLPK's value must round to it
-  // (a hair of slack for GLPK's own 15 significant digits).
-  const double slack = 0.0005 + 1e-9 * std::max(1.0, std::fabs(glpk.minimum));
-  if (std::fabs(simplex.minimum - glpk.minimum) > slack) {
-    char text[120];
-    std::snprintf(text, sizeof text, "minimum %s against GLPK's %.10g", simplex.minimumText.c_str(), glpk.minimum);
-    why = text;
-    return false;
-  }
-  return MatchesExpectation(simplex, Status::Optimum, simplex.minimumText, why);
+  return MatchesExpectation(simplex, Status::Optimum, glpk.minimum, why);
 }
 
-bool MatchesExpectation(const Answer& simplex, Status status, const std::string& minimumText, std::string& why) {
+bool SameMinimum(double printed, double value) {
+  // The printed minimum has 3 decimals: the value must round to it (with a
+  // hair of slack for GLPK's own 15 significant digits).
+  return std::fabs(printed - value) <= 0.0005 + 1e-9 * std::max(1.0, std::fabs(value));
+}
+
+bool MatchesExpectation(const Answer& simplex, Status status, double minimum, std::string& why) {
   if (simplex.status != status) {
     why = std::string("status ") + StatusName(simplex.status) + " " + simplex.detail + " instead of " + StatusName(status);
     return false;
   }
   if (status != Status::Optimum) return true;
-  if (simplex.minimumText != minimumText) {
-    why = "minimum " + simplex.minimumText + " instead of " + minimumText;
+  if (!SameMinimum(simplex.minimum, minimum)) {
+    char text[120];
+    std::snprintf(text, sizeof text, "minimum %s instead of %.10g", simplex.minimumText.c_str(), minimum);
+    why = text;
     return false;
   }
   if (!simplex.checkAdmissible || !simplex.checkOptimal) {

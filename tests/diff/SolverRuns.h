@@ -36,7 +36,11 @@ Answer RunGlpsol(const std::string& glpsol, const std::string& directory, const 
 bool Agree(const Answer& simplex, const Answer& glpk, std::string& why);
 
 // Simplex's answer matches a kept expectation: the status, and at an
-// optimum the printed minimum (3 decimals) and the check's verdicts.
-bool MatchesExpectation(const Answer& simplex, Status status, const std::string& minimumText, std::string& why);
+// optimum the minimum (within its 3 printed decimals) and the check's
+// verdicts.
+bool MatchesExpectation(const Answer& simplex, Status status, double minimum, std::string& why);
+
+// The minimum printed with 3 decimals stands for `value`.
+bool SameMinimum(double printed, double value);
 
 }  // namespace simplexdiff

@@ -8,22 +8,18 @@
 #include <string>
 
 #include "LpFiles.h"
+#include "RandomProblems.h"
 
 namespace simplexdiff {
 
-// SplitMix64: the same problems for a seed on every machine and library.
-class Random {
+// The seeded generator of the test problems (SplitMix64: the same problems
+// for a seed on every machine and library), with the draws the families use.
+class Random : public lpfiles::Random {
  public:
-  explicit Random(uint64_t seed) : state_(seed) {}
-  uint64_t Next();
-  // A whole number in lo..hi (inclusive).
-  int Uniform(int lo, int hi);
+  using lpfiles::Random::Random;
   // A whole number of halves in lo/2..hi/2.
   double Halves(int lo, int hi) { return Uniform(lo, hi) / 2.0; }
   bool Chance(int percent) { return Uniform(0, 99) < percent; }
-
- private:
-  uint64_t state_;
 };
 
 struct Family {

@@ -34,16 +34,40 @@ std::string LoadChosen(const std::string& path, GridTexts& view) {
   return "";
 }
 
-TEST(DataFileFaults, VanishedAfterChoosing) {
-  TempDir dir;
-  const std::string path = dir.File("task.dat");
-  WriteFile(path, kExample);
-  ASSERT_TRUE(FileExists(path));  // the open command's existence test
-  ASSERT_EQ(std::remove(path.c_str()), 0);
-  ResetStore();
-  GridTexts view;
-  EXPECT_EQ(LoadChosen(path, view), "I/O error 2");
-  EXPECT_FALSE(view.loaded);
+// The data file goes wrong after the open command's existence test passed.
+struct ChangeAfterChoosing {
+  const char* name;
+  void (*change)(const std::string& path);
+  const char* error;
+  bool rootSkips;  // root reads any file whatever its permissions
+};
+
+const ChangeAfterChoosing kChanges[] = {
+    {"vanished", [](const std::string& path) { ASSERT_EQ(std::remove(path.c_str()), 0); }, "I/O error 2", false},
+    {"replaced by a folder",
+     [](const std::string& path) {
+       ASSERT_EQ(std::remove(path.c_str()), 0);
+       ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+     },
+     "I/O error 21", false},
+    {"made unreadable", [](const std::string& path) { ASSERT_EQ(chmod(path.c_str(), 0), 0); }, "File access denied",
+     true},
+};
+
+TEST(DataFileFaults, ChangedAfterChoosingGivesAClearError) {
+  for (const ChangeAfterChoosing& c : kChanges) {
+    SCOPED_TRACE(c.name);
+    if (c.rootSkips && geteuid() == 0) continue;
+    TempDir dir;
+    const std::string path = dir.File("task.dat");
+    WriteFile(path, kExample);
+    ASSERT_TRUE(FileExists(path));  // the open command's existence test
+    c.change(path);
+    ResetStore();
+    GridTexts view;
+    EXPECT_EQ(LoadChosen(path, view), c.error);
+    EXPECT_FALSE(view.loaded);
+  }
 }
 
 TEST(DataFileFaults, ReplacedByAShorterFileAfterChoosing) {
@@ -61,29 +85,6 @@ TEST(DataFileFaults, ReplacedByAShorterFileAfterChoosing) {
   EXPECT_EQ(Store.ProblemMatrix[1][1], 2.0L);
   EXPECT_EQ(Store.ProblemMatrix[Store.CostRow][1], 0.0L);
   EXPECT_EQ(Store.SavedRhs[1], 0.0L);
-}
-
-TEST(DataFileFaults, ReplacedByAFolderAfterChoosing) {
-  TempDir dir;
-  const std::string path = dir.File("task.dat");
-  WriteFile(path, kExample);
-  ASSERT_TRUE(FileExists(path));
-  ASSERT_EQ(std::remove(path.c_str()), 0);
-  ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
-  GridTexts view;
-  EXPECT_EQ(LoadChosen(path, view), "I/O error 21");
-  EXPECT_FALSE(view.loaded);
-}
-
-TEST(DataFileFaults, MadeUnreadableAfterChoosing) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  TempDir dir;
-  const std::string path = dir.File("task.dat");
-  WriteFile(path, kExample);
-  ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  GridTexts view;
-  EXPECT_EQ(LoadChosen(path, view), "File access denied");
-  EXPECT_FALSE(view.loaded);
 }
 
 TEST(NamesFileFaults, NamesFileIsAFolder) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -56,16 +57,21 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   setObjectName(QStringLiteral("HelpViewer"));
   browser_->setObjectName(QStringLiteral("HelpText"));
   browser_->setLineWrapMode(QTextEdit::WidgetWidth);
+  // Help texts line up their tables with blanks.
+  browser_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(browser_);
-  resize(560, 460);
+  resize(640, 480);
 }
 
 HelpViewer& HelpViewer::Open(const QString& helpFile, int topic) {
   if (!viewer) {
     viewer = new HelpViewer;
     viewer->setAttribute(Qt::WA_DeleteOnClose);
+    // An open viewer does not keep the program running once the main
+    // window is closed.
+    viewer->setAttribute(Qt::WA_QuitOnClose, false);
   }
   viewer->ShowTopic(helpFile, topic);
   viewer->show();

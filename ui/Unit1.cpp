@@ -15,6 +15,7 @@
 #include <QStyle>
 
 #include "FormLook.h"
+#include "HelpViewer.h"
 #include "InputFile.h"
 #include "NumberFormat.h"
 #include "Platform.h"
@@ -267,6 +268,7 @@ void CreateForms() {
 
 void DestroyForms() {
   simplex::SetMemo(nullptr);
+  delete HelpViewer::Instance();
   delete Form2;
   delete Results;
   delete Form1;

@@ -15,10 +15,12 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+#include "HelpViewer.h"
 #include "MemoView.h"
 #include "StringGrid.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
 
 using namespace simplex::ui;
@@ -243,6 +245,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(ResultsLines(), kExample1Report);
   }
 
+  // The box counts at the moment a file is opened: then every pivot and
+  // table heading goes to the results too. example2.dat (x1 + 2 x2 <= 4,
+  // 3 x1 + x2 <= 6, minimise -x1 - x2) takes two pivots: x1 replaces the
+  // slack of row 2, then x2 the slack of row 1; x = (1.6, 1.2), Pi = (0.4,
+  // 0.2), minimum -2.8.
+  void detailsFromTheCheckBoxAtOpen() {
+    QFile::copy(ExampleFile(QStringLiteral("example2.dat")), QStringLiteral("example2.dat"));
+    Form1->CheckBox1->setChecked(true);
+    Open(*platform_, QStringLiteral("example2.dat"));
+    Form1->CheckBox1->setChecked(false);
+    Solve();
+    const QString heading = QStringLiteral("Базис Значение Обращение базиса");
+    const QString column = QStringLiteral("   A'is");
+    const QString blank = QStringLiteral(" ");
+    const QStringList expected = {
+        blank, QStringLiteral("X1вводит В,Х4в условии2выведен из базиса"), blank, heading, column,
+        blank, QStringLiteral("X2вводит В,Х3в условии1выведен из базиса"), blank, heading, column,
+        blank, heading, blank,
+        kExample1Report[0], kExample1Report[1],
+        QStringLiteral("  X[  2] =    1.200"),
+        QStringLiteral("  X[  1] =    1.600"),
+        blank, kExample1Report[5], blank,
+        QStringLiteral("Pi[  1] =    0.400"),
+        QStringLiteral("Pi[  2] =    0.200"),
+        kExample1Report[11],
+        QStringLiteral("Минимум целевой функции = -2.800"),
+        kExample1Report[13], kExample1Report[14],
+    };
+    QCOMPARE(ResultsLines(), expected);
+  }
+
   void cancelledDialogChangesNothing() {
     Open(*platform_, QString());
     QCOMPARE(platform_->messages, QStringList());
@@ -344,6 +377,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(platform_->helpShown, QStringList({HelpFile() + QStringLiteral("#1")}));
     QCOMPARE(QFileInfo(HelpFile()).fileName(), QStringLiteral("VIDURO.HLP"));
     QVERIFY2(QFileInfo::exists(HelpFile()), qPrintable(HelpFile()));
+
+    // The results window and the help window have no help: F1 does nothing.
+    for (QDialog* window : {static_cast<QDialog*>(Results), static_cast<QDialog*>(Form2)}) {
+      window->show();
+      window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window));
+      QTest::keyClick(window, Qt::Key_F1);
+      window->hide();
+    }
+    QCOMPARE(platform_->helpShown.size(), 1);
   }
 
   void exitClosesTheMainWindow() {
@@ -367,6 +410,10 @@ class MainWindowTest : public QObject {
     };
     Solve();
     Form1->N2->trigger();
+    QtPlatform().ShowHelp(HelpFile(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(HelpViewer::Instance()));
+    QVERIFY(HelpViewer::Instance()->grab().save(folder + QStringLiteral("/HelpViewer.png")));
+    HelpViewer::Instance()->close();
   }
 
  private:

@@ -109,6 +109,125 @@ bool ScaledMagnitude(Real80 a, int d, u128& q) {
 
 }  // namespace
 
+namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the last `count` digits of v (with leading zeros) ending at end.
+inline char* PutDigits(char* end, uint64_t v, int count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (v % 100), 2);
+    v /= 100;
+  }
+  if (count == 1) *--end = static_cast<char>('0' + v % 10);
+  return end;
+}
+
+inline int DigitCount(uint64_t v) {
+  int n = 1;
+  while (v >= 10) {
+    v /= 10;
+    ++n;
+  }
+  return n;
+}
+
+// WriteFixed for a fixed number of decimals, so that the divisions by
+// powers of ten become multiplications.
+template <int D>
+inline char* WriteFixedWith(char* out, Real80 x, int w) {
+  // The x87 extended format in memory: a 64-bit significand with its
+  // integer bit, then the sign and the biased 15-bit exponent.
+  uint64_t m;
+  uint16_t signAndExponent;
+  std::memcpy(&m, &x, sizeof m);
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, sizeof signAndExponent);
+  const int biased = signAndExponent & 0x7FFF;
+  if (biased == 0x7FFF) return nullptr;  // infinite or not a number
+  // |x| = m * 2^-s; denormals have the exponent of the smallest normal.
+  const int s = 16383 + 63 - (biased == 0 ? 1 : biased);
+  if (s <= 0) return nullptr;  // |x| >= 2^63
+
+  // q = |x| * 10^D rounded to an integer, exactly, ties to even.
+  uint64_t q = 0;
+  if (m != 0 && s < 96) {
+    const u128 p = static_cast<u128>(m) * kPow10[D];  // < 2^94
+    u128 whole = p >> s;
+    const u128 rest = p & ((static_cast<u128>(1) << s) - 1);
+    const u128 half = static_cast<u128>(1) << (s - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    if (whole > UINT64_MAX) return nullptr;
+    q = static_cast<uint64_t>(whole);
+  }  // else p < 2^94 <= 2^(s-2): below one half, q = 0
+
+  const uint64_t integer = q / kPow10[D];
+  const bool negative = (signAndExponent & 0x8000) != 0;
+  const int integerDigits = DigitCount(integer);
+  const int length = (negative ? 1 : 0) + integerDigits + (D > 0 ? D + 1 : 0);
+  char* end = out + (length > w ? length : w);
+  // Blanks first, in blocks of 8 (the room after out allows a block to run
+  // past the end), then the text from its end backwards.
+  for (char* b = out; b < end - length; b += 8) std::memcpy(b, "        ", 8);
+  char* t = end;
+  if (D > 0) {
+    t = PutDigits(t, q % kPow10[D], D);
+    *--t = '.';
+  }
+  t = PutDigits(t, integer, integerDigits);
+  if (negative) *--t = '-';
+  return end;
+}
+
+template <int D>
+int WriteFixedRunWith(char*& out, const char* limit, const Real80* values, int count, int w) {
+  int done = 0;
+  while (done < count && out < limit) {
+    char* end = WriteFixedWith<D>(out, values[done], w);
+    if (end == nullptr) break;
+    out = end;
+    ++done;
+  }
+  return done;
+}
+
+}  // namespace
+
+int WriteFixedRun(char*& out, const char* limit, const Real80* values, int count, int w, int d) {
+  switch (d) {
+    case 2: return WriteFixedRunWith<2>(out, limit, values, count, w);
+    case 4: return WriteFixedRunWith<4>(out, limit, values, count, w);
+    default: break;
+  }
+  int done = 0;
+  while (done < count && out < limit) {
+    char* end = WriteFixed(out, values[done], w, d);
+    if (end == nullptr) break;
+    out = end;
+    ++done;
+  }
+  return done;
+}
+
+char* WriteFixed(char* out, Real80 x, int w, int d) {
+  switch (d) {
+    case 0: return WriteFixedWith<0>(out, x, w);
+    case 1: return WriteFixedWith<1>(out, x, w);
+    case 2: return WriteFixedWith<2>(out, x, w);
+    case 3: return WriteFixedWith<3>(out, x, w);
+    case 4: return WriteFixedWith<4>(out, x, w);
+    case 5: return WriteFixedWith<5>(out, x, w);
+    case 6: return WriteFixedWith<6>(out, x, w);
+    case 7: return WriteFixedWith<7>(out, x, w);
+    case 8: return WriteFixedWith<8>(out, x, w);
+    case 9: return WriteFixedWith<9>(out, x, w);
+    default: return nullptr;
+  }
+}
+
 std::string FormatInt(int64_t i, int w) {
   std::string out = std::to_string(i);
   PadLeft(out, 0, w);
@@ -116,6 +235,13 @@ std::string FormatInt(int64_t i, int w) {
 }
 
 void AppendFixed(std::string& out, Real80 x, int w, int d) {
+  if (w <= 64) {
+    char text[64 + kFixedRoom];
+    if (const char* end = WriteFixed(text, x, w, d)) {
+      out.append(text, static_cast<size_t>(end - text));
+      return;
+    }
+  }
   const size_t start = out.size();
   if (d < 0) d = 0;
   const bool negative = std::signbit(x);

@@ -17,23 +17,43 @@ void WriteColumnHeaders(const char* prefix, int columns) {
   TraceFile.LineEnd();
 }
 
-void PrintValue(Real80 value) {
-  Store.PrintValue = value;
-  PrintNumber();
+// PrintNumber for values[0..count-1] in turn: each value goes through
+// PrintValue and is written in the format NumFormat selects, straight into
+// the trace file's buffer.
+void PrintValues(const Real80* values, int count) {
+  ProblemStore& s = Store;
+  if (count <= 0) return;
+  s.PrintValue = values[count - 1];
+  int width, decimals;
+  if (s.NumFormat == kNumFormatFinal) {
+    width = 10, decimals = 4;
+  } else if (s.NumFormat == kNumFormatTable) {
+    width = 7, decimals = 2;
+  } else {
+    return;
+  }
+  int t = 0;
+  while (t < count) {
+    char* end = TraceFile.Reserve();
+    t += WriteFixedRun(end, TraceFile.FlushMark(), values + t, count - t, width, decimals);
+    TraceFile.Commit(end);  // flushes exactly where one number at a time would
+    if (t < count && end < TraceFile.FlushMark()) {
+      // A value beyond the fast way's range.
+      std::string text;
+      AppendFixed(text, values[t], width, decimals);
+      TraceFile.Write(text);
+      ++t;
+    }
+  }
 }
+
+void PrintValue(Real80 value) { PrintValues(&value, 1); }
 
 }  // namespace
 
 void PrintNumber() {
-  const ProblemStore& s = Store;
-  if (s.NumFormat == kNumFormatFinal) {
-    AppendFixed(TraceFile.Buffer(), s.PrintValue, 10, 4);
-  } else if (s.NumFormat == kNumFormatTable) {
-    AppendFixed(TraceFile.Buffer(), s.PrintValue, 7, 2);
-  } else {
-    return;
-  }
-  TraceFile.FlushIfFull();
+  const Real80 value = Store.PrintValue;
+  PrintValues(&value, 1);
 }
 
 void PrintPlanHeader() {
@@ -64,7 +84,7 @@ void PrintInitialTable() {
       PrintValue(s.ProblemMatrix[i][0]);
       TraceFile.Write("   ");
     }
-    for (int j = 1; j <= s.PriceCols; ++j) PrintValue(s.ProblemMatrix[i][j]);
+    PrintValues(&s.ProblemMatrix[i][1], s.PriceCols);
     TraceFile.LineEnd();
   }
   TraceFile.LineEnd();
@@ -80,7 +100,7 @@ void PrintIteration() {
   }
   s.NumFormat = kNumFormatTable;
   WriteColumnHeaders("   C", s.PriceCols);
-  for (int j = 1; j <= s.PriceCols; ++j) PrintValue(s.ReducedCost[j]);
+  PrintValues(&s.ReducedCost[1], s.PriceCols);
   TraceFile.LineEnd();
 
   // The window lines. At the two stops there is no pivot (no column enters,
@@ -108,7 +128,7 @@ void PrintIteration() {
       TraceFile.Write(FormatInt(s.Basis[i], 0));
       TraceFile.Write("    ");
     }
-    for (int k = 0; k <= s.M; ++k) PrintValue(s.BasisInverse[i][k]);
+    PrintValues(&s.BasisInverse[i][0], s.M + 1);
     if (!finalTable) {
       TraceFile.Write("    ");
       PrintValue(s.PivotColumn[i]);

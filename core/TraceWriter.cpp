@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "Cp1251.h"
 #include "Errors.h"
@@ -22,35 +23,52 @@ void TraceWriter::Create(const std::string& path) {
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) throw InOutError::FromErrno(errno);
   fd_ = fd;
-  buffer_.clear();
-  buffer_.reserve(kFlushSize + 4096);
+  used_ = 0;
+}
+
+void TraceWriter::Append(const char* bytes, size_t n) {
+  // A text longer than the room left (none of the program's lines is) goes
+  // through in pieces.
+  while (n > kBufferSize - used_) {
+    const size_t part = kBufferSize - used_;
+    std::memcpy(buffer_ + used_, bytes, part);
+    used_ += part;
+    bytes += part;
+    n -= part;
+    Flush();
+  }
+  std::memcpy(buffer_ + used_, bytes, n);
+  used_ += n;
+  FlushIfFull();
 }
 
 void TraceWriter::Write(std::string_view text) {
-  AppendCp1251(buffer_, text);
-  FlushIfFull();
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      converted_.clear();
+      AppendCp1251(converted_, text);
+      Append(converted_.data(), converted_.size());
+      return;
+    }
+  }
+  Append(text.data(), text.size());
 }
 
-void TraceWriter::LineEnd() {
-  buffer_.append("\r\n");
-  FlushIfFull();
-}
+void TraceWriter::LineEnd() { Append("\r\n", 2); }
 
 void TraceWriter::Flush() {
-  const char* p = buffer_.data();
-  size_t left = buffer_.size();
+  const char* p = buffer_;
+  size_t left = used_;
+  used_ = 0;
   while (left > 0) {
     ssize_t n = ::write(fd_, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
-      buffer_.clear();
-      throw InOutError::FromErrno(err);
+      throw InOutError::FromErrno(errno);
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
-  buffer_.clear();
 }
 
 void TraceWriter::Close() {
@@ -69,7 +87,7 @@ void TraceWriter::Close() {
 void TraceWriter::Abandon() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  buffer_.clear();
+  used_ = 0;
 }
 
 }  // namespace simplex

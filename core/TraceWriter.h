@@ -29,18 +29,34 @@ class TraceWriter {
   void Abandon();
   bool IsOpen() const { return fd_ >= 0; }
 
-  // The buffer itself, for writers that append ASCII directly (numbers).
-  std::string& Buffer() { return buffer_; }
-  void FlushIfFull() {
-    if (buffer_.size() >= kFlushSize) Flush();
+  // Room for up to kRoom bytes of ASCII at the returned position; the
+  // caller writes there and hands the end of what it wrote to Commit.
+  static constexpr size_t kRoom = 1 << 12;
+  char* Reserve() { return buffer_ + used_; }
+  // Writing at Reserve() may go on while the position is below this mark
+  // (and then at most kRoom bytes past it) before it is handed to Commit.
+  const char* FlushMark() const { return buffer_ + kFlushSize; }
+  void Commit(char* end) {
+    used_ = static_cast<size_t>(end - buffer_);
+    FlushIfFull();
   }
 
  private:
+  // The buffer goes to the file whenever a write leaves kFlushSize bytes or
+  // more in it (as often as a plain 64 KB buffer would), so there is always
+  // room for kRoom more.
   static constexpr size_t kFlushSize = 1 << 16;
+  static constexpr size_t kBufferSize = kFlushSize + kRoom;
+  void FlushIfFull() {
+    if (used_ >= kFlushSize) Flush();
+  }
+  void Append(const char* bytes, size_t n);
   void Flush();
 
   int fd_ = -1;
-  std::string buffer_;
+  size_t used_ = 0;
+  std::string converted_;  // CP1251 form of a text that is not ASCII
+  char buffer_[kBufferSize];
 };
 
 // The trace file of the solve under way.

@@ -1,0 +1,133 @@
+// The fast fixed-point writer that the trace file uses must give exactly
+// what glibc's printf("%*.*Lf") gives (it converts the binary value exactly
+// and rounds halfway cases to even), for every value it accepts, and must
+// leave the values it does not accept to the general way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "NumberFormat.h"
+
+namespace simplex {
+namespace {
+
+std::string Printf(Real80 x, int w, int d) {
+  char buf[6000];
+  std::snprintf(buf, sizeof buf, "%*.*Lf", w, d, x);
+  return buf;
+}
+
+// The text of WriteFixed, or "(general)" when it declines.
+std::string Fast(Real80 x, int w, int d) {
+  char buf[64 + kFixedRoom];
+  char* end = WriteFixed(buf, x, w, d);
+  return end == nullptr ? "(general)" : std::string(buf, static_cast<size_t>(end - buf));
+}
+
+// std::mt19937_64's output is fixed by the standard (its distributions are
+// not), so the values are the same everywhere.
+class Random {
+ public:
+  explicit Random(uint64_t seed) : engine_(seed) {}
+  uint64_t Next() { return engine_(); }
+  int Uniform(int lo, int hi) { return lo + static_cast<int>(engine_() % static_cast<uint64_t>(hi - lo + 1)); }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+Real80 Scaled(uint64_t significand, int exponent, bool negative) {
+  const Real80 x = std::ldexp(static_cast<Real80>(significand), exponent);
+  return negative ? -x : x;
+}
+
+// Values exactly halfway between two results with d decimals, the values
+// next to them (one unit in the last place either way), and random values
+// over the whole range the fast way covers.
+TEST(FixedTextTest, AgreesWithPrintfOnHalfwayNeighboursAndRandomValues) {
+  Random random(20261215);
+  for (int n = 0; n < 300000; ++n) {
+    const int d = random.Uniform(0, 9);
+    const int w = random.Uniform(0, 12);
+    const bool negative = random.Uniform(0, 1) == 1;
+    Real80 x;
+    switch (n % 3) {
+      case 0: {
+        // (2k + 1) / 2 / 10^d is exactly halfway when it is a binary fraction:
+        // take k / 2^b for small b, which lands on halves of 10^-d for d <= b.
+        const int b = random.Uniform(1, 12);
+        x = Scaled(random.Next() % 100000000, -b, negative);
+        break;
+      }
+      case 1: {
+        const Real80 half = (static_cast<Real80>(random.Next() % 1000000) + 0.5L) / std::pow(10.0L, d);
+        const int step = random.Uniform(-1, 1);
+        x = step == 0 ? half : std::nextafter(half, step < 0 ? 0.0L : 1e30L);
+        if (negative) x = -x;
+        break;
+      }
+      default:
+        x = Scaled(random.Next() | (1ULL << 63), random.Uniform(-140, 0), negative);
+        break;
+    }
+    const std::string fast = Fast(x, w, d);
+    if (fast == "(general)") continue;
+    ASSERT_EQ(fast, Printf(x, w, d)) << "d=" << d << " w=" << w;
+  }
+}
+
+struct EdgeCase {
+  Real80 value;
+  int width, decimals;
+};
+
+TEST(FixedTextTest, EdgesOfTheFastWay) {
+  const EdgeCase cases[] = {
+      {0.0L, 7, 2},
+      {-0.0L, 7, 2},
+      {0.005L, 7, 2},                        // the nearest 80-bit value is just above a half
+      {0.125L, 7, 2},                        // exactly halfway: to even, 0.12
+      {-0.375L, 7, 2},                       // exactly halfway: to even, -0.38
+      {std::ldexp(1.0L, -16445), 7, 2},      // the smallest denormal
+      {std::ldexp(1.0L, -16382), 10, 4},     // the smallest normal
+      {std::ldexp(1.0L, 63) - 1, 1, 0},      // just below 2^63
+      {1844674407370955.0L, 7, 4},           // q just below 2^64
+      {12345.678L, 7, 2},                    // wider than the field
+      {99.995L, 7, 2},
+      {-1e-30L, 7, 2},
+  };
+  for (const EdgeCase& c : cases) {
+    const std::string fast = Fast(c.value, c.width, c.decimals);
+    if (fast != "(general)") {
+      EXPECT_EQ(fast, Printf(c.value, c.width, c.decimals));
+    }
+    // FormatFixed gives the same text whichever way it takes.
+    EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), Printf(c.value, c.width, c.decimals));
+  }
+  // 2^63 and above, infinities and more than 9 decimals take the general way.
+  EXPECT_EQ(Fast(std::ldexp(1.0L, 63), 1, 0), "(general)");
+  EXPECT_EQ(Fast(1e300L, 7, 2), "(general)");
+  EXPECT_EQ(Fast(INFINITY, 7, 2), "(general)");
+  EXPECT_EQ(Fast(1.5L, 7, 10), "(general)");
+  EXPECT_EQ(FormatFixed(std::ldexp(1.0L, 63), 1, 0), "9223372036854775808");
+}
+
+TEST(FixedTextTest, RunStopsAtTheMarkAndAtValuesOfTheGeneralWay) {
+  const Real80 values[] = {1.5L, -2.25L, 1e300L, 3.0L};
+  char buf[256] = {};
+  char* out = buf;
+  // Stops before the value that needs the general way.
+  EXPECT_EQ(WriteFixedRun(out, buf + 200, values, 4, 7, 2), 2);
+  EXPECT_EQ(std::string(buf, static_cast<size_t>(out - buf)), "   1.50  -2.25");
+  // Stops once the position has reached the mark.
+  out = buf;
+  EXPECT_EQ(WriteFixedRun(out, buf + 1, values, 2, 7, 2), 1);
+  EXPECT_EQ(std::string(buf, static_cast<size_t>(out - buf)), "   1.50");
+}
+
+}  // namespace
+}  // namespace simplex

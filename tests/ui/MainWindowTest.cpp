@@ -189,6 +189,27 @@ class MainWindowTest : public QObject {
     QVERIFY(status.height() <= 19);
   }
 
+  // Two 16 x 16 images from one 32 x 16 bitmap of at most 16 colours: the
+  // enabled one and a greyed copy, the olive background transparent.
+  void buttonPictures() {
+    for (const QString& resource : {QStringLiteral(":/pictures/Calculator.png"), QStringLiteral(":/pictures/Computer.png")}) {
+      const QImage bitmap(resource);
+      QCOMPARE(bitmap.size(), QSize(32, 16));
+      QVERIFY(bitmap.colorCount() > 0 && bitmap.colorCount() <= 16);
+      QCOMPARE(QColor(bitmap.pixel(0, 15)), QColor(128, 128, 0));
+    }
+    for (QPushButton* button : {Form1->BitBtn2, Form1->BitBtn3}) {
+      const QImage enabled = button->icon().pixmap(16, QIcon::Normal).toImage();
+      const QImage disabled = button->icon().pixmap(16, QIcon::Disabled).toImage();
+      QCOMPARE(enabled.size(), QSize(16, 16));
+      QVERIFY(enabled != disabled);
+      for (const QImage& image : {enabled, disabled}) {
+        QCOMPARE(qAlpha(image.pixel(0, 15)), 0);
+        QCOMPARE(qAlpha(image.pixel(8, 8)), 255);
+      }
+    }
+  }
+
   void openSolveResultsCheck() {
     Open(*platform_, QStringLiteral("example1.dat"));
     QCOMPARE(platform_->messages, QStringList());

@@ -1,10 +1,14 @@
 #include "FormLook.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace simplex::ui {
@@ -40,6 +44,21 @@ void CentreOnScreen(QWidget& window) {
   QRect frame = window.frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());
   window.move(frame.topLeft());
+}
+
+QPlainTextEdit* PlaceMemo(QWidget* parent, const QRect& place) {
+  auto* memo = Place<QPlainTextEdit>(parent, "Memo1", place);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  return memo;
+}
+
+QPushButton* PlaceOkButton(QDialog& window, const QRect& place) {
+  auto* button = Place<QPushButton>(&window, "BitBtn1", place, QStringLiteral("OK"));
+  button->setIcon(window.style()->standardIcon(QStyle::SP_DialogOkButton));
+  button->setDefault(true);
+  QObject::connect(button, &QPushButton::clicked, &window, &QDialog::accept);
+  return button;
 }
 
 QIcon TwoImageIcon(const QString& resource) {

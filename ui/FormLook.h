@@ -4,8 +4,13 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QRect>
 #include <QString>
+#include <utility>
 
+class QDialog;
+class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace simplex::ui {
@@ -25,6 +30,25 @@ void ApplyFormLook(QWidget& window, int fontPixelSize = 11);
 
 // Moves a top-level window to the middle of its screen.
 void CentreOnScreen(QWidget& window);
+
+// A control of a fixed layout: created with its arguments and the parent,
+// named, and put at its place in pixels.
+template <typename Control, typename... Arguments>
+Control* Place(QWidget* parent, const char* name, const QRect& place, Arguments&&... arguments) {
+  auto* control = new Control(std::forward<Arguments>(arguments)..., parent);
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(place);
+  return control;
+}
+
+// A memo: editable lines with a vertical scroll bar, long lines wrapped at
+// its width.
+QPlainTextEdit* PlaceMemo(QWidget* parent, const QRect& place);
+
+// The button of the standard OK kind, "BitBtn1": caption "OK" with the
+// platform's OK picture, the window's default button, closing it with the
+// result OK.
+QPushButton* PlaceOkButton(QDialog& window, const QRect& place);
 
 // A button picture: a bitmap of two images side by side, the first drawn
 // when the button is enabled and the second when it is disabled. The colour

@@ -56,28 +56,6 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 // A path as the file routines of the core take it: the file system's bytes.
 std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(place);
-  return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& place) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setGeometry(place);
-  return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(place);
-  button->setAutoDefault(false);
-  return button;
-}
-
 }  // namespace
 
 QString HelpFolder() {
@@ -145,42 +123,38 @@ void TForm1::BuildControls() {
   client->setFixedSize(kClientWidth, kControlsHeight);
   setCentralWidget(client);
 
-  Label2 = MakeLabel(client, "Label2", QStringLiteral("Число ограничений вида  >=  "), {8, 8, 150, 13});
-  Label3 = MakeLabel(client, "Label3", QStringLiteral("Число ограничений вида   =  "), {8, 36, 147, 13});
-  Label4 = MakeLabel(client, "Label4", QStringLiteral("Число ограничений вида   <=  "), {312, 4, 153, 13});
-  Label5 = MakeLabel(client, "Label5", QStringLiteral("Число неизвестных  = "), {352, 28, 116, 13});
-  Label6 = MakeLabel(client, "Label6", QStringLiteral("Заданная  точность "), {360, 52, 103, 13});
-  Edit1 = MakeEdit(client, "Edit1", {160, 4, 57, 21});
-  Edit2 = MakeEdit(client, "Edit2", {160, 32, 57, 21});
-  Edit3 = MakeEdit(client, "Edit3", {472, 0, 57, 21});
-  Edit4 = MakeEdit(client, "Edit4", {472, 24, 57, 21});
-  Edit5 = MakeEdit(client, "Edit5", {472, 48, 57, 21});
+  Label2 = Place<QLabel>(client, "Label2", {8, 8, 150, 13}, QStringLiteral("Число ограничений вида  >=  "));
+  Label3 = Place<QLabel>(client, "Label3", {8, 36, 147, 13}, QStringLiteral("Число ограничений вида   =  "));
+  Label4 = Place<QLabel>(client, "Label4", {312, 4, 153, 13}, QStringLiteral("Число ограничений вида   <=  "));
+  Label5 = Place<QLabel>(client, "Label5", {352, 28, 116, 13}, QStringLiteral("Число неизвестных  = "));
+  Label6 = Place<QLabel>(client, "Label6", {360, 52, 103, 13}, QStringLiteral("Заданная  точность "));
+  Edit1 = Place<QLineEdit>(client, "Edit1", {160, 4, 57, 21});
+  Edit2 = Place<QLineEdit>(client, "Edit2", {160, 32, 57, 21});
+  Edit3 = Place<QLineEdit>(client, "Edit3", {472, 0, 57, 21});
+  Edit4 = Place<QLineEdit>(client, "Edit4", {472, 24, 57, 21});
+  Edit5 = Place<QLineEdit>(client, "Edit5", {472, 48, 57, 21});
   Label2->setBuddy(Edit1);
   Label3->setBuddy(Edit2);
   Label4->setBuddy(Edit3);
   Label5->setBuddy(Edit4);
   Label6->setBuddy(Edit5);
 
-  StringGrid1 = new StringGrid(client);
-  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->setGeometry(4, 72, 525, 309);
+  StringGrid1 = Place<StringGrid>(client, "StringGrid1", {4, 72, 525, 309});
   StringGrid1->SetColCount(5);
   StringGrid1->SetRowCount(5);
 
-  CheckBox1 = new QCheckBox(QStringLiteral("Выводить промежуточную информацию "), client);
-  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox1->setGeometry(8, 384, 229, 29);
+  CheckBox1 = Place<QCheckBox>(client, "CheckBox1", {8, 384, 229, 29}, QStringLiteral("Выводить промежуточную информацию "));
   // A narrower gap between the box and its caption keeps the caption whole
   // in the substitute font.
   CheckBox1->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
 
-  BitBtn3 = MakeButton(client, "BitBtn3", QStringLiteral("Проверить "), {300, 384, 85, 29});
+  BitBtn3 = Place<QPushButton>(client, "BitBtn3", {300, 384, 85, 29}, QStringLiteral("Проверить "));
   BitBtn3->setIcon(TwoImageIcon(QStringLiteral(":/pictures/Computer.png")));
   BitBtn3->setEnabled(false);
-  BitBtn2 = MakeButton(client, "BitBtn2", QStringLiteral("Решить"), {384, 384, 73, 29});
+  BitBtn2 = Place<QPushButton>(client, "BitBtn2", {384, 384, 73, 29}, QStringLiteral("Решить"));
   BitBtn2->setIcon(TwoImageIcon(QStringLiteral(":/pictures/Calculator.png")));
   BitBtn2->setEnabled(false);
-  BitBtn1 = MakeButton(client, "BitBtn1", QStringLiteral("Выход"), {456, 384, 73, 29});
+  BitBtn1 = Place<QPushButton>(client, "BitBtn1", {456, 384, 73, 29}, QStringLiteral("Выход"));
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
   connect(BitBtn2, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { BitBtn2Click(BitBtn2); }); });

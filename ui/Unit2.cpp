@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include "FormLook.h"
 #include "MemoView.h"
@@ -12,43 +11,29 @@
 
 namespace simplex::ui {
 
-TForm2::TForm2(QWidget* parent)
-    : QDialog(parent),
-      StaticText1(new QLabel(this)),
-      Image1(new QLabel(this)),
-      Memo1(new QPlainTextEdit(this)),
-      BitBtn1(new QPushButton(this)) {
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("  Справка "));
   ApplyFormLook(*this);
   setFixedSize(486, 454);
 
-  StaticText1->setObjectName(QStringLiteral("StaticText1"));
-  StaticText1->setGeometry(8, 4, 449, 20);
+  StaticText1 = Place<QLabel>(this, "StaticText1", {8, 4, 449, 20},
+                              QStringLiteral("Задача линейного программирования может быть записана в виде:"));
   StaticText1->setFont(FormFont(13));
-  StaticText1->setText(QStringLiteral("Задача линейного программирования может быть записана в виде:"));
   QPalette navy = StaticText1->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   StaticText1->setPalette(navy);
 
-  Image1->setObjectName(QStringLiteral("Image1"));
+  // The picture control takes the size of its picture.
   const QPixmap picture(QStringLiteral(":/pictures/HelpPicture.png"));
+  Image1 = Place<QLabel>(this, "Image1", {QPoint(8, 28), picture.size()});
   Image1->setPixmap(picture);
-  Image1->setGeometry(8, 28, picture.width(), picture.height());
 
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(8, 176, 473, 249);
+  Memo1 = PlaceMemo(this, {8, 176, 473, 249});
   Memo1->setFont(FormFont(13));
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   SetMemoLines(*Memo1, BuiltInText());
 
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(400, 428, 81, 25);
-  BitBtn1->setText(QStringLiteral("OK"));
-  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  BitBtn1->setDefault(true);
-  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+  BitBtn1 = PlaceOkButton(*this, {400, 428, 81, 25});
 
   setTabOrder(BitBtn1, Memo1);
   setTabOrder(Memo1, StaticText1);

@@ -253,6 +253,11 @@ LpProblem Largest(Random& r) {
   static constexpr Shape kShapes[] = {{0, 0, 120, 240}, {30, 10, 80, 210}, {120, 0, 0, 120}, {0, 120, 0, 240}};
   const Shape s = kShapes[r.Uniform(0, 3)];
   LpProblem p = Shaped(s.G, s.E, s.L, s.N);
+  // Pricing stops once no reduced cost is below -Precision, so the minimum
+  // may lie up to Precision times the sum of the optimal values above the
+  // true one. With minima in the hundreds, 0.0001 shows in the third
+  // decimal (see regressions/README); 1e-7 keeps it below.
+  p.precision = 1e-7;
   FillMatrix(p, r, 1, 20, 50);
   const Row x0 = RandomPoint(r, s.N, 50);
   PlaceAround(p, x0, r, 20);

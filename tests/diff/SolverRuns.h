@@ -35,9 +35,8 @@ Answer RunGlpsol(const std::string& glpsol, const std::string& directory, const 
 // solution admissible and optimal. Otherwise `why` says what differs.
 bool Agree(const Answer& simplex, const Answer& glpk, std::string& why);
 
-// Simplex's answer matches a kept expectation: the status, and at an
-// optimum the minimum (within its 3 printed decimals) and the check's
-// verdicts.
+// Simplex's answer matches an expectation: the status, and at an optimum
+// the minimum (within its 3 printed decimals) and the check's verdicts.
 bool MatchesExpectation(const Answer& simplex, Status status, double minimum, std::string& why);
 
 // The minimum printed with 3 decimals stands for `value`.

@@ -1,0 +1,1 @@
+largest-seed2-1789-precision-0.0001.lp

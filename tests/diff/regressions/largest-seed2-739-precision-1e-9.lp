@@ -1,0 +1,1 @@
+largest-seed2-739-precision-0.0001.lp

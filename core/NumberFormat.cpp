@@ -182,6 +182,54 @@ inline char* WriteFixedWith(char* out, Real80 x, int w) {
   return end;
 }
 
+}  // namespace
+
+bool SignificantDigits(Real80 a, char digits[kSignificantDigits], int& exponent10) {
+  uint64_t m;
+  uint16_t signAndExponent;
+  std::memcpy(&m, &a, sizeof m);
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&a) + 8, sizeof signAndExponent);
+  const int biased = signAndExponent & 0x7FFF;
+  if (biased == 0 || biased == 0x7FFF || m == 0) return false;
+  const int s = 16383 + 63 - biased;  // a = m * 2^-s
+  if (s < 0 || s > 127) return false;
+  // A first guess of the exponent; the loop corrects it by one either way.
+  int e = static_cast<int>(std::floor(std::log10(static_cast<double>(a))));
+  for (int tries = 0; tries < 3; ++tries) {
+    const int scale = kSignificantDigits - 1 - e;  // a * 10^scale has 15 digits before the point
+    if (scale < 0 || scale > 19) return false;
+    const u128 p = static_cast<u128>(m) * kPow10[scale];
+    u128 whole = p >> s;
+    if (whole < kPow10[kSignificantDigits - 1]) {
+      --e;
+      continue;
+    }
+    if (whole >= kPow10[kSignificantDigits]) {
+      ++e;
+      continue;
+    }
+    if (s > 0) {
+      const u128 rest = p & ((static_cast<u128>(1) << s) - 1);
+      const u128 half = static_cast<u128>(1) << (s - 1);
+      if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    }
+    if (whole == kPow10[kSignificantDigits]) {
+      whole = kPow10[kSignificantDigits - 1];
+      ++e;
+    }
+    uint64_t v = static_cast<uint64_t>(whole);
+    for (int i = kSignificantDigits - 1; i >= 0; --i) {
+      digits[i] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    }
+    exponent10 = e;
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
 template <int D>
 int WriteFixedRunWith(char*& out, const char* limit, const Real80* values, int count, int w) {
   int done = 0;
@@ -288,18 +336,22 @@ std::string FormatGeneral(Real80 x) {
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
 
-  char buf[64];
-  {
-    ScopedCLocale c;
-    std::snprintf(buf, sizeof buf, "%.14Le", std::fabs(x));  // d.dddddddddddddde±X
-  }
   char digits[16];
-  int k = 0;
-  const char* p = buf;
-  for (; *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') digits[k++] = *p;
+  int exponent10;
+  if (!SignificantDigits(std::fabs(x), digits, exponent10)) {
+    char buf[64];
+    {
+      ScopedCLocale c;
+      std::snprintf(buf, sizeof buf, "%.14Le", std::fabs(x));  // d.dddddddddddddde±X
+    }
+    int n = 0;
+    const char* p = buf;
+    for (; *p != 'e'; ++p) {
+      if (*p >= '0' && *p <= '9') digits[n++] = *p;
+    }
+    exponent10 = std::atoi(p + 1);
   }
-  const int exponent10 = std::atoi(p + 1);
+  int k = kSignificantDigits;
   while (k > 1 && digits[k - 1] == '0') --k;
   const int e = exponent10 + 1;  // the value is 0.d1d2...dk * 10^e
 

@@ -41,6 +41,14 @@ int WriteFixedRun(char*& out, const char* limit, const Real80* values, int count
 // The decimal separator is DecimalSeparator().
 std::string FormatGeneral(Real80 x);
 
+// The 15 significant digits of a > 0 that FormatGeneral starts from,
+// rounded exactly (ties to even) as printf("%.14Le") rounds them, and the
+// decimal exponent of the first: a = d1.d2...d15 * 10^exponent10. Done in
+// 128-bit integers for 1e-5 <= a < 1e15, which covers the numbers of data
+// files; false otherwise (FormatGeneral then asks printf).
+inline constexpr int kSignificantDigits = 15;
+bool SignificantDigits(Real80 a, char digits[kSignificantDigits], int& exponent10);
+
 // The decimal separator of FormatGeneral: "." until set.
 const std::string& DecimalSeparator();
 void SetDecimalSeparator(const std::string& separator);

@@ -129,5 +129,39 @@ TEST(FixedTextTest, RunStopsAtTheMarkAndAtValuesOfTheGeneralWay) {
   EXPECT_EQ(std::string(buf, static_cast<size_t>(out - buf)), "   1.50");
 }
 
+// The digits FormatGeneral starts from agree with printf("%.14Le") wherever
+// the integer way takes them, halfway cases at the 15th digit included.
+TEST(FixedTextTest, SignificantDigitsAgreeWithPrintf) {
+  Random random(1215);
+  int taken = 0;
+  for (int n = 0; n < 300000; ++n) {
+    Real80 a;
+    if (n % 2 == 0) {
+      // Short decimals as data files hold them, and values exactly halfway
+      // at the 15th digit (only whole numbers of 15 digits plus a half are).
+      a = static_cast<Real80>(random.Next() % 10000000000000000ULL) * std::pow(10.0L, random.Uniform(-20, 0));
+      if (n % 4 == 0) a = static_cast<Real80>(100000000000000ULL + random.Next() % 900000000000000ULL) + 0.5L;
+    } else {
+      a = std::ldexp(static_cast<Real80>(random.Next() | (1ULL << 63)), random.Uniform(-90, 0));
+    }
+    if (!(a > 0)) continue;
+    char digits[kSignificantDigits];
+    int exponent10 = 0;
+    if (!SignificantDigits(a, digits, exponent10)) continue;
+    ++taken;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.14Le", a);
+    char text[64];
+    std::snprintf(text, sizeof text, "%c.%.14se%c%02d", digits[0], digits + 1, exponent10 < 0 ? '-' : '+',
+                  exponent10 < 0 ? -exponent10 : exponent10);
+    ASSERT_STREQ(text, expected);
+  }
+  EXPECT_GT(taken, 200000);
+  char digits[kSignificantDigits];
+  int exponent10;
+  EXPECT_FALSE(SignificantDigits(1e15L, digits, exponent10));
+  EXPECT_FALSE(SignificantDigits(1e-6L, digits, exponent10));
+}
+
 }  // namespace
 }  // namespace simplex

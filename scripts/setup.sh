@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  glpk-utils
+  glpk-utils time
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
 )

@@ -95,7 +95,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), loadView_(*this) {
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(); });
+  connect(help, &QShortcut::activated, this, Command(&TForm1::ShowHelpTopic, help));
 
   RunCommand(this, [this] { FormCreate(this); });
 }
@@ -112,9 +112,9 @@ void TForm1::BuildMenu() {
   N2 = MainMenu1->addAction(QStringLiteral("Подсказка"));
   N2->setObjectName(QStringLiteral("N2"));
 
-  connect(N4, &QAction::triggered, this, [this] { RunCommand(this, [this] { N4Click(N4); }); });
-  connect(N7, &QAction::triggered, this, [this] { RunCommand(this, [this] { N7Click(N7); }); });
-  connect(N2, &QAction::triggered, this, [this] { RunCommand(this, [this] { N2Click(N2); }); });
+  connect(N4, &QAction::triggered, this, Command(&TForm1::N4Click, N4));
+  connect(N7, &QAction::triggered, this, Command(&TForm1::N7Click, N7));
+  connect(N2, &QAction::triggered, this, Command(&TForm1::N2Click, N2));
 }
 
 void TForm1::BuildControls() {
@@ -157,8 +157,8 @@ void TForm1::BuildControls() {
   BitBtn1 = Place<QPushButton>(client, "BitBtn1", {456, 384, 73, 29}, QStringLiteral("Выход"));
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { BitBtn2Click(BitBtn2); }); });
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { BitBtn3Click(BitBtn3); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, Command(&TForm1::BitBtn2Click, BitBtn2));
+  connect(BitBtn3, &QPushButton::clicked, this, Command(&TForm1::BitBtn3Click, BitBtn3));
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
   // Tab order: BitBtn1, Edit1..Edit5, StringGrid1, BitBtn2, CheckBox1, BitBtn3.
@@ -173,6 +173,10 @@ void TForm1::BuildControls() {
   StatusText->setObjectName(QStringLiteral("StatusText"));
   StatusBar1->addWidget(StatusText, 1);
   setStatusBar(StatusBar1);
+}
+
+std::function<void()> TForm1::Command(Handler handler, QObject* sender) {
+  return [this, handler, sender] { RunCommand(this, [this, handler, sender] { (this->*handler)(sender); }); };
 }
 
 QLineEdit* TForm1::Edit(int index) const {
@@ -223,7 +227,7 @@ void TForm1::N7Click(QObject*) { CurrentPlatform().ShowModal(*Results); }
 
 void TForm1::N2Click(QObject*) { CurrentPlatform().ShowModal(*Form2); }
 
-void TForm1::ShowHelpTopic() { CurrentPlatform().ShowHelp(HelpFile(), kHelpTopic); }
+void TForm1::ShowHelpTopic(QObject*) { CurrentPlatform().ShowHelp(HelpFile(), kHelpTopic); }
 
 void TForm1::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);

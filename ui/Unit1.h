@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 
 #include "LoadView.h"
 
@@ -97,7 +98,7 @@ class TForm1 : public QMainWindow {
   void N7Click(QObject* sender);
   void N2Click(QObject* sender);
   // F1: the help file at topic 1.
-  void ShowHelpTopic();
+  void ShowHelpTopic(QObject* sender);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -105,6 +106,9 @@ class TForm1 : public QMainWindow {
  private:
   void BuildControls();
   void BuildMenu();
+  // A handler run as a command: an error it raises goes to the error box.
+  using Handler = void (TForm1::*)(QObject*);
+  std::function<void()> Command(Handler handler, QObject* sender);
   FormLoadView loadView_;
 };
 

@@ -146,6 +146,8 @@ class HelpWindowsTest : public QObject {
     platform.ShowHelp(QStringLiteral(SIMPLEX_HELP_FILE), 1);
     HelpViewer* viewer = HelpViewer::Instance();
     QVERIFY(viewer && viewer->isVisible());
+    // An open viewer does not keep the program running after the main window.
+    QVERIFY(!viewer->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(viewer->Text().contains(QStringLiteral("example1.dat")));
     platform.ShowHelp(QStringLiteral("missing.hlp"), 1);
     QCOMPARE(HelpViewer::Instance(), viewer);

@@ -327,6 +327,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(Buttons(), qMakePair(true, false));
   }
 
+  // A names file that cannot be read: the error box, but the problem itself
+  // is loaded and can be solved.
+  void unreadableNamesFile() {
+    QFile::copy(QStringLiteral("example1.dat"), QStringLiteral("named.dat"));
+    QVERIFY(QDir::current().mkdir(QStringLiteral("named.res")));
+    Open(*platform_, QStringLiteral("named.dat"));
+    QCOMPARE(platform_->errors, QStringList({QStringLiteral("I/O error 21.")}));
+    QCOMPARE(Buttons(), qMakePair(true, false));
+    QCOMPARE(Form1->StringGrid1->Cell(0, 1), QStringLiteral("Не заполнено"));
+    Solve();
+    QCOMPARE(ResultsLines(), kExample1Report);
+  }
+
   // A decimal comma: the error box, and no solve until a file has been read
   // completely.
   void badDataFile() {

@@ -24,23 +24,18 @@ QString ErrorBoxText(const QString& errorText) {
   return errorText.endsWith(u'.') ? errorText : errorText + u'.';
 }
 
-QMessageBox* MakeErrorBox(QWidget* parent, const QString& text) {
-  auto* box = new QMessageBox(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
-                              QMessageBox::Ok, parent);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  return box;
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text) {
+  return std::make_unique<QMessageBox>(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
+                                       QMessageBox::Ok, parent);
 }
 
-QMessageBox* MakeMessageBox(QWidget* parent, const QString& text) {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text,
-                              QMessageBox::Ok, parent);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  return box;
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text) {
+  return std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text,
+                                       QMessageBox::Ok, parent);
 }
 
-QFileDialog* MakeOpenDialog(QWidget* parent) {
-  auto* dialog = new QFileDialog(parent);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
+std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   // A name that does not exist may be typed; the open command answers it
   // with its own message.
@@ -59,14 +54,9 @@ void QtPlatform::ErrorBox(QWidget* parent, const QString& text) { MakeErrorBox(p
 void QtPlatform::MessageBox(QWidget* parent, const QString& text) { MakeMessageBox(parent, text)->exec(); }
 
 std::optional<QString> QtPlatform::OpenFileName(QWidget* parent) {
-  QFileDialog* dialog = MakeOpenDialog(parent);
-  dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-  std::optional<QString> chosen;
-  if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
-    chosen = dialog->selectedFiles().first();
-  }
-  delete dialog;
-  return chosen;
+  const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog(parent);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return dialog->selectedFiles().first();
 }
 
 int QtPlatform::ShowModal(QDialog& window) { return window.exec(); }

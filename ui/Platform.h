@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -54,9 +55,9 @@ QString ErrorBoxText(const QString& errorText);
 
 // The boxes and the dialog as the QtPlatform builds them, before they are
 // shown.
-QMessageBox* MakeErrorBox(QWidget* parent, const QString& text);
-QMessageBox* MakeMessageBox(QWidget* parent, const QString& text);
-QFileDialog* MakeOpenDialog(QWidget* parent);
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text);
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text);
+std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent);
 
 // Runs one command; an error it raises stops it there and is shown in the
 // error box, and the program goes on.

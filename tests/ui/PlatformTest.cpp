@@ -19,20 +19,16 @@ using namespace simplex::ui::testing;
 
 namespace {
 
-// Closes the next modal window with its default answer once it is shown;
-// gives up (and the test fails) after a few seconds instead of hanging.
+// Answers the next modal window as soon as it is shown, so that exec()
+// returns; stops looking after five seconds.
 void AnswerNextModal(const std::function<void(QWidget&)>& answer) {
   auto* timer = new QTimer;
-  auto* waited = new int(0);
-  QObject::connect(timer, &QTimer::timeout, [=] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      answer(*modal);
-    } else if (++*waited < 500) {
-      return;
-    }
+  QObject::connect(timer, &QTimer::timeout, [timer, answer, ticks = 0]() mutable {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal && ++ticks < 500) return;
+    if (modal) answer(*modal);
     timer->stop();
     timer->deleteLater();
-    delete waited;
   });
   timer->start(10);
 }
@@ -70,23 +66,21 @@ class PlatformTest : public QObject {
   }
 
   void boxesAsBuilt() {
-    QMessageBox* error = MakeErrorBox(nullptr, QStringLiteral("Invalid numeric input."));
+    const std::unique_ptr<QMessageBox> error = MakeErrorBox(nullptr, QStringLiteral("Invalid numeric input."));
     QCOMPARE(error->icon(), QMessageBox::Critical);
     QCOMPARE(error->windowTitle(), QStringLiteral("Simplex"));
     QCOMPARE(error->text(), QStringLiteral("Invalid numeric input."));
     QCOMPARE(error->standardButtons(), QMessageBox::Ok);
-    delete error;
 
-    QMessageBox* message = MakeMessageBox(nullptr, QStringLiteral("Файл не найден..."));
+    const std::unique_ptr<QMessageBox> message = MakeMessageBox(nullptr, QStringLiteral("Файл не найден..."));
     QCOMPARE(message->icon(), QMessageBox::NoIcon);
     QCOMPARE(message->windowTitle(), QStringLiteral("Simplex"));
     QCOMPARE(message->standardButtons(), QMessageBox::Ok);
-    delete message;
   }
 
   void openDialogAsBuilt() {
     WorkFolder folder;
-    QFileDialog* dialog = MakeOpenDialog(nullptr);
+    const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog(nullptr);
     // The dialog shows each filter's name with its pattern; the trailing
     // blank of the names melts into the blank before the pattern.
     QCOMPARE(dialog->nameFilters(),
@@ -95,7 +89,6 @@ class PlatformTest : public QObject {
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("dat"));
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir::current().canonicalPath());
-    delete dialog;
   }
 
   // The real dialog: a typed name without an extension gets ".dat", and the

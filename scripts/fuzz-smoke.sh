@@ -24,7 +24,12 @@ for target in "${targets[@]}"; do
   regressions="tests/fuzz/regressions/$target"
   if [[ -d $regressions ]] && compgen -G "$regressions/*" >/dev/null; then
     echo "== $target: kept regression inputs"
-    "$binary" -timeout=10 "$regressions"/* 2>&1 | grep -c '^Executed' | sed 's/$/ inputs ran through/'
+    if ! "$binary" -timeout=10 "$regressions"/* >"$scratch/$target-regressions.log" 2>&1; then
+      tail -n 60 "$scratch/$target-regressions.log"
+      echo "A kept input of $target fails again" >&2
+      exit 1
+    fi
+    grep -c '^Executed' "$scratch/$target-regressions.log" | sed 's/$/ inputs ran through/'
   fi
   echo "== $target: fuzzing for $seconds s"
   mkdir -p "$scratch/$target" "$findings/$target"

@@ -98,11 +98,9 @@ void ComputePivotColumn() {
 
 void PivotUpdate() {
   ProblemStore& s = Store;
-  const int LeaveRow = s.LeaveRow, CostRow = s.CostRow;
+  const int LeaveRow = s.LeaveRow;
   s.PivotValue = s.PivotColumn[LeaveRow];
-  Real80* pivotRow = s.BasisInverse[LeaveRow];
-  for (int c = 0; c <= CostRow; ++c) pivotRow[c] = pivotRow[c] / s.PivotValue;
-  EliminateAroundPivot();
+  PivotInverse();
   s.IsBasic[s.Basis[LeaveRow]] = 0;
   s.IsBasic[s.EnterCol] = 1;
   s.Basis[LeaveRow] = s.EnterCol;
@@ -127,7 +125,10 @@ PassOutcome Iterate() {
   RatioTest();
   if (s.LeaveRow == 0) return PassOutcome::NoLeaving;
 
-  if (s.PrintDetails > 0) PrintIteration();
+  if (s.PrintDetails > 0) {
+    SyncInverse();
+    PrintIteration();
+  }
   PivotUpdate();
   CheckFloatFaults("pivot update", s.PlanNo);
   return PassOutcome::BasisChanged;
@@ -185,8 +186,11 @@ void ReportOptimum() {
 SolveOutcome RunSolve() {
   ProblemStore& s = Store;
   InitSolver();
+  TakeSolverCopies();
   for (;;) {
-    switch (Iterate()) {
+    const PassOutcome outcome = Iterate();
+    if (outcome != PassOutcome::BasisChanged) SyncInverse();  // the readers below see the store
+    switch (outcome) {
       case PassOutcome::BasisChanged:
         continue;
       case PassOutcome::NoLeaving:
@@ -270,6 +274,7 @@ void RatioTest() {
     }
     CheckFloatFaults("ratio test", s.PlanNo);
     if (s.TieCount > 1) {
+      SyncInverse();  // the next stage reads another column of the inverse
       WriteDegeneracyBlock();
       if (k == s.ArtRow) {
         // Only rounding can leave rows tied after the last column of the
@@ -314,13 +319,14 @@ void InitSolver() {
 SolveOutcome SolveSimplex() {
   TraceFile.Create(kTraceFileName);
   TakeSnapshot();
-  TakeColumnCopy();
   ClearFloatFaults();
   try {
     const SolveOutcome outcome = RunSolve();
+    DropSolverCopies();
     TraceFile.Close();
     return outcome;
   } catch (...) {
+    DropSolverCopies();
     TraceFile.Abandon();
     RestoreSnapshot();
     ClearFloatFaults();

@@ -4,18 +4,20 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "ProblemStore.h"
 
 namespace simplex {
 namespace {
 
-// A copy of the constraint rows 1..CostRow of ProblemMatrix, one column after
-// the other: Copy[j][k - 1] = ProblemMatrix[k][j]. Pricing and the pivot
-// column read a column at a time; in ProblemMatrix its entries lie a whole
-// row (361 entries of 16 bytes) apart. When every entry is exactly a double
-// (as short binary fractions and whole numbers are) the copy holds doubles:
-// they load faster than 80-bit values and convert back exactly.
+// ---- The constraint rows, column by column ----
+
+// Copy[j][k - 1] = ProblemMatrix[k][j] for the rows k = 1..CostRow. In
+// ProblemMatrix a column's entries lie a whole row (361 entries of 16
+// bytes) apart. When every entry is exactly a double (as short binary
+// fractions and whole numbers are) the copy holds doubles, which load
+// faster and convert back exactly.
 template <typename T>
 using ColumnCopy = T[MaxColumns + 1][MaxRows + 1];
 
@@ -48,120 +50,6 @@ bool IsSparse(int nonzeros, int rows) { return nonzeros * 4 < rows; }
 bool IsExactDouble(Real80 v) {
   return std::fabs(v) <= static_cast<Real80>(DBL_MAX) && static_cast<Real80>(static_cast<double>(v)) == v;
 }
-
-// ---- Pricing ----
-
-template <typename T>
-void PriceDenseColumns(const int* columns, int count) {
-  ProblemStore& s = Store;
-  const int M = s.M;
-  const Real80* pi = &s.BasisInverse[s.ObjRow][1];
-  const Real80* objective = s.ProblemMatrix[s.ObjRow];
-  const ColumnCopy<T>& copy = CopyOf<T>();
-  int t = 0;
-  for (; t + 4 <= count; t += 4) {
-    const int j0 = columns[t], j1 = columns[t + 1], j2 = columns[t + 2], j3 = columns[t + 3];
-    const T *a0 = copy[j0], *a1 = copy[j1], *a2 = copy[j2], *a3 = copy[j3];
-    Real80 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-    for (int k = 0; k < M; ++k) {
-      const Real80 p = pi[k];
-      s0 = s0 + p * a0[k];
-      s1 = s1 + p * a1[k];
-      s2 = s2 + p * a2[k];
-      s3 = s3 + p * a3[k];
-    }
-    s.ReducedCost[j0] = s0 + objective[j0];
-    s.ReducedCost[j1] = s1 + objective[j1];
-    s.ReducedCost[j2] = s2 + objective[j2];
-    s.ReducedCost[j3] = s3 + objective[j3];
-  }
-  for (; t < count; ++t) {
-    const int j = columns[t];
-    const T* a = copy[j];
-    Real80 sum = 0;
-    for (int k = 0; k < M; ++k) sum = sum + pi[k] * a[k];
-    s.ReducedCost[j] = sum + objective[j];
-  }
-}
-
-template <typename T>
-void PriceSparseColumn(int j) {
-  ProblemStore& s = Store;
-  const Real80* pi = s.BasisInverse[s.ObjRow];
-  const T* a = CopyOf<T>()[j];
-  const uint8_t* rows = nonzeroRows[j];
-  Real80 sum = 0;
-  for (int t = 0; t < constraintNonzeros[j]; ++t) {
-    const int k = rows[t];
-    sum = sum + pi[k] * a[k - 1];
-  }
-  s.ReducedCost[j] = sum + s.ProblemMatrix[s.ObjRow][j];
-}
-
-template <typename T>
-void PriceColumnsOf() {
-  ProblemStore& s = Store;
-  int dense[MaxColumns];
-  int denseCount = 0;
-  for (int j = 1; j <= s.PriceCols; ++j) {
-    s.ReducedCost[j] = 0;
-    if (s.IsBasic[j] == 1) continue;
-    if (IsSparse(constraintNonzeros[j], s.M)) {
-      PriceSparseColumn<T>(j);
-    } else {
-      dense[denseCount++] = j;
-    }
-  }
-  PriceDenseColumns<T>(dense, denseCount);
-}
-
-// ---- Pivot column ----
-
-template <typename T>
-void EnteringColumnOf() {
-  ProblemStore& s = Store;
-  const int CostRow = s.CostRow, e = s.EnterCol;
-  const T* a = CopyOf<T>()[e];
-  if (IsSparse(allNonzeros[e], CostRow)) {
-    const uint8_t* rows = nonzeroRows[e];
-    const int count = allNonzeros[e];
-    for (int i = 1; i <= CostRow; ++i) {
-      const Real80* b = s.BasisInverse[i];
-      Real80 sum = 0;
-      for (int t = 0; t < count; ++t) {
-        const int k = rows[t];
-        sum = sum + b[k] * a[k - 1];
-      }
-      s.PivotColumn[i] = sum;
-    }
-    return;
-  }
-  int i = 1;
-  for (; i + 3 <= CostRow; i += 4) {
-    const Real80 *b0 = &s.BasisInverse[i][1], *b1 = &s.BasisInverse[i + 1][1], *b2 = &s.BasisInverse[i + 2][1],
-                 *b3 = &s.BasisInverse[i + 3][1];
-    Real80 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-    for (int k = 0; k < CostRow; ++k) {
-      const Real80 v = a[k];
-      s0 = s0 + b0[k] * v;
-      s1 = s1 + b1[k] * v;
-      s2 = s2 + b2[k] * v;
-      s3 = s3 + b3[k] * v;
-    }
-    s.PivotColumn[i] = s0;
-    s.PivotColumn[i + 1] = s1;
-    s.PivotColumn[i + 2] = s2;
-    s.PivotColumn[i + 3] = s3;
-  }
-  for (; i <= CostRow; ++i) {
-    const Real80* b = &s.BasisInverse[i][1];
-    Real80 sum = 0;
-    for (int k = 0; k < CostRow; ++k) sum = sum + b[k] * a[k];
-    s.PivotColumn[i] = sum;
-  }
-}
-
-}  // namespace
 
 void TakeColumnCopy() {
   ProblemStore& s = Store;
@@ -197,40 +85,250 @@ void TakeColumnCopy() {
   std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
 }
 
-void PriceAllColumns() {
-  if (columnsAreDoubles) {
-    PriceColumnsOf<double>();
-  } else {
-    PriceColumnsOf<Real80>();
+// ---- The inverse as pairs of doubles ----
+
+// split.high[i][c] + split.low[i][c] is exactly BasisInverse[i][c] for the
+// rows 1..ArtRow and columns 0..CostRow while splitActive holds. The high
+// part is the value rounded to a double; the low part, the rest, has at
+// most 11 significant bits. The low part is taken as -(high - value), which
+// is -0 for a zero of either sign, so that the sum keeps the zero's sign.
+struct SplitInverse {
+  double high[RowBound + 1][RowBound + 1];
+  double low[RowBound + 1][RowBound + 1];
+};
+SplitInverse split;
+bool splitActive = false;
+
+// A pair holds a value exactly when the rest fits a double: for a value
+// of binary exponent -1011..1000 it does (the rest is then a multiple of
+// 2^-1074 below 2^-1022, or a normal double). The update keeps bounds on the
+// exponents of the nonzero values of the copy and checks before each step
+// that its results stay within these limits: a nonzero result of b - f*r
+// lies on the grid of its smaller operand, at most 64 binary places below
+// its exponent, and above it by at most one place. When the bounds, even
+// after a fresh look at the copy, cannot show that, the copy ends before
+// the step.
+constexpr int kLowestExponent = -1011, kHighestExponent = 1000;
+int lowestExponent = 0, highestExponent = 0;  // of the nonzero values of the copy
+
+// The binary exponent of a nonzero 80-bit value (read from its bits), or
+// none for a zero.
+struct ExponentRange {
+  int lowest = INT32_MAX, highest = INT32_MIN;
+  bool Empty() const { return lowest > highest; }
+  void Add(int exponent) {
+    lowest = exponent < lowest ? exponent : lowest;
+    highest = exponent > highest ? exponent : highest;
   }
+  void AddExtended(Real80 v) {
+    uint64_t significand;
+    uint16_t signAndExponent;
+    std::memcpy(&significand, &v, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + 8, sizeof signAndExponent);
+    if (significand == 0) return;
+    const int biased = signAndExponent & 0x7FFF;
+    Add(biased == 0 ? -16382 - 63 : biased - 16383);
+  }
+  // A high part: the value's exponent is the high part's or one below it.
+  void AddHigh(double high) {
+    uint64_t bits;
+    std::memcpy(&bits, &high, sizeof bits);
+    if ((bits << 1) == 0) return;
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const int exponent = biased == 0 ? -1074 : biased - 1023;
+    Add(exponent - 1);
+    Add(exponent);
+  }
+};
+
+bool WithinLimits(int lowest, int highest) { return lowest >= kLowestExponent && highest <= kHighestExponent; }
+
+// Stores v as the pair at column c.
+inline void PutSplit(double* high, double* low, int c, Real80 v) {
+#if defined(__x86_64__) || defined(__i386__)
+  // The same operations as below, kept on the x87 stack: the compiler would
+  // pass every double through a general register on its way to memory.
+  asm("fstl %0\n\t"    // high = v rounded to a double
+      "fsubrl %0\n\t"  // high - v, exact
+      "fchs\n\t"
+      "fstpl %1"        // low = -(high - v), exact
+      : "=m"(high[c]), "=m"(low[c])
+      : "t"(v)
+      : "st");
+#else
+  const double h = static_cast<double>(v);
+  high[c] = h;
+  low[c] = static_cast<double>(-(static_cast<Real80>(h) - v));
+#endif
+}
+
+// One row of the inverse, read as 80-bit values.
+struct StoreRow {
+  const Real80* values;
+  Real80 operator[](int c) const { return values[c]; }
+};
+struct SplitRow {
+  const double* high;
+  const double* low;
+  Real80 operator[](int c) const { return static_cast<Real80>(high[c]) + static_cast<Real80>(low[c]); }
+};
+StoreRow RowOf(const StoreRow*, int i) { return {Store.BasisInverse[i]}; }
+SplitRow RowOf(const SplitRow*, int i) { return {split.high[i], split.low[i]}; }
+
+void TakeSplitInverse() {
   ProblemStore& s = Store;
+  splitActive = false;
+  ExponentRange range;
+  for (int i = 1; i <= s.ArtRow; ++i) {
+    for (int c = 0; c <= s.CostRow; ++c) range.AddExtended(s.BasisInverse[i][c]);
+  }
+  if (range.Empty()) range.Add(0);
+  if (!WithinLimits(range.lowest, range.highest)) return;
+  for (int i = 1; i <= s.ArtRow; ++i) {
+    for (int c = 0; c <= s.CostRow; ++c) PutSplit(split.high[i], split.low[i], c, s.BasisInverse[i][c]);
+  }
+  lowestExponent = range.lowest;
+  highestExponent = range.highest;
+  splitActive = true;
+}
+
+// The exponent bounds of the copy as it stands, from its high parts.
+void RescanExponents() {
+  ProblemStore& s = Store;
+  ExponentRange range;
+  for (int i = 1; i <= s.ArtRow; ++i) {
+    for (int c = 0; c <= s.CostRow; ++c) range.AddHigh(split.high[i][c]);
+  }
+  if (range.Empty()) range.Add(0);
+  lowestExponent = range.lowest;
+  highestExponent = range.highest;
+}
+
+void LeaveSplitInverse() {
+  SyncInverse();
+  splitActive = false;
+}
+
+// ---- Pricing ----
+
+template <typename T, typename Row>
+void PriceColumnsOf() {
+  ProblemStore& s = Store;
+  const int M = s.M;
+  const Row pi = RowOf(static_cast<const Row*>(nullptr), s.ObjRow);
+  const Real80* objective = s.ProblemMatrix[s.ObjRow];
+  const ColumnCopy<T>& copy = CopyOf<T>();
+
+  int dense[MaxColumns];
+  int denseCount = 0;
   for (int j = 1; j <= s.PriceCols; ++j) {
+    s.ReducedCost[j] = 0;
     if (s.IsBasic[j] == 1) continue;
-    if (s.ReducedCost[j] < s.BestValue) {
-      s.BestValue = s.ReducedCost[j];
-      s.EnterCol = j;
+    if (!IsSparse(constraintNonzeros[j], M)) {
+      dense[denseCount++] = j;
+      continue;
     }
+    const T* a = copy[j];
+    const uint8_t* rows = nonzeroRows[j];
+    Real80 sum = 0;
+    for (int t = 0; t < constraintNonzeros[j]; ++t) {
+      const int k = rows[t];
+      sum = sum + pi[k] * a[k - 1];
+    }
+    s.ReducedCost[j] = sum + objective[j];
+  }
+
+  int t = 0;
+  for (; t + 4 <= denseCount; t += 4) {
+    const int j0 = dense[t], j1 = dense[t + 1], j2 = dense[t + 2], j3 = dense[t + 3];
+    const T *a0 = copy[j0] - 1, *a1 = copy[j1] - 1, *a2 = copy[j2] - 1, *a3 = copy[j3] - 1;
+    Real80 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    for (int k = 1; k <= M; ++k) {
+      const Real80 p = pi[k];
+      s0 = s0 + p * a0[k];
+      s1 = s1 + p * a1[k];
+      s2 = s2 + p * a2[k];
+      s3 = s3 + p * a3[k];
+    }
+    s.ReducedCost[j0] = s0 + objective[j0];
+    s.ReducedCost[j1] = s1 + objective[j1];
+    s.ReducedCost[j2] = s2 + objective[j2];
+    s.ReducedCost[j3] = s3 + objective[j3];
+  }
+  for (; t < denseCount; ++t) {
+    const int j = dense[t];
+    const T* a = copy[j] - 1;
+    Real80 sum = 0;
+    for (int k = 1; k <= M; ++k) sum = sum + pi[k] * a[k];
+    s.ReducedCost[j] = sum + objective[j];
   }
 }
 
-void ComputeEnteringColumn() {
-  if (columnsAreDoubles) {
-    EnteringColumnOf<double>();
-  } else {
-    EnteringColumnOf<Real80>();
-  }
-}
+// ---- Pivot column ----
 
-void EliminateAroundPivot() {
+template <typename T, typename Row>
+void EnteringColumnOf() {
   ProblemStore& s = Store;
-  const int LeaveRow = s.LeaveRow, CostRow = s.CostRow, ObjRow = s.ObjRow;
-  const Real80* pivotRow = s.BasisInverse[LeaveRow];
-  // Two rows at a time share each load of the pivot row's entry.
-  int rows[RowBound];
-  int count = 0;
-  for (int i = 1; i <= ObjRow; ++i) {
-    if (i != LeaveRow) rows[count++] = i;
+  const int CostRow = s.CostRow, e = s.EnterCol;
+  const Row* kind = nullptr;
+  const T* a = CopyOf<T>()[e] - 1;  // a[k] = ProblemMatrix[k][EnterCol]
+  if (IsSparse(allNonzeros[e], CostRow)) {
+    const uint8_t* rows = nonzeroRows[e];
+    const int count = allNonzeros[e];
+    for (int i = 1; i <= CostRow; ++i) {
+      const Row b = RowOf(kind, i);
+      Real80 sum = 0;
+      for (int t = 0; t < count; ++t) {
+        const int k = rows[t];
+        sum = sum + b[k] * a[k];
+      }
+      s.PivotColumn[i] = sum;
+    }
+    return;
   }
+  int i = 1;
+  for (; i + 3 <= CostRow; i += 4) {
+    const Row b0 = RowOf(kind, i), b1 = RowOf(kind, i + 1), b2 = RowOf(kind, i + 2), b3 = RowOf(kind, i + 3);
+    Real80 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    for (int k = 1; k <= CostRow; ++k) {
+      const Real80 v = a[k];
+      s0 = s0 + b0[k] * v;
+      s1 = s1 + b1[k] * v;
+      s2 = s2 + b2[k] * v;
+      s3 = s3 + b3[k] * v;
+    }
+    s.PivotColumn[i] = s0;
+    s.PivotColumn[i + 1] = s1;
+    s.PivotColumn[i + 2] = s2;
+    s.PivotColumn[i + 3] = s3;
+  }
+  for (; i <= CostRow; ++i) {
+    const Row b = RowOf(kind, i);
+    Real80 sum = 0;
+    for (int k = 1; k <= CostRow; ++k) sum = sum + b[k] * a[k];
+    s.PivotColumn[i] = sum;
+  }
+}
+
+// ---- Update ----
+
+// The rows 1..ObjRow other than LeaveRow.
+int OtherRows(int rows[RowBound]) {
+  int count = 0;
+  for (int i = 1; i <= Store.ObjRow; ++i) {
+    if (i != Store.LeaveRow) rows[count++] = i;
+  }
+  return count;
+}
+
+// The elimination on the store itself, two rows at a time sharing each
+// load of the pivot row's entry.
+void EliminateInStore() {
+  ProblemStore& s = Store;
+  const int CostRow = s.CostRow;
+  const Real80* pivotRow = s.BasisInverse[s.LeaveRow];
+  int rows[RowBound];
+  const int count = OtherRows(rows);
   int t = 0;
   for (; t + 2 <= count; t += 2) {
     const Real80 f0 = s.PivotColumn[rows[t]], f1 = s.PivotColumn[rows[t + 1]];
@@ -247,6 +345,134 @@ void EliminateAroundPivot() {
     Real80* row = s.BasisInverse[rows[t]];
     for (int c = 0; c <= CostRow; ++c) row[c] = row[c] - f * pivotRow[c];
   }
+}
+
+// The elimination on the pairs; column 0 also goes to the store.
+void EliminateInSplit() {
+  ProblemStore& s = Store;
+  const int CostRow = s.CostRow;
+  const SplitRow pivotRow = RowOf(static_cast<const SplitRow*>(nullptr), s.LeaveRow);
+  int rows[RowBound];
+  const int count = OtherRows(rows);
+  int t = 0;
+  for (; t + 2 <= count; t += 2) {
+    const int i0 = rows[t], i1 = rows[t + 1];
+    const Real80 f0 = s.PivotColumn[i0], f1 = s.PivotColumn[i1];
+    double *high0 = split.high[i0], *low0 = split.low[i0], *high1 = split.high[i1], *low1 = split.low[i1];
+    for (int c = 0; c <= CostRow; ++c) {
+      const Real80 r = pivotRow[c];
+      const Real80 v0 = (static_cast<Real80>(high0[c]) + static_cast<Real80>(low0[c])) - f0 * r;
+      const Real80 v1 = (static_cast<Real80>(high1[c]) + static_cast<Real80>(low1[c])) - f1 * r;
+      PutSplit(high0, low0, c, v0);
+      PutSplit(high1, low1, c, v1);
+    }
+  }
+  if (t < count) {
+    const int i = rows[t];
+    const Real80 f = s.PivotColumn[i];
+    double *high = split.high[i], *low = split.low[i];
+    for (int c = 0; c <= CostRow; ++c) {
+      const Real80 v = (static_cast<Real80>(high[c]) + static_cast<Real80>(low[c])) - f * pivotRow[c];
+      PutSplit(high, low, c, v);
+    }
+  }
+  for (int i = 1; i <= s.ObjRow; ++i) s.BasisInverse[i][0] = RowOf(static_cast<const SplitRow*>(nullptr), i)[0];
+}
+
+// Whether the step on the copy keeps every value within the limits of the
+// pairs, with the exponents of the factors (the pivot column but the pivot
+// row) and of the divided pivot row; updates the bounds when it does.
+bool SplitStepStaysExact(const Real80* divided) {
+  ProblemStore& s = Store;
+  ExponentRange factors, pivotRow;
+  for (int i = 1; i <= s.ObjRow; ++i) {
+    if (i != s.LeaveRow) factors.AddExtended(s.PivotColumn[i]);
+  }
+  for (int c = 0; c <= s.CostRow; ++c) pivotRow.AddExtended(divided[c]);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int lowest = lowestExponent, highest = highestExponent;
+    if (!factors.Empty() && !pivotRow.Empty()) {
+      const int productLowest = factors.lowest + pivotRow.lowest;
+      const int productHighest = factors.highest + pivotRow.highest + 2;
+      lowest = (productLowest < lowest ? productLowest : lowest) - 64;
+      highest = (productHighest > highest ? productHighest : highest) + 1;
+    }
+    if (!pivotRow.Empty()) {
+      lowest = pivotRow.lowest < lowest ? pivotRow.lowest : lowest;
+      highest = pivotRow.highest > highest ? pivotRow.highest : highest;
+    }
+    if (WithinLimits(lowest, highest)) {
+      lowestExponent = lowest;
+      highestExponent = highest;
+      return true;
+    }
+    RescanExponents();  // the bounds only widen from step to step: narrow them
+  }
+  return false;
+}
+
+}  // namespace
+
+void TakeSolverCopies() {
+  TakeColumnCopy();
+  TakeSplitInverse();
+}
+
+void SyncInverse() {
+  if (!splitActive) return;
+  ProblemStore& s = Store;
+  for (int i = 1; i <= s.ArtRow; ++i) {
+    const SplitRow row = RowOf(static_cast<const SplitRow*>(nullptr), i);
+    for (int c = 0; c <= s.CostRow; ++c) s.BasisInverse[i][c] = row[c];
+  }
+}
+
+void DropSolverCopies() { splitActive = false; }
+
+void PriceAllColumns() {
+  if (columnsAreDoubles) {
+    splitActive ? PriceColumnsOf<double, SplitRow>() : PriceColumnsOf<double, StoreRow>();
+  } else {
+    splitActive ? PriceColumnsOf<Real80, SplitRow>() : PriceColumnsOf<Real80, StoreRow>();
+  }
+  ProblemStore& s = Store;
+  for (int j = 1; j <= s.PriceCols; ++j) {
+    if (s.IsBasic[j] == 1) continue;
+    if (s.ReducedCost[j] < s.BestValue) {
+      s.BestValue = s.ReducedCost[j];
+      s.EnterCol = j;
+    }
+  }
+}
+
+void ComputeEnteringColumn() {
+  if (columnsAreDoubles) {
+    splitActive ? EnteringColumnOf<double, SplitRow>() : EnteringColumnOf<double, StoreRow>();
+  } else {
+    splitActive ? EnteringColumnOf<Real80, SplitRow>() : EnteringColumnOf<Real80, StoreRow>();
+  }
+}
+
+void PivotInverse() {
+  ProblemStore& s = Store;
+  const int LeaveRow = s.LeaveRow, CostRow = s.CostRow;
+  const Real80 pivot = s.PivotValue;
+  if (splitActive) {
+    Real80 divided[RowBound + 1];
+    const SplitRow pivotRow = RowOf(static_cast<const SplitRow*>(nullptr), LeaveRow);
+    for (int c = 0; c <= CostRow; ++c) divided[c] = pivotRow[c] / pivot;
+    if (SplitStepStaysExact(divided)) {
+      for (int c = 0; c <= CostRow; ++c) PutSplit(split.high[LeaveRow], split.low[LeaveRow], c, divided[c]);
+      EliminateInSplit();
+      return;
+    }
+    LeaveSplitInverse();
+    for (int c = 0; c <= CostRow; ++c) s.BasisInverse[LeaveRow][c] = divided[c];
+  } else {
+    Real80* pivotRow = s.BasisInverse[LeaveRow];
+    for (int c = 0; c <= CostRow; ++c) pivotRow[c] = pivotRow[c] / pivot;
+  }
+  EliminateInStore();
 }
 
 }  // namespace simplex

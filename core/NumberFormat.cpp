@@ -129,9 +129,7 @@ inline char* PutDigits(char* end, uint64_t v, int count) {
 
 inline int DigitCount(uint64_t v) {
   int n = 1;
-  while (v >= 10) {
-    v /= 10;
-    ++n;
+  for (; n < 20 && v >= kPow10[n]; ++n) {
   }
   return n;
 }
@@ -152,16 +150,30 @@ inline char* WriteFixedWith(char* out, Real80 x, int w) {
   const int s = 16383 + 63 - (biased == 0 ? 1 : biased);
   if (s <= 0) return nullptr;  // |x| >= 2^63
 
-  // q = |x| * 10^D rounded to an integer, exactly, ties to even.
+  // q = |x| * 10^D rounded to an integer, exactly, ties to even. The
+  // product p = m * 10^D < 2^94 is taken in two 64-bit halves.
   uint64_t q = 0;
   if (m != 0 && s < 96) {
-    const u128 p = static_cast<u128>(m) * kPow10[D];  // < 2^94
-    u128 whole = p >> s;
-    const u128 rest = p & ((static_cast<u128>(1) << s) - 1);
-    const u128 half = static_cast<u128>(1) << (s - 1);
-    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
-    if (whole > UINT64_MAX) return nullptr;
-    q = static_cast<uint64_t>(whole);
+    const u128 p = static_cast<u128>(m) * kPow10[D];
+    const uint64_t high = static_cast<uint64_t>(p >> 64), low = static_cast<uint64_t>(p);
+    uint64_t whole;
+    bool up;
+    if (s < 64) {
+      if ((high >> s) != 0) return nullptr;  // q would not fit 64 bits
+      whole = (high << (64 - s)) | (low >> s);
+      const uint64_t rest = low << (64 - s);  // the dropped bits, at the top
+      up = rest > (1ULL << 63) || (rest == (1ULL << 63) && (whole & 1) != 0);
+    } else if (s == 64) {
+      whole = high;
+      up = low > (1ULL << 63) || (low == (1ULL << 63) && (whole & 1) != 0);
+    } else {
+      const int t = s - 64;  // 1..31
+      whole = high >> t;
+      const uint64_t restHigh = high & ((1ULL << t) - 1), halfHigh = 1ULL << (t - 1);
+      up = restHigh > halfHigh || (restHigh == halfHigh && (low != 0 || (whole & 1) != 0));
+    }
+    q = whole + (up ? 1 : 0);
+    if (q < whole) return nullptr;
   }  // else p < 2^94 <= 2^(s-2): below one half, q = 0
 
   const uint64_t integer = q / kPow10[D];
@@ -232,13 +244,15 @@ namespace {
 
 template <int D>
 int WriteFixedRunWith(char*& out, const char* limit, const Real80* values, int count, int w) {
+  char* at = out;  // a local copy: the text written through it cannot change it
   int done = 0;
-  while (done < count && out < limit) {
-    char* end = WriteFixedWith<D>(out, values[done], w);
+  while (done < count && at < limit) {
+    char* end = WriteFixedWith<D>(at, values[done], w);
     if (end == nullptr) break;
-    out = end;
+    at = end;
     ++done;
   }
+  out = at;
   return done;
 }
 

@@ -241,14 +241,14 @@ void PriceColumnsOf() {
   int t = 0;
   for (; t + 4 <= denseCount; t += 4) {
     const int j0 = dense[t], j1 = dense[t + 1], j2 = dense[t + 2], j3 = dense[t + 3];
-    const T *a0 = copy[j0] - 1, *a1 = copy[j1] - 1, *a2 = copy[j2] - 1, *a3 = copy[j3] - 1;
+    const T *a0 = copy[j0], *a1 = copy[j1], *a2 = copy[j2], *a3 = copy[j3];  // row k at k - 1
     Real80 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
     for (int k = 1; k <= M; ++k) {
       const Real80 p = pi[k];
-      s0 = s0 + p * a0[k];
-      s1 = s1 + p * a1[k];
-      s2 = s2 + p * a2[k];
-      s3 = s3 + p * a3[k];
+      s0 = s0 + p * a0[k - 1];
+      s1 = s1 + p * a1[k - 1];
+      s2 = s2 + p * a2[k - 1];
+      s3 = s3 + p * a3[k - 1];
     }
     s.ReducedCost[j0] = s0 + objective[j0];
     s.ReducedCost[j1] = s1 + objective[j1];
@@ -257,9 +257,9 @@ void PriceColumnsOf() {
   }
   for (; t < denseCount; ++t) {
     const int j = dense[t];
-    const T* a = copy[j] - 1;
+    const T* a = copy[j];
     Real80 sum = 0;
-    for (int k = 1; k <= M; ++k) sum = sum + pi[k] * a[k];
+    for (int k = 1; k <= M; ++k) sum = sum + pi[k] * a[k - 1];
     s.ReducedCost[j] = sum + objective[j];
   }
 }
@@ -271,7 +271,7 @@ void EnteringColumnOf() {
   ProblemStore& s = Store;
   const int CostRow = s.CostRow, e = s.EnterCol;
   const Row* kind = nullptr;
-  const T* a = CopyOf<T>()[e] - 1;  // a[k] = ProblemMatrix[k][EnterCol]
+  const T* a = CopyOf<T>()[e];  // a[k - 1] = ProblemMatrix[k][EnterCol]
   if (IsSparse(allNonzeros[e], CostRow)) {
     const uint8_t* rows = nonzeroRows[e];
     const int count = allNonzeros[e];
@@ -280,7 +280,7 @@ void EnteringColumnOf() {
       Real80 sum = 0;
       for (int t = 0; t < count; ++t) {
         const int k = rows[t];
-        sum = sum + b[k] * a[k];
+        sum = sum + b[k] * a[k - 1];
       }
       s.PivotColumn[i] = sum;
     }
@@ -291,7 +291,7 @@ void EnteringColumnOf() {
     const Row b0 = RowOf(kind, i), b1 = RowOf(kind, i + 1), b2 = RowOf(kind, i + 2), b3 = RowOf(kind, i + 3);
     Real80 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
     for (int k = 1; k <= CostRow; ++k) {
-      const Real80 v = a[k];
+      const Real80 v = a[k - 1];
       s0 = s0 + b0[k] * v;
       s1 = s1 + b1[k] * v;
       s2 = s2 + b2[k] * v;
@@ -305,7 +305,7 @@ void EnteringColumnOf() {
   for (; i <= CostRow; ++i) {
     const Row b = RowOf(kind, i);
     Real80 sum = 0;
-    for (int k = 1; k <= CostRow; ++k) sum = sum + b[k] * a[k];
+    for (int k = 1; k <= CostRow; ++k) sum = sum + b[k] * a[k - 1];
     s.PivotColumn[i] = sum;
   }
 }

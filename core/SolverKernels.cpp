@@ -99,6 +99,29 @@ struct SplitInverse {
 SplitInverse split;
 bool splitActive = false;
 
+// Whether column c of the copy may hold a -0. Subtracting a zero product
+// from an entry changes it only when the entry is -0 and the product -0
+// too (the difference is +0), so the update leaves out the columns where
+// the divided pivot row is 0, unless they may hold a -0. A -0 enters the
+// copy only with the divided pivot row (0 over a pivot of the other sign;
+// b - p is -0 only when b is), so the marks are taken once and then set
+// from the pivot rows.
+bool mayHoldNegativeZero[RowBound + 1];
+
+bool IsNegativeZero(double high, double low) {
+  uint64_t h, l;
+  std::memcpy(&h, &high, sizeof h);
+  std::memcpy(&l, &low, sizeof l);
+  return h == 0x8000000000000000ULL && (l << 1) == 0;
+}
+
+bool IsZero(double high, double low) {
+  uint64_t h, l;
+  std::memcpy(&h, &high, sizeof h);
+  std::memcpy(&l, &low, sizeof l);
+  return (h << 1) == 0 && (l << 1) == 0;
+}
+
 // A pair holds a value exactly when the rest fits a double: for a value
 // of binary exponent -1011..1000 it does (the rest is then a multiple of
 // 2^-1074 below 2^-1022, or a normal double). The update keeps bounds on the
@@ -184,8 +207,12 @@ void TakeSplitInverse() {
   }
   if (range.Empty()) range.Add(0);
   if (!WithinLimits(range.lowest, range.highest)) return;
+  for (int c = 0; c <= s.CostRow; ++c) mayHoldNegativeZero[c] = false;
   for (int i = 1; i <= s.ArtRow; ++i) {
-    for (int c = 0; c <= s.CostRow; ++c) PutSplit(split.high[i], split.low[i], c, s.BasisInverse[i][c]);
+    for (int c = 0; c <= s.CostRow; ++c) {
+      PutSplit(split.high[i], split.low[i], c, s.BasisInverse[i][c]);
+      if (IsNegativeZero(split.high[i][c], split.low[i][c])) mayHoldNegativeZero[c] = true;
+    }
   }
   lowestExponent = range.lowest;
   highestExponent = range.highest;
@@ -350,30 +377,37 @@ void EliminateInStore() {
 // The elimination on the pairs; column 0 also goes to the store.
 void EliminateInSplit() {
   ProblemStore& s = Store;
-  const int CostRow = s.CostRow;
   const SplitRow pivotRow = RowOf(static_cast<const SplitRow*>(nullptr), s.LeaveRow);
+  int columns[RowBound + 1];
+  int width = 0;
+  for (int c = 0; c <= s.CostRow; ++c) {
+    if (mayHoldNegativeZero[c] || !IsZero(pivotRow.high[c], pivotRow.low[c])) columns[width++] = c;
+  }
   int rows[RowBound];
   const int count = OtherRows(rows);
+  // Four rows at a time share each pivot-row entry; then two, then one.
   int t = 0;
-  for (; t + 2 <= count; t += 2) {
-    const int i0 = rows[t], i1 = rows[t + 1];
-    const Real80 f0 = s.PivotColumn[i0], f1 = s.PivotColumn[i1];
+  for (; t + 4 <= count; t += 4) {
+    const int i0 = rows[t], i1 = rows[t + 1], i2 = rows[t + 2], i3 = rows[t + 3];
+    const Real80 f0 = s.PivotColumn[i0], f1 = s.PivotColumn[i1], f2 = s.PivotColumn[i2], f3 = s.PivotColumn[i3];
     double *high0 = split.high[i0], *low0 = split.low[i0], *high1 = split.high[i1], *low1 = split.low[i1];
-    for (int c = 0; c <= CostRow; ++c) {
+    double *high2 = split.high[i2], *low2 = split.low[i2], *high3 = split.high[i3], *low3 = split.low[i3];
+    for (int n = 0; n < width; ++n) {
+      const int c = columns[n];
       const Real80 r = pivotRow[c];
-      const Real80 v0 = (static_cast<Real80>(high0[c]) + static_cast<Real80>(low0[c])) - f0 * r;
-      const Real80 v1 = (static_cast<Real80>(high1[c]) + static_cast<Real80>(low1[c])) - f1 * r;
-      PutSplit(high0, low0, c, v0);
-      PutSplit(high1, low1, c, v1);
+      PutSplit(high0, low0, c, (static_cast<Real80>(high0[c]) + static_cast<Real80>(low0[c])) - f0 * r);
+      PutSplit(high1, low1, c, (static_cast<Real80>(high1[c]) + static_cast<Real80>(low1[c])) - f1 * r);
+      PutSplit(high2, low2, c, (static_cast<Real80>(high2[c]) + static_cast<Real80>(low2[c])) - f2 * r);
+      PutSplit(high3, low3, c, (static_cast<Real80>(high3[c]) + static_cast<Real80>(low3[c])) - f3 * r);
     }
   }
-  if (t < count) {
+  for (; t < count; ++t) {
     const int i = rows[t];
     const Real80 f = s.PivotColumn[i];
     double *high = split.high[i], *low = split.low[i];
-    for (int c = 0; c <= CostRow; ++c) {
-      const Real80 v = (static_cast<Real80>(high[c]) + static_cast<Real80>(low[c])) - f * pivotRow[c];
-      PutSplit(high, low, c, v);
+    for (int n = 0; n < width; ++n) {
+      const int c = columns[n];
+      PutSplit(high, low, c, (static_cast<Real80>(high[c]) + static_cast<Real80>(low[c])) - f * pivotRow[c]);
     }
   }
   for (int i = 1; i <= s.ObjRow; ++i) s.BasisInverse[i][0] = RowOf(static_cast<const SplitRow*>(nullptr), i)[0];
@@ -462,7 +496,10 @@ void PivotInverse() {
     const SplitRow pivotRow = RowOf(static_cast<const SplitRow*>(nullptr), LeaveRow);
     for (int c = 0; c <= CostRow; ++c) divided[c] = pivotRow[c] / pivot;
     if (SplitStepStaysExact(divided)) {
-      for (int c = 0; c <= CostRow; ++c) PutSplit(split.high[LeaveRow], split.low[LeaveRow], c, divided[c]);
+      for (int c = 0; c <= CostRow; ++c) {
+        PutSplit(split.high[LeaveRow], split.low[LeaveRow], c, divided[c]);
+        if (IsNegativeZero(split.high[LeaveRow][c], split.low[LeaveRow][c])) mayHoldNegativeZero[c] = true;
+      }
       EliminateInSplit();
       return;
     }

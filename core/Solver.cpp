@@ -39,46 +39,28 @@ struct SolverSnapshot {
 
 SolverSnapshot snapshot;
 
-template <typename T>
-void CopyArray(T& to, const T& from) {
-  std::memcpy(&to, &from, sizeof to);
+// Copies what a solve changes from one holder to the other (the store and
+// the snapshot name their fields alike).
+template <typename From, typename To>
+void CopySolverState(const From& from, To& to) {
+  auto copy = [](auto& target, const auto& source) { std::memcpy(&target, &source, sizeof target); };
+  copy(to.BasisInverse, from.BasisInverse);
+  copy(to.Basis, from.Basis);
+  copy(to.IsBasic, from.IsBasic);
+  copy(to.ReducedCost, from.ReducedCost);
+  copy(to.PivotColumn, from.PivotColumn);
+  copy(to.Solution, from.Solution);
+  copy(to.RatioCandidate, from.RatioCandidate);
+  copy(to.TieRows, from.TieRows);
+  to.PhaseOne = from.PhaseOne, to.ObjRow = from.ObjRow, to.PriceCols = from.PriceCols, to.PlanNo = from.PlanNo;
+  to.EnterCol = from.EnterCol, to.LeaveRow = from.LeaveRow, to.TieCount = from.TieCount;
+  to.FinalTable = from.FinalTable, to.NumFormat = from.NumFormat, to.LineItems = from.LineItems;
+  to.PrintValue = from.PrintValue, to.Eps = from.Eps, to.BestValue = from.BestValue, to.Ratio = from.Ratio;
+  to.RatioDelta = from.RatioDelta, to.PivotValue = from.PivotValue;
 }
 
-void TakeSnapshot() {
-  const ProblemStore& s = Store;
-  SolverSnapshot& k = snapshot;
-  CopyArray(k.BasisInverse, s.BasisInverse);
-  CopyArray(k.Basis, s.Basis);
-  CopyArray(k.IsBasic, s.IsBasic);
-  CopyArray(k.ReducedCost, s.ReducedCost);
-  CopyArray(k.PivotColumn, s.PivotColumn);
-  CopyArray(k.Solution, s.Solution);
-  CopyArray(k.RatioCandidate, s.RatioCandidate);
-  CopyArray(k.TieRows, s.TieRows);
-  k.PhaseOne = s.PhaseOne, k.ObjRow = s.ObjRow, k.PriceCols = s.PriceCols, k.PlanNo = s.PlanNo;
-  k.EnterCol = s.EnterCol, k.LeaveRow = s.LeaveRow, k.TieCount = s.TieCount;
-  k.FinalTable = s.FinalTable, k.NumFormat = s.NumFormat, k.LineItems = s.LineItems;
-  k.PrintValue = s.PrintValue, k.Eps = s.Eps, k.BestValue = s.BestValue, k.Ratio = s.Ratio;
-  k.RatioDelta = s.RatioDelta, k.PivotValue = s.PivotValue;
-}
-
-void RestoreSnapshot() {
-  ProblemStore& s = Store;
-  const SolverSnapshot& k = snapshot;
-  CopyArray(s.BasisInverse, k.BasisInverse);
-  CopyArray(s.Basis, k.Basis);
-  CopyArray(s.IsBasic, k.IsBasic);
-  CopyArray(s.ReducedCost, k.ReducedCost);
-  CopyArray(s.PivotColumn, k.PivotColumn);
-  CopyArray(s.Solution, k.Solution);
-  CopyArray(s.RatioCandidate, k.RatioCandidate);
-  CopyArray(s.TieRows, k.TieRows);
-  s.PhaseOne = k.PhaseOne, s.ObjRow = k.ObjRow, s.PriceCols = k.PriceCols, s.PlanNo = k.PlanNo;
-  s.EnterCol = k.EnterCol, s.LeaveRow = k.LeaveRow, s.TieCount = k.TieCount;
-  s.FinalTable = k.FinalTable, s.NumFormat = k.NumFormat, s.LineItems = k.LineItems;
-  s.PrintValue = k.PrintValue, s.Eps = k.Eps, s.BestValue = k.BestValue, s.Ratio = k.Ratio;
-  s.RatioDelta = k.RatioDelta, s.PivotValue = k.PivotValue;
-}
+void TakeSnapshot() { CopySolverState(Store, snapshot); }
+void RestoreSnapshot() { CopySolverState(snapshot, Store); }
 
 void WriteLine(const std::string& text) {
   TraceFile.Write(text);

@@ -11,10 +11,18 @@
 namespace simplex {
 
 InputFile::InputFile(const std::string& path) {
+  // Opened without blocking, so that a named pipe with no writer cannot
+  // stall the program; only regular files (and folders, whose reading then
+  // fails with the system's own error) are read. A pipe or a device such as
+  // /dev/zero could feed separators without end.
   do {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) throw InOutError::FromErrno(errno);
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) throw InOutError::FromErrno(errno);
+  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) throw InOutError::FromErrno(EINVAL);
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
 InputFile::~InputFile() {

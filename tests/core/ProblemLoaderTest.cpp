@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -300,6 +301,7 @@ TEST(ProblemLoaderTest, TheLargestProblemsAreHeldAndLargerOnesRefused) {
 TEST(ProblemLoaderTest, BadFilesGiveTheirErrors) {
   TempDir dir;
   std::filesystem::create_directory(dir.File("folder.dat"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe.dat").c_str(), 0600), 0);
   struct Case {
     const char* name;
     std::string path;
@@ -315,6 +317,8 @@ TEST(ProblemLoaderTest, BadFilesGiveTheirErrors) {
       {"letters in the body", dir.File("letters.dat"), "0 0 1 1 0.1 a 1 1", true, "Invalid numeric input"},
       {"over-long count", dir.File("long.dat"), std::string(40, '1'), true, "Invalid numeric input"},
       {"huge count", dir.File("huge.dat"), "99999999999 0 0 0 0", true, "Invalid numeric input"},
+      {"a named pipe without a writer", dir.File("pipe.dat"), "", false, "I/O error 22"},
+      {"a device of endless zeros", "/dev/zero", "", false, "I/O error 22"},
   };
   for (const auto& c : cases) {
     if (c.write) WriteFile(c.path, c.contents);

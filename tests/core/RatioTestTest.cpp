@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FloatFaults.h"
 #include "ProblemStore.h"
 #include "Solver.h"
 #include "TestSupport.h"
@@ -90,6 +91,7 @@ TEST(RatioTestTest, Corners) {
       for (size_t k = 0; k < row.inverse.size(); ++k) s.BasisInverse[i][k] = row.inverse[k];
     }
     TraceFile.Create(dir.File("Tavq.tmp"));
+    ClearFloatFaults();  // as a solve does when it starts
     RatioTest();
     TraceFile.Close();
     EXPECT_EQ(s.LeaveRow, c.leaveRow) << c.name;

@@ -60,6 +60,16 @@ TEST(HelpTextTest, ADirectoryCannotBeRead) {
   EXPECT_EQ(error, "Cannot open file \"" + dir.File("Tavik.txt") + "\". Is a directory.");
 }
 
+TEST(NamesFileTest, AnEndlessDeviceIsRefused) {
+  std::string error;
+  try {
+    ReadNamesLines("/dev/zero");
+  } catch (const InOutError& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error, "I/O error 22");
+}
+
 TEST(NamesFileTest, UndefinedCp1251BytesBecomeReplacementCharacters) {
   TempDir dir;
   WriteFile(dir.File("n.res"), "a\x98z\n");

@@ -56,57 +56,6 @@ constexpr uint64_t kPow10[20] = {1ULL,
                                  1000000000000000000ULL,
                                  10000000000000000000ULL};
 
-// Writes the decimal digits of q into the end of buf, returns the start.
-char* U128Digits(u128 q, char* end) {
-  char* p = end;
-  while (q > UINT64_MAX) {
-    *--p = static_cast<char>('0' + static_cast<int>(q % 10));
-    q /= 10;
-  }
-  uint64_t v = static_cast<uint64_t>(q);
-  do {
-    *--p = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  return p;
-}
-
-// Rounds |x| * 10^d to an integer exactly, ties to even. False when the
-// value does not fit the 128-bit fast path.
-bool ScaledMagnitude(Real80 a, int d, u128& q) {
-  if (d > 19) return false;
-  if (a == 0) {
-    q = 0;
-    return true;
-  }
-  int exp = 0;
-  Real80 f = std::frexp(a, &exp);  // a = f * 2^exp, f in [0.5, 1)
-  uint64_t m = static_cast<uint64_t>(std::ldexp(f, 64));  // exact: 64-bit significand
-  int e2 = exp - 64;                                      // a = m * 2^e2
-  u128 p = static_cast<u128>(m) * kPow10[d];              // < 2^128
-  if (e2 >= 0) {
-    if (e2 >= 128) return false;
-    if (e2 > 0 && (p >> (128 - e2)) != 0) return false;
-    q = p << e2;
-    return true;
-  }
-  int s = -e2;
-  if (s > 128) {
-    q = 0;
-    return true;
-  }
-  if (s == 128) {  // the value is p / 2^128 < 1; the half is 2^127
-    const u128 half = static_cast<u128>(1) << 127;
-    q = p > half ? 1 : 0;
-    return true;
-  }
-  q = p >> s;
-  u128 rem = p & ((static_cast<u128>(1) << s) - 1);
-  u128 half = static_cast<u128>(1) << (s - 1);
-  if (rem > half || (rem == half && (q & 1) != 0)) ++q;
-  return true;
-}
-
 }  // namespace
 
 namespace {
@@ -304,37 +253,21 @@ void AppendFixed(std::string& out, Real80 x, int w, int d) {
       return;
     }
   }
+  // Huge magnitudes, non-finite values and many decimals: glibc's printf
+  // converts the binary value exactly, with the same ties-to-even rounding.
   const size_t start = out.size();
   if (d < 0) d = 0;
-  const bool negative = std::signbit(x);
-  u128 q = 0;
-  if (std::isfinite(x) && ScaledMagnitude(std::fabs(x), d, q)) {
-    char buf[64];
-    char* end = buf + sizeof buf;
-    char* p = U128Digits(q, end);
-    while (end - p < d + 1) *--p = '0';
-    if (negative) out.push_back('-');
-    char* point = end - d;
-    out.append(p, static_cast<size_t>(point - p));
-    if (d > 0) {
-      out.push_back('.');
-      out.append(point, static_cast<size_t>(end - point));
-    }
+  if (std::signbit(x)) out.push_back('-');
+  ScopedCLocale c;
+  char buf[128];
+  const int n = std::snprintf(buf, sizeof buf, "%.*Lf", d, std::fabs(x));
+  if (n >= 0 && static_cast<size_t>(n) < sizeof buf) {
+    out.append(buf, static_cast<size_t>(n));
   } else {
-    // Huge magnitudes, non-finite values and very many decimals: glibc's
-    // printf converts exactly, with the same ties-to-even rounding.
-    ScopedCLocale c;
-    char buf[128];
-    int n = std::snprintf(buf, sizeof buf, "%.*Lf", d, std::fabs(x));
-    if (negative) out.push_back('-');
-    if (n >= 0 && static_cast<size_t>(n) < sizeof buf) {
-      out.append(buf, static_cast<size_t>(n));
-    } else {
-      std::string big(static_cast<size_t>(n) + 1, '\0');
-      std::snprintf(big.data(), big.size(), "%.*Lf", d, std::fabs(x));
-      big.pop_back();
-      out += big;
-    }
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    std::snprintf(big.data(), big.size(), "%.*Lf", d, std::fabs(x));
+    big.pop_back();
+    out += big;
   }
   PadLeft(out, start, w);
 }

@@ -67,10 +67,6 @@ void WriteLine(const std::string& text) {
   TraceFile.LineEnd();
 }
 
-// Pricing: the most negative reduced cost below -Eps enters; among equal
-// minima the lowest-numbered column.
-void PriceColumns() { PriceAllColumns(); }
-
 // The entering column in the current basis, rows 1..CostRow, and the
 // reduced cost from pricing in the objective row in use.
 void ComputePivotColumn() {
@@ -97,7 +93,7 @@ PassOutcome Iterate() {
   s.ObjRow = s.CostRow + s.PhaseOne;
   s.PlanNo = s.PlanNo + 1;
 
-  PriceColumns();
+  PriceAllColumns();  // the most negative reduced cost below -Eps enters, the lowest column among equals
   CheckFloatFaults("pricing", s.PlanNo);
   if (s.EnterCol == 0) return PassOutcome::NoEntering;
 

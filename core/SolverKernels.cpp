@@ -195,8 +195,16 @@ struct SplitRow {
   const double* low;
   Real80 operator[](int c) const { return static_cast<Real80>(high[c]) + static_cast<Real80>(low[c]); }
 };
-StoreRow RowOf(const StoreRow*, int i) { return {Store.BasisInverse[i]}; }
-SplitRow RowOf(const SplitRow*, int i) { return {split.high[i], split.low[i]}; }
+template <typename Row>
+Row RowAt(int i);
+template <>
+StoreRow RowAt<StoreRow>(int i) {
+  return {Store.BasisInverse[i]};
+}
+template <>
+SplitRow RowAt<SplitRow>(int i) {
+  return {split.high[i], split.low[i]};
+}
 
 void TakeSplitInverse() {
   ProblemStore& s = Store;
@@ -242,7 +250,7 @@ template <typename T, typename Row>
 void PriceColumnsOf() {
   ProblemStore& s = Store;
   const int M = s.M;
-  const Row pi = RowOf(static_cast<const Row*>(nullptr), s.ObjRow);
+  const Row pi = RowAt<Row>(s.ObjRow);
   const Real80* objective = s.ProblemMatrix[s.ObjRow];
   const ColumnCopy<T>& copy = CopyOf<T>();
 
@@ -297,13 +305,12 @@ template <typename T, typename Row>
 void EnteringColumnOf() {
   ProblemStore& s = Store;
   const int CostRow = s.CostRow, e = s.EnterCol;
-  const Row* kind = nullptr;
   const T* a = CopyOf<T>()[e];  // a[k - 1] = ProblemMatrix[k][EnterCol]
   if (IsSparse(allNonzeros[e], CostRow)) {
     const uint8_t* rows = nonzeroRows[e];
     const int count = allNonzeros[e];
     for (int i = 1; i <= CostRow; ++i) {
-      const Row b = RowOf(kind, i);
+      const Row b = RowAt<Row>(i);
       Real80 sum = 0;
       for (int t = 0; t < count; ++t) {
         const int k = rows[t];
@@ -315,7 +322,7 @@ void EnteringColumnOf() {
   }
   int i = 1;
   for (; i + 3 <= CostRow; i += 4) {
-    const Row b0 = RowOf(kind, i), b1 = RowOf(kind, i + 1), b2 = RowOf(kind, i + 2), b3 = RowOf(kind, i + 3);
+    const Row b0 = RowAt<Row>(i), b1 = RowAt<Row>(i + 1), b2 = RowAt<Row>(i + 2), b3 = RowAt<Row>(i + 3);
     Real80 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
     for (int k = 1; k <= CostRow; ++k) {
       const Real80 v = a[k - 1];
@@ -330,7 +337,7 @@ void EnteringColumnOf() {
     s.PivotColumn[i + 3] = s3;
   }
   for (; i <= CostRow; ++i) {
-    const Row b = RowOf(kind, i);
+    const Row b = RowAt<Row>(i);
     Real80 sum = 0;
     for (int k = 1; k <= CostRow; ++k) sum = sum + b[k] * a[k - 1];
     s.PivotColumn[i] = sum;
@@ -377,7 +384,7 @@ void EliminateInStore() {
 // The elimination on the pairs; column 0 also goes to the store.
 void EliminateInSplit() {
   ProblemStore& s = Store;
-  const SplitRow pivotRow = RowOf(static_cast<const SplitRow*>(nullptr), s.LeaveRow);
+  const SplitRow pivotRow = RowAt<SplitRow>(s.LeaveRow);
   int columns[RowBound + 1];
   int width = 0;
   for (int c = 0; c <= s.CostRow; ++c) {
@@ -410,7 +417,7 @@ void EliminateInSplit() {
       PutSplit(high, low, c, (static_cast<Real80>(high[c]) + static_cast<Real80>(low[c])) - f * pivotRow[c]);
     }
   }
-  for (int i = 1; i <= s.ObjRow; ++i) s.BasisInverse[i][0] = RowOf(static_cast<const SplitRow*>(nullptr), i)[0];
+  for (int i = 1; i <= s.ObjRow; ++i) s.BasisInverse[i][0] = RowAt<SplitRow>(i)[0];
 }
 
 // Whether the step on the copy keeps every value within the limits of the
@@ -456,7 +463,7 @@ void SyncInverse() {
   if (!splitActive) return;
   ProblemStore& s = Store;
   for (int i = 1; i <= s.ArtRow; ++i) {
-    const SplitRow row = RowOf(static_cast<const SplitRow*>(nullptr), i);
+    const SplitRow row = RowAt<SplitRow>(i);
     for (int c = 0; c <= s.CostRow; ++c) s.BasisInverse[i][c] = row[c];
   }
 }
@@ -493,7 +500,7 @@ void PivotInverse() {
   const Real80 pivot = s.PivotValue;
   if (splitActive) {
     Real80 divided[RowBound + 1];
-    const SplitRow pivotRow = RowOf(static_cast<const SplitRow*>(nullptr), LeaveRow);
+    const SplitRow pivotRow = RowAt<SplitRow>(LeaveRow);
     for (int c = 0; c <= CostRow; ++c) divided[c] = pivotRow[c] / pivot;
     if (SplitStepStaysExact(divided)) {
       for (int c = 0; c <= CostRow; ++c) {

@@ -143,6 +143,54 @@ inline char* WriteFixedWith(char* out, Real80 x, int w) {
   return end;
 }
 
+// The two table formats (width 7 with 2 decimals, width 10 with 4) in a
+// form without branches on the value's class, because a table mixes zeros,
+// small and large values of either sign in no predictable order. The
+// rounding is the same exact ties-to-even as above. The text is laid out
+// as a fixed block: a slot for the sign, I integer digits, the point and
+// the D decimals; the integer digits' leading zeros become blanks and the
+// sign goes just before the first digit kept. A value whose text does not
+// fit this block (|x| >= 10^I less half a unit of the last decimal, or
+// beyond the exact way's range) takes the way above.
+template <int W, int D>
+inline char* WriteFixedBlock(char* out, Real80 x) {
+  constexpr int I = W - 2 - D;  // integer digits after the sign slot
+  constexpr int K = I + D;      // all digits
+  static_assert(D > 0 && I >= 1 && W <= 16 && K <= 18);
+  uint64_t m;
+  uint16_t signAndExponent;
+  std::memcpy(&m, &x, sizeof m);
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, sizeof signAndExponent);
+  const int biased = signAndExponent & 0x7FFF;
+  int s = 16383 + 63 - (biased == 0 ? 1 : biased);  // |x| = m * 2^-s
+  if (biased == 0x7FFF || s <= 0) return WriteFixedWith<D>(out, x, W);
+  // Below 2^-64 the value is far below half a unit of the last decimal:
+  // taking m = 0 there keeps the shifts within 1..127.
+  m = s > 127 ? 0 : m;
+  s = s > 127 ? 127 : s;
+  const u128 p = static_cast<u128>(m) * kPow10[D];
+  const u128 whole = p >> s;
+  const u128 rest = p << (128 - s);  // the dropped bits, at the top
+  const u128 half = static_cast<u128>(1) << 127;
+  const u128 q = whole + static_cast<u128>((rest > half) | ((rest == half) & static_cast<bool>(whole & 1)));
+  if (q >= kPow10[K]) return WriteFixedWith<D>(out, x, W);
+
+  const uint64_t v = static_cast<uint64_t>(q);
+  int digits = 1;
+  for (int i = 1; i < K; ++i) digits += v >= kPow10[i] ? 1 : 0;
+  const int integerDigits = digits > D ? digits - D : 1;
+  // Written straight to out: characters put together on the stack and
+  // copied as a word would stall the processor's store forwarding.
+  PutDigits(out + W, v % kPow10[D], D);
+  out[1 + I] = '.';
+  PutDigits(out + 1 + I, v / kPow10[D], I);
+  const int first = 1 + I - integerDigits;  // the first integer digit shown
+  for (int i = 1; i < I; ++i) out[i] = i < first ? ' ' : out[i];
+  out[0] = ' ';
+  out[first - 1] = (signAndExponent & 0x8000) != 0 ? '-' : ' ';
+  return out + W;
+}
+
 }  // namespace
 
 bool SignificantDigits(Real80 a, char digits[kSignificantDigits], int& exponent10) {
@@ -205,9 +253,25 @@ int WriteFixedRunWith(char*& out, const char* limit, const Real80* values, int c
   return done;
 }
 
+template <int W, int D>
+int WriteFixedBlockRun(char*& out, const char* limit, const Real80* values, int count) {
+  char* at = out;
+  int done = 0;
+  while (done < count && at < limit) {
+    char* end = WriteFixedBlock<W, D>(at, values[done]);
+    if (end == nullptr) break;
+    at = end;
+    ++done;
+  }
+  out = at;
+  return done;
+}
+
 }  // namespace
 
 int WriteFixedRun(char*& out, const char* limit, const Real80* values, int count, int w, int d) {
+  if (w == 7 && d == 2) return WriteFixedBlockRun<7, 2>(out, limit, values, count);
+  if (w == 10 && d == 4) return WriteFixedBlockRun<10, 4>(out, limit, values, count);
   switch (d) {
     case 2: return WriteFixedRunWith<2>(out, limit, values, count, w);
     case 4: return WriteFixedRunWith<4>(out, limit, values, count, w);

@@ -4,11 +4,13 @@
 // leave the values it does not accept to the general way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "NumberFormat.h"
 
@@ -127,6 +129,71 @@ TEST(FixedTextTest, RunStopsAtTheMarkAndAtValuesOfTheGeneralWay) {
   out = buf;
   EXPECT_EQ(WriteFixedRun(out, buf + 1, values, 2, 7, 2), 1);
   EXPECT_EQ(std::string(buf, static_cast<size_t>(out - buf)), "   1.50");
+}
+
+// The trace tables write whole rows in the widths 7 and 10 with 2 and 4
+// decimals: a row's text is the one printf gives number by number, for
+// zeros of either sign, denormals, halfway values and their neighbours,
+// values at the edge of the width, and random values of every magnitude.
+TEST(FixedTextTest, TableRowsAgreeWithPrintf) {
+  struct Format {
+    int width, decimals;
+  };
+  for (const Format f : {Format{7, 2}, Format{10, 4}}) {
+    Random random(static_cast<uint64_t>(f.width));
+    const Real80 scale = std::pow(10.0L, f.decimals);
+    const Real80 edge = std::pow(10.0L, f.width - 2 - f.decimals);  // the first value wider than the block
+    std::vector<Real80> values = {0.0L, -0.0L, std::ldexp(1.0L, -16445), -std::ldexp(1.0L, -16382),
+                                  edge, -edge, std::nextafter(edge, 0.0L), -std::nextafter(edge, 0.0L),
+                                  edge - 0.5L / scale, -(edge - 0.5L / scale), std::ldexp(1.0L, -64),
+                                  std::ldexp(1.0L, -65), 1e300L, -INFINITY};
+    for (int n = 0; n < 200000; ++n) {
+      const bool negative = random.Uniform(0, 1) == 1;
+      Real80 x;
+      switch (n % 4) {
+        case 0:
+          x = Scaled(random.Next() % 100000000, -random.Uniform(1, 16), negative);
+          break;
+        case 1: {
+          const Real80 half = (static_cast<Real80>(random.Next() % 100000) + 0.5L) / scale;
+          const int step = random.Uniform(-1, 1);
+          x = step == 0 ? half : std::nextafter(half, step < 0 ? 0.0L : 1e30L);
+          if (negative) x = -x;
+          break;
+        }
+        case 2:
+          x = random.Uniform(0, 1) == 0 ? (negative ? -0.0L : 0.0L) : Scaled(random.Next() | (1ULL << 63), -random.Uniform(60, 140), negative);
+          break;
+        default:
+          x = Scaled(random.Next() | (1ULL << 63), random.Uniform(-140, -40), negative);
+          break;
+      }
+      values.push_back(x);
+    }
+    std::string expected;
+    for (const Real80 x : values) expected += Printf(x, f.width, f.decimals);
+
+    // Rows of 16 values; a value the run declines is written by FormatFixed.
+    std::string written;
+    std::vector<char> row(16 * (f.width + 8) + kFixedRoom);
+    for (size_t start = 0; start < values.size(); start += 16) {
+      const int count = static_cast<int>(std::min<size_t>(16, values.size() - start));
+      int t = 0;
+      while (t < count) {
+        char* out = row.data();
+        t += WriteFixedRun(out, row.data() + 16 * (f.width + 8), &values[start + t], count - t, f.width, f.decimals);
+        written.append(row.data(), static_cast<size_t>(out - row.data()));
+        if (t < count) written += FormatFixed(values[start + t++], f.width, f.decimals);
+      }
+    }
+    if (written != expected) {
+      size_t at = 0;
+      while (at < written.size() && at < expected.size() && written[at] == expected[at]) ++at;
+      const size_t from = at < 24 ? 0 : at - 24;
+      FAIL() << "width " << f.width << ", first difference at " << at << ": \"" << written.substr(from, 48)
+             << "\" against \"" << expected.substr(from, 48) << "\"";
+    }
+  }
 }
 
 // The digits FormatGeneral starts from agree with printf("%.14Le") wherever

@@ -37,6 +37,7 @@ class SilentLoadView : public simplex::LoadView {
  public:
   void SetGridSize(int, int) override {}
   void SetCell(int, int, const std::string&) override {}
+  bool ShowsNumberCells() const override { return false; }
   void SetEdit(int, const std::string&) override {}
   void SetColumnWidth(int, int) override {}
   void ProblemLoaded() override { loaded = true; }

@@ -15,6 +15,9 @@ class LoadView {
   virtual void SetGridSize(int columns, int rows) = 0;
   // Cells are addressed [column, row]; row 0 and column 0 are the headers.
   virtual void SetCell(int column, int row, const std::string& text) = 0;
+  // Whether the view shows the numbers' cells at all: a view without a grid
+  // spares the loader writing tens of thousands of texts for nothing.
+  virtual bool ShowsNumberCells() const { return true; }
   // index 1..5: G, E, L, N, Precision.
   virtual void SetEdit(int index, const std::string& text) = 0;
   virtual void SetColumnWidth(int column, int width) = 0;

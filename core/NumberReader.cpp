@@ -1,6 +1,8 @@
 #include "NumberReader.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 
@@ -16,6 +18,42 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 locale_t CLocale() {
   static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
   return c;
+}
+
+// 10^0 .. 10^27: 5^27 < 2^64, so each is exact in the 80-bit format.
+constexpr int kExactPowers = 28;
+constexpr auto kPowersOfTen = [] {
+  std::array<Real80, kExactPowers> p{};
+  Real80 v = 1;
+  for (int i = 0; i < kExactPowers; ++i, v *= 10) p[static_cast<size_t>(i)] = v;
+  return p;
+}();
+
+// A checked run without an exponent and with at most 19 digits, as data
+// files hold nearly all their numbers: its digits make an integer below
+// 2^64 and its decimals a power of ten that the 80-bit format holds exactly,
+// so one correctly rounded division gives the nearest 80-bit value, the
+// same that strtold gives, many times faster.
+bool ShortDecimal(const std::string& run, Real80& value) {
+  size_t i = 0;
+  const bool negative = run[0] == '-';
+  if (run[0] == '+' || run[0] == '-') ++i;
+  uint64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (; i < run.size(); ++i) {
+    const char c = run[i];
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    if (!IsDigit(c) || ++count > 19) return false;
+    digits = digits * 10 + static_cast<uint64_t>(c - '0');
+    decimals += point ? 1 : 0;
+  }
+  const Real80 magnitude = static_cast<Real80>(digits) / kPowersOfTen[static_cast<size_t>(decimals)];
+  value = negative ? -magnitude : magnitude;
+  return true;
 }
 
 }  // namespace
@@ -86,6 +124,8 @@ Real80 ParseReal(const std::string& run) {
   }
   if (i != n) throw InOutError::InvalidNumericInput();
 
+  Real80 exact;
+  if (ShortDecimal(run, exact)) return exact;
   // strtold rounds correctly to the nearest 80-bit value; a magnitude beyond
   // the format's range is not a number the store can hold.
   Real80 value = strtold_l(run.c_str(), nullptr, CLocale());

@@ -51,19 +51,17 @@ void ReadProblemBody(NumberReader& reader, LoadView& view) {
   const int ArtCount = s.ArtCount, RealColCount = s.RealColCount, CostRow = s.CostRow,
             ArtRow = s.ArtRow;
 
+  const bool showCells = view.ShowsNumberCells();
+  auto readCell = [&](int i, int j, int column) {
+    s.ProblemMatrix[i][j] = reader.ReadReal();
+    if (showCells) view.SetCell(column, i, FormatGeneral(s.ProblemMatrix[i][j]));
+  };
   for (int i = 1; i <= M; ++i) {
-    for (int j = 1; j <= N; ++j) {
-      s.ProblemMatrix[i][j] = reader.ReadReal();
-      view.SetCell(j + 1, i, FormatGeneral(s.ProblemMatrix[i][j]));
-    }
+    for (int j = 1; j <= N; ++j) readCell(i, j, j + 1);
   }
-  for (int j = 1; j <= N; ++j) {
-    s.ProblemMatrix[CostRow][j] = reader.ReadReal();
-    view.SetCell(j + 1, CostRow, FormatGeneral(s.ProblemMatrix[CostRow][j]));
-  }
+  for (int j = 1; j <= N; ++j) readCell(CostRow, j, j + 1);
   auto readRhs = [&](int i) {
-    s.ProblemMatrix[i][0] = reader.ReadReal();
-    view.SetCell(1, i, FormatGeneral(s.ProblemMatrix[i][0]));
+    readCell(i, 0, 1);
     s.BasisInverse[i][0] = s.ProblemMatrix[i][0];
   };
   for (int i = 1; i <= G; ++i) {  // ">=" rows: surplus and artificial

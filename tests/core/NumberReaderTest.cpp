@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,6 +90,43 @@ TEST(NumberReaderTest, DecimalsBecomeTheNearest80BitValue) {
   EXPECT_EQ(read[1], expected);
   std::snprintf(expected, sizeof expected, "R%.21Lg", 123456789.123456789L);
   EXPECT_EQ(read[2], expected);
+}
+
+// Every decimal a data file may hold converts to the same 80-bit value as
+// the C library's correctly rounded strtold gives: short decimals of up to
+// 19 digits (the common case, converted by one exact division), longer
+// ones, exponents, signs, leading zeros and a bare point on either side.
+TEST(NumberReaderTest, ConversionAgreesBitForBitWithStrtold) {
+  std::mt19937_64 random(20261215);
+  auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(random() % static_cast<uint64_t>(hi - lo + 1)); };
+  std::vector<std::string> runs = {"0", "-0", "+0", "-0.000", ".5", "5.", "-.0", "9999999999999999999",
+                                   "18446744073709551615", "0.0000000000000000001", "1.000000000000000001",
+                                   "123456789.123456789", "0.1", "-2.675", "1e5", "1.5E-3", "00000000000000000001.5"};
+  for (int n = 0; n < 200000; ++n) {
+    std::string run;
+    const int sign = uniform(0, 3);
+    if (sign == 1) run += '-';
+    if (sign == 2) run += '+';
+    const int digits = uniform(1, 22);
+    const int point = uniform(-1, digits);  // where the point goes, or none
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) run += '.';
+      run += static_cast<char>('0' + (d == 0 && uniform(0, 3) == 0 ? 0 : uniform(0, 9)));
+    }
+    if (point == digits) run += '.';
+    if (uniform(0, 9) == 0) {
+      run += 'e';
+      run += std::to_string(uniform(-30, 30));
+    }
+    runs.push_back(run);
+  }
+  locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  for (const std::string& run : runs) {
+    const long double expected = strtold_l(run.c_str(), nullptr, c);
+    const long double got = ParseReal(run);
+    ASSERT_EQ(std::memcmp(&got, &expected, 10), 0) << run;
+  }
+  freelocale(c);
 }
 
 }  // namespace

@@ -113,7 +113,12 @@ void LoadProblemFile(const std::string& path, LoadView& view) {
     file.Close();
   }
 
-  std::memcpy(s.SavedMatrix, s.ProblemMatrix, sizeof s.SavedMatrix);
+  // The saved copy of the rows and columns this problem uses; beyond them
+  // both arrays still hold the same values from earlier loads (the solve
+  // only reads ProblemMatrix).
+  for (int i = 0; i <= s.ArtRow; ++i) {
+    std::memcpy(s.SavedMatrix[i], s.ProblemMatrix[i], static_cast<size_t>(s.ColCount + 1) * sizeof s.ProblemMatrix[i][0]);
+  }
   for (int j = 1; j <= s.N + 1; ++j) view.SetColumnWidth(j, kDataColumnWidth);
   for (int i = 1; i <= s.M; ++i) {
     s.SavedRhs[i] = s.BasisInverse[i][0];

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "Prefault.h"
+
 namespace simplex {
 
 static_assert(std::is_trivially_copyable_v<ProblemStore>);
@@ -18,6 +20,12 @@ void ComputeSizes() {
   s.ColCount = s.RealColCount + s.ArtCount;
   s.CostRow = s.M + 1;
   s.ArtRow = s.M + 2;
+
+  // The rows 0..ArtRow of the matrices are written below and by the load.
+  auto rows = [&](const auto& matrix) { return static_cast<size_t>(s.ArtRow + 1) * sizeof matrix[0]; };
+  PrefaultForWriting(s.ProblemMatrix, rows(s.ProblemMatrix));
+  PrefaultForWriting(s.SavedMatrix, rows(s.SavedMatrix));
+  PrefaultForWriting(s.BasisInverse, rows(s.BasisInverse));
 
   for (int i = 0; i <= s.ArtRow; ++i) {
     for (int j = 0; j <= s.ColCount; ++j) s.ProblemMatrix[i][j] = 0;

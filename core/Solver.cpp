@@ -5,6 +5,7 @@
 
 #include "FloatFaults.h"
 #include "NumberFormat.h"
+#include "Prefault.h"
 #include "ProblemStore.h"
 #include "Report.h"
 #include "ResultsMemo.h"
@@ -40,11 +41,17 @@ struct SolverSnapshot {
 SolverSnapshot snapshot;
 
 // Copies what a solve changes from one holder to the other (the store and
-// the snapshot name their fields alike).
+// the snapshot name their fields alike). Of BasisInverse only the rows and
+// columns 0..ArtRow of the problem in the store: the solve works inside
+// them, and copying no more spares touching memory a small problem never
+// uses.
 template <typename From, typename To>
 void CopySolverState(const From& from, To& to) {
   auto copy = [](auto& target, const auto& source) { std::memcpy(&target, &source, sizeof target); };
-  copy(to.BasisInverse, from.BasisInverse);
+  const size_t extent = static_cast<size_t>(Store.ArtRow) + 1;
+  for (size_t i = 0; i < extent; ++i) {
+    std::memcpy(to.BasisInverse[i], from.BasisInverse[i], extent * sizeof from.BasisInverse[i][0]);
+  }
   copy(to.Basis, from.Basis);
   copy(to.IsBasic, from.IsBasic);
   copy(to.ReducedCost, from.ReducedCost);
@@ -59,7 +66,10 @@ void CopySolverState(const From& from, To& to) {
   to.RatioDelta = from.RatioDelta, to.PivotValue = from.PivotValue;
 }
 
-void TakeSnapshot() { CopySolverState(Store, snapshot); }
+void TakeSnapshot() {
+  PrefaultForWriting(snapshot.BasisInverse, static_cast<size_t>(Store.ArtRow + 1) * sizeof snapshot.BasisInverse[0]);
+  CopySolverState(Store, snapshot);
+}
 void RestoreSnapshot() { CopySolverState(snapshot, Store); }
 
 void WriteLine(const std::string& text) {

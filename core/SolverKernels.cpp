@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Prefault.h"
 #include "ProblemStore.h"
 
 namespace simplex {
@@ -66,6 +67,11 @@ void TakeColumnCopy() {
         break;
       }
     }
+  }
+  if (columnsAreDoubles) {
+    PrefaultForWriting(doubleColumns, static_cast<size_t>(ColCount + 1) * sizeof doubleColumns[0]);
+  } else {
+    PrefaultForWriting(extendedColumns, static_cast<size_t>(ColCount + 1) * sizeof extendedColumns[0]);
   }
   for (int j = 1; j <= ColCount; ++j) constraintNonzeros[j] = allNonzeros[j] = 0;
   for (int k = 1; k <= CostRow; ++k) {
@@ -215,6 +221,9 @@ void TakeSplitInverse() {
   }
   if (range.Empty()) range.Add(0);
   if (!WithinLimits(range.lowest, range.highest)) return;
+  const size_t rows = static_cast<size_t>(s.ArtRow + 1);
+  PrefaultForWriting(split.high, rows * sizeof split.high[0]);
+  PrefaultForWriting(split.low, rows * sizeof split.low[0]);
   for (int c = 0; c <= s.CostRow; ++c) mayHoldNegativeZero[c] = false;
   for (int i = 1; i <= s.ArtRow; ++i) {
     for (int c = 0; c <= s.CostRow; ++c) {

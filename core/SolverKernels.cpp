@@ -93,14 +93,14 @@ void TakeColumnCopy() {
 
 // ---- The inverse as pairs of doubles ----
 
-// split.high[i][c] + split.low[i][c] is exactly BasisInverse[i][c] for the
-// rows 1..ArtRow and columns 0..CostRow while splitActive holds. The high
-// part is the value rounded to a double; the low part, the rest, has at
-// most 11 significant bits. The low part is taken as -(high - value), which
-// is -0 for a zero of either sign, so that the sum keeps the zero's sign.
+// split.high[i][c] - split.excess[i][c] is exactly BasisInverse[i][c] for
+// the rows 1..ArtRow and columns 0..CostRow while splitActive holds. The
+// high part is the value rounded to a double; the excess, high - value, is
+// exact and has at most 11 significant bits. For a zero of either sign the
+// excess is +0, and the difference gives the zero back with its sign.
 struct SplitInverse {
   double high[RowBound + 1][RowBound + 1];
-  double low[RowBound + 1][RowBound + 1];
+  double excess[RowBound + 1][RowBound + 1];
 };
 SplitInverse split;
 bool splitActive = false;
@@ -114,17 +114,17 @@ bool splitActive = false;
 // from the pivot rows.
 bool mayHoldNegativeZero[RowBound + 1];
 
-bool IsNegativeZero(double high, double low) {
+bool IsNegativeZero(double high, double excess) {
   uint64_t h, l;
   std::memcpy(&h, &high, sizeof h);
-  std::memcpy(&l, &low, sizeof l);
+  std::memcpy(&l, &excess, sizeof l);
   return h == 0x8000000000000000ULL && (l << 1) == 0;
 }
 
-bool IsZero(double high, double low) {
+bool IsZero(double high, double excess) {
   uint64_t h, l;
   std::memcpy(&h, &high, sizeof h);
-  std::memcpy(&l, &low, sizeof l);
+  std::memcpy(&l, &excess, sizeof l);
   return (h << 1) == 0 && (l << 1) == 0;
 }
 
@@ -172,22 +172,25 @@ struct ExponentRange {
 
 bool WithinLimits(int lowest, int highest) { return lowest >= kLowestExponent && highest <= kHighestExponent; }
 
+// The 80-bit value of a pair: exact, since the value is what the pair
+// was made from.
+inline Real80 Joined(double high, double excess) { return static_cast<Real80>(high) - static_cast<Real80>(excess); }
+
 // Stores v as the pair at column c.
-inline void PutSplit(double* high, double* low, int c, Real80 v) {
+inline void PutSplit(double* high, double* excess, int c, Real80 v) {
 #if defined(__x86_64__) || defined(__i386__)
   // The same operations as below, kept on the x87 stack: the compiler would
   // pass every double through a general register on its way to memory.
   asm("fstl %0\n\t"    // high = v rounded to a double
       "fsubrl %0\n\t"  // high - v, exact
-      "fchs\n\t"
-      "fstpl %1"        // low = -(high - v), exact
-      : "=m"(high[c]), "=m"(low[c])
+      "fstpl %1"        // excess = high - v
+      : "=m"(high[c]), "=m"(excess[c])
       : "t"(v)
       : "st");
 #else
   const double h = static_cast<double>(v);
   high[c] = h;
-  low[c] = static_cast<double>(-(static_cast<Real80>(h) - v));
+  excess[c] = static_cast<double>(static_cast<Real80>(h) - v);
 #endif
 }
 
@@ -198,8 +201,8 @@ struct StoreRow {
 };
 struct SplitRow {
   const double* high;
-  const double* low;
-  Real80 operator[](int c) const { return static_cast<Real80>(high[c]) + static_cast<Real80>(low[c]); }
+  const double* excess;
+  Real80 operator[](int c) const { return Joined(high[c], excess[c]); }
 };
 template <typename Row>
 Row RowAt(int i);
@@ -209,7 +212,7 @@ StoreRow RowAt<StoreRow>(int i) {
 }
 template <>
 SplitRow RowAt<SplitRow>(int i) {
-  return {split.high[i], split.low[i]};
+  return {split.high[i], split.excess[i]};
 }
 
 void TakeSplitInverse() {
@@ -223,12 +226,12 @@ void TakeSplitInverse() {
   if (!WithinLimits(range.lowest, range.highest)) return;
   const size_t rows = static_cast<size_t>(s.ArtRow + 1);
   PrefaultForWriting(split.high, rows * sizeof split.high[0]);
-  PrefaultForWriting(split.low, rows * sizeof split.low[0]);
+  PrefaultForWriting(split.excess, rows * sizeof split.excess[0]);
   for (int c = 0; c <= s.CostRow; ++c) mayHoldNegativeZero[c] = false;
   for (int i = 1; i <= s.ArtRow; ++i) {
     for (int c = 0; c <= s.CostRow; ++c) {
-      PutSplit(split.high[i], split.low[i], c, s.BasisInverse[i][c]);
-      if (IsNegativeZero(split.high[i][c], split.low[i][c])) mayHoldNegativeZero[c] = true;
+      PutSplit(split.high[i], split.excess[i], c, s.BasisInverse[i][c]);
+      if (IsNegativeZero(split.high[i][c], split.excess[i][c])) mayHoldNegativeZero[c] = true;
     }
   }
   lowestExponent = range.lowest;
@@ -397,7 +400,7 @@ void EliminateInSplit() {
   int columns[RowBound + 1];
   int width = 0;
   for (int c = 0; c <= s.CostRow; ++c) {
-    if (mayHoldNegativeZero[c] || !IsZero(pivotRow.high[c], pivotRow.low[c])) columns[width++] = c;
+    if (mayHoldNegativeZero[c] || !IsZero(pivotRow.high[c], pivotRow.excess[c])) columns[width++] = c;
   }
   int rows[RowBound];
   const int count = OtherRows(rows);
@@ -406,24 +409,24 @@ void EliminateInSplit() {
   for (; t + 4 <= count; t += 4) {
     const int i0 = rows[t], i1 = rows[t + 1], i2 = rows[t + 2], i3 = rows[t + 3];
     const Real80 f0 = s.PivotColumn[i0], f1 = s.PivotColumn[i1], f2 = s.PivotColumn[i2], f3 = s.PivotColumn[i3];
-    double *high0 = split.high[i0], *low0 = split.low[i0], *high1 = split.high[i1], *low1 = split.low[i1];
-    double *high2 = split.high[i2], *low2 = split.low[i2], *high3 = split.high[i3], *low3 = split.low[i3];
+    double *high0 = split.high[i0], *excess0 = split.excess[i0], *high1 = split.high[i1], *excess1 = split.excess[i1];
+    double *high2 = split.high[i2], *excess2 = split.excess[i2], *high3 = split.high[i3], *excess3 = split.excess[i3];
     for (int n = 0; n < width; ++n) {
       const int c = columns[n];
       const Real80 r = pivotRow[c];
-      PutSplit(high0, low0, c, (static_cast<Real80>(high0[c]) + static_cast<Real80>(low0[c])) - f0 * r);
-      PutSplit(high1, low1, c, (static_cast<Real80>(high1[c]) + static_cast<Real80>(low1[c])) - f1 * r);
-      PutSplit(high2, low2, c, (static_cast<Real80>(high2[c]) + static_cast<Real80>(low2[c])) - f2 * r);
-      PutSplit(high3, low3, c, (static_cast<Real80>(high3[c]) + static_cast<Real80>(low3[c])) - f3 * r);
+      PutSplit(high0, excess0, c, Joined(high0[c], excess0[c]) - f0 * r);
+      PutSplit(high1, excess1, c, Joined(high1[c], excess1[c]) - f1 * r);
+      PutSplit(high2, excess2, c, Joined(high2[c], excess2[c]) - f2 * r);
+      PutSplit(high3, excess3, c, Joined(high3[c], excess3[c]) - f3 * r);
     }
   }
   for (; t < count; ++t) {
     const int i = rows[t];
     const Real80 f = s.PivotColumn[i];
-    double *high = split.high[i], *low = split.low[i];
+    double *high = split.high[i], *excess = split.excess[i];
     for (int n = 0; n < width; ++n) {
       const int c = columns[n];
-      PutSplit(high, low, c, (static_cast<Real80>(high[c]) + static_cast<Real80>(low[c])) - f * pivotRow[c]);
+      PutSplit(high, excess, c, Joined(high[c], excess[c]) - f * pivotRow[c]);
     }
   }
   for (int i = 1; i <= s.ObjRow; ++i) s.BasisInverse[i][0] = RowAt<SplitRow>(i)[0];
@@ -513,8 +516,8 @@ void PivotInverse() {
     for (int c = 0; c <= CostRow; ++c) divided[c] = pivotRow[c] / pivot;
     if (SplitStepStaysExact(divided)) {
       for (int c = 0; c <= CostRow; ++c) {
-        PutSplit(split.high[LeaveRow], split.low[LeaveRow], c, divided[c]);
-        if (IsNegativeZero(split.high[LeaveRow][c], split.low[LeaveRow][c])) mayHoldNegativeZero[c] = true;
+        PutSplit(split.high[LeaveRow], split.excess[LeaveRow], c, divided[c]);
+        if (IsNegativeZero(split.high[LeaveRow][c], split.excess[LeaveRow][c])) mayHoldNegativeZero[c] = true;
       }
       EliminateInSplit();
       return;

@@ -38,8 +38,26 @@ void BM_FormatFixed(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatFixed);
 
+// Values as a table of the inverse holds them: about half exact zeros
+// (columns still unit vectors), most of the rest below 1 in magnitude, a
+// few up to some hundreds, either sign in no order.
+std::vector<simplex::Real80> InverseTableValues() {
+  lpfiles::Random random(11);
+  std::vector<simplex::Real80> values(4096);
+  for (simplex::Real80& v : values) {
+    const int kind = random.Uniform(0, 19);
+    const simplex::Real80 unit = static_cast<simplex::Real80>(random.Next()) / 18446744073709551616.0L;
+    v = kind < 10 ? 0.0L : kind < 19 ? unit : unit * 500;
+    if (random.Uniform(0, 1) == 0) v = -v;
+  }
+  return values;
+}
+
+// The run writer over a row of values: range(0) picks the values, 0 the
+// spread ones above, 1 those of an inverse table.
 void BM_WriteFixedRun(benchmark::State& state) {
-  const std::vector<simplex::Real80> values = TableValues();
+  const std::vector<simplex::Real80> values = state.range(0) == 0 ? TableValues() : InverseTableValues();
+  state.SetLabel(state.range(0) == 0 ? "spread values" : "inverse table");
   std::vector<char> buffer(values.size() * 40 + simplex::kFixedRoom);
   size_t bytes = 0;
   for (auto _ : state) {
@@ -52,7 +70,7 @@ void BM_WriteFixedRun(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * values.size()));
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
-BENCHMARK(BM_WriteFixedRun);
+BENCHMARK(BM_WriteFixedRun)->Arg(0)->Arg(1);
 
 void BM_FormatGeneral(benchmark::State& state) {
   const std::vector<simplex::Real80> values = TableValues();

@@ -156,7 +156,7 @@ template <int W, int D>
 inline char* WriteFixedBlock(char* out, Real80 x) {
   constexpr int I = W - 2 - D;  // integer digits after the sign slot
   constexpr int K = I + D;      // all digits
-  static_assert(D > 0 && I >= 1 && W <= 16 && K <= 18);
+  static_assert(D > 0 && I >= 1 && K <= 19);
   uint64_t m;
   uint16_t signAndExponent;
   std::memcpy(&m, &x, sizeof m);
@@ -239,26 +239,14 @@ bool SignificantDigits(Real80 a, char digits[kSignificantDigits], int& exponent1
 
 namespace {
 
-template <int D>
-int WriteFixedRunWith(char*& out, const char* limit, const Real80* values, int count, int w) {
+// Writes values[0..count-1] one after the other with writeOne(at, value)
+// until one declines (returns null) or the position reaches limit.
+template <typename WriteOne>
+int WriteRun(char*& out, const char* limit, const Real80* values, int count, WriteOne writeOne) {
   char* at = out;  // a local copy: the text written through it cannot change it
   int done = 0;
   while (done < count && at < limit) {
-    char* end = WriteFixedWith<D>(at, values[done], w);
-    if (end == nullptr) break;
-    at = end;
-    ++done;
-  }
-  out = at;
-  return done;
-}
-
-template <int W, int D>
-int WriteFixedBlockRun(char*& out, const char* limit, const Real80* values, int count) {
-  char* at = out;
-  int done = 0;
-  while (done < count && at < limit) {
-    char* end = WriteFixedBlock<W, D>(at, values[done]);
+    char* end = writeOne(at, values[done]);
     if (end == nullptr) break;
     at = end;
     ++done;
@@ -270,21 +258,13 @@ int WriteFixedBlockRun(char*& out, const char* limit, const Real80* values, int 
 }  // namespace
 
 int WriteFixedRun(char*& out, const char* limit, const Real80* values, int count, int w, int d) {
-  if (w == 7 && d == 2) return WriteFixedBlockRun<7, 2>(out, limit, values, count);
-  if (w == 10 && d == 4) return WriteFixedBlockRun<10, 4>(out, limit, values, count);
-  switch (d) {
-    case 2: return WriteFixedRunWith<2>(out, limit, values, count, w);
-    case 4: return WriteFixedRunWith<4>(out, limit, values, count, w);
-    default: break;
+  if (w == 7 && d == 2) {
+    return WriteRun(out, limit, values, count, [](char* at, Real80 x) { return WriteFixedBlock<7, 2>(at, x); });
   }
-  int done = 0;
-  while (done < count && out < limit) {
-    char* end = WriteFixed(out, values[done], w, d);
-    if (end == nullptr) break;
-    out = end;
-    ++done;
+  if (w == 10 && d == 4) {
+    return WriteRun(out, limit, values, count, [](char* at, Real80 x) { return WriteFixedBlock<10, 4>(at, x); });
   }
-  return done;
+  return WriteRun(out, limit, values, count, [w, d](char* at, Real80 x) { return WriteFixed(at, x, w, d); });
 }
 
 char* WriteFixed(char* out, Real80 x, int w, int d) {

@@ -113,9 +113,8 @@ void LoadProblemFile(const std::string& path, LoadView& view) {
     file.Close();
   }
 
-  // The saved copy of the rows and columns this problem uses; beyond them
-  // both arrays still hold the same values from earlier loads (the solve
-  // only reads ProblemMatrix).
+  // The saved copy of the rows and columns this problem uses: nothing reads
+  // either array beyond them while this problem is in the store.
   for (int i = 0; i <= s.ArtRow; ++i) {
     std::memcpy(s.SavedMatrix[i], s.ProblemMatrix[i], static_cast<size_t>(s.ColCount + 1) * sizeof s.ProblemMatrix[i][0]);
   }

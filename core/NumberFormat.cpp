@@ -83,50 +83,40 @@ inline int DigitCount(uint64_t v) {
   return n;
 }
 
+// |x| * 10^D rounded to an integer, exactly, ties to even, in q; false for
+// a value that is not finite or not below 2^63. The product m * 10^D of
+// the significand (below 2^94) is shifted right by s, where |x| = m * 2^-s,
+// and the dropped bits decide the rounding. There are no branches on the
+// value's class: a table mixes zeros, small and large values of either
+// sign in no predictable order.
+template <int D>
+inline bool ScaleToInteger(const ExtendedParts& x, u128& q) {
+  // Denormals have the exponent of the smallest normal.
+  int s = 16383 + 63 - (x.biasedExponent == 0 ? 1 : x.biasedExponent);
+  if (x.biasedExponent == 0x7FFF || s <= 0) return false;
+  // Below 2^-64 the value is far below half a unit of the last decimal:
+  // taking m = 0 there keeps the shifts within 1..127.
+  const uint64_t m = s > 127 ? 0 : x.significand;
+  s = s > 127 ? 127 : s;
+  const u128 p = static_cast<u128>(m) * kPow10[D];
+  const u128 whole = p >> s;
+  const u128 rest = p << (128 - s);  // the dropped bits, at the top
+  const u128 half = static_cast<u128>(1) << 127;
+  q = whole + static_cast<u128>((rest > half) | ((rest == half) & static_cast<bool>(whole & 1)));
+  return true;
+}
+
 // WriteFixed for a fixed number of decimals, so that the divisions by
 // powers of ten become multiplications.
 template <int D>
 inline char* WriteFixedWith(char* out, Real80 x, int w) {
-  // The x87 extended format in memory: a 64-bit significand with its
-  // integer bit, then the sign and the biased 15-bit exponent.
-  uint64_t m;
-  uint16_t signAndExponent;
-  std::memcpy(&m, &x, sizeof m);
-  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, sizeof signAndExponent);
-  const int biased = signAndExponent & 0x7FFF;
-  if (biased == 0x7FFF) return nullptr;  // infinite or not a number
-  // |x| = m * 2^-s; denormals have the exponent of the smallest normal.
-  const int s = 16383 + 63 - (biased == 0 ? 1 : biased);
-  if (s <= 0) return nullptr;  // |x| >= 2^63
-
-  // q = |x| * 10^D rounded to an integer, exactly, ties to even. The
-  // product p = m * 10^D < 2^94 is taken in two 64-bit halves.
-  uint64_t q = 0;
-  if (m != 0 && s < 96) {
-    const u128 p = static_cast<u128>(m) * kPow10[D];
-    const uint64_t high = static_cast<uint64_t>(p >> 64), low = static_cast<uint64_t>(p);
-    uint64_t whole;
-    bool up;
-    if (s < 64) {
-      if ((high >> s) != 0) return nullptr;  // q would not fit 64 bits
-      whole = (high << (64 - s)) | (low >> s);
-      const uint64_t rest = low << (64 - s);  // the dropped bits, at the top
-      up = rest > (1ULL << 63) || (rest == (1ULL << 63) && (whole & 1) != 0);
-    } else if (s == 64) {
-      whole = high;
-      up = low > (1ULL << 63) || (low == (1ULL << 63) && (whole & 1) != 0);
-    } else {
-      const int t = s - 64;  // 1..31
-      whole = high >> t;
-      const uint64_t restHigh = high & ((1ULL << t) - 1), halfHigh = 1ULL << (t - 1);
-      up = restHigh > halfHigh || (restHigh == halfHigh && (low != 0 || (whole & 1) != 0));
-    }
-    q = whole + (up ? 1 : 0);
-    if (q < whole) return nullptr;
-  }  // else p < 2^94 <= 2^(s-2): below one half, q = 0
+  const ExtendedParts parts = PartsOf(x);
+  u128 scaled;
+  if (!ScaleToInteger<D>(parts, scaled) || (scaled >> 64) != 0) return nullptr;
+  const uint64_t q = static_cast<uint64_t>(scaled);
 
   const uint64_t integer = q / kPow10[D];
-  const bool negative = (signAndExponent & 0x8000) != 0;
+  const bool negative = parts.negative;
   const int integerDigits = DigitCount(integer);
   const int length = (negative ? 1 : 0) + integerDigits + (D > 0 ? D + 1 : 0);
   char* end = out + (length > w ? length : w);
@@ -143,37 +133,21 @@ inline char* WriteFixedWith(char* out, Real80 x, int w) {
   return end;
 }
 
-// The two table formats (width 7 with 2 decimals, width 10 with 4) in a
-// form without branches on the value's class, because a table mixes zeros,
-// small and large values of either sign in no predictable order. The
-// rounding is the same exact ties-to-even as above. The text is laid out
+// The two table formats (width 7 with 2 decimals, width 10 with 4) laid out
 // as a fixed block: a slot for the sign, I integer digits, the point and
 // the D decimals; the integer digits' leading zeros become blanks and the
-// sign goes just before the first digit kept. A value whose text does not
-// fit this block (|x| >= 10^I less half a unit of the last decimal, or
-// beyond the exact way's range) takes the way above.
+// sign goes just before the first digit kept, again without branches on
+// the value. A value whose text does not fit this block (|x| >= 10^I less
+// half a unit of the last decimal, or beyond the exact way's range) takes
+// the way above.
 template <int W, int D>
 inline char* WriteFixedBlock(char* out, Real80 x) {
   constexpr int I = W - 2 - D;  // integer digits after the sign slot
   constexpr int K = I + D;      // all digits
   static_assert(D > 0 && I >= 1 && K <= 19);
-  uint64_t m;
-  uint16_t signAndExponent;
-  std::memcpy(&m, &x, sizeof m);
-  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, sizeof signAndExponent);
-  const int biased = signAndExponent & 0x7FFF;
-  int s = 16383 + 63 - (biased == 0 ? 1 : biased);  // |x| = m * 2^-s
-  if (biased == 0x7FFF || s <= 0) return WriteFixedWith<D>(out, x, W);
-  // Below 2^-64 the value is far below half a unit of the last decimal:
-  // taking m = 0 there keeps the shifts within 1..127.
-  m = s > 127 ? 0 : m;
-  s = s > 127 ? 127 : s;
-  const u128 p = static_cast<u128>(m) * kPow10[D];
-  const u128 whole = p >> s;
-  const u128 rest = p << (128 - s);  // the dropped bits, at the top
-  const u128 half = static_cast<u128>(1) << 127;
-  const u128 q = whole + static_cast<u128>((rest > half) | ((rest == half) & static_cast<bool>(whole & 1)));
-  if (q >= kPow10[K]) return WriteFixedWith<D>(out, x, W);
+  const ExtendedParts parts = PartsOf(x);
+  u128 q;
+  if (!ScaleToInteger<D>(parts, q) || q >= kPow10[K]) return WriteFixedWith<D>(out, x, W);
 
   const uint64_t v = static_cast<uint64_t>(q);
   int digits = 1;
@@ -187,18 +161,16 @@ inline char* WriteFixedBlock(char* out, Real80 x) {
   const int first = 1 + I - integerDigits;  // the first integer digit shown
   for (int i = 1; i < I; ++i) out[i] = i < first ? ' ' : out[i];
   out[0] = ' ';
-  out[first - 1] = (signAndExponent & 0x8000) != 0 ? '-' : ' ';
+  out[first - 1] = parts.negative ? '-' : ' ';
   return out + W;
 }
 
 }  // namespace
 
 bool SignificantDigits(Real80 a, char digits[kSignificantDigits], int& exponent10) {
-  uint64_t m;
-  uint16_t signAndExponent;
-  std::memcpy(&m, &a, sizeof m);
-  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&a) + 8, sizeof signAndExponent);
-  const int biased = signAndExponent & 0x7FFF;
+  const ExtendedParts parts = PartsOf(a);
+  const uint64_t m = parts.significand;
+  const int biased = parts.biasedExponent;
   if (biased == 0 || biased == 0x7FFF || m == 0) return false;
   const int s = 16383 + 63 - biased;  // a = m * 2^-s
   if (s < 0 || s > 127) return false;

@@ -150,13 +150,9 @@ struct ExponentRange {
     highest = exponent > highest ? exponent : highest;
   }
   void AddExtended(Real80 v) {
-    uint64_t significand;
-    uint16_t signAndExponent;
-    std::memcpy(&significand, &v, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + 8, sizeof signAndExponent);
-    if (significand == 0) return;
-    const int biased = signAndExponent & 0x7FFF;
-    Add(biased == 0 ? -16382 - 63 : biased - 16383);
+    const ExtendedParts parts = PartsOf(v);
+    if (parts.significand == 0) return;
+    Add(parts.biasedExponent == 0 ? -16382 - 63 : parts.biasedExponent - 16383);
   }
   // A high part: the value's exponent is the high part's or one below it.
   void AddHigh(double high) {

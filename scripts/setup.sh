@@ -5,11 +5,13 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-svg-dev qt6-translations-l10n
+  libgmp-dev nlohmann-json3-dev coinor-libcoinutils-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   glpk-utils time
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
+  dpkg-dev file desktop-file-utils lintian
 )
 
 missing=()

@@ -1,7 +1,8 @@
 // simplex-cli: the headless front end. Loads a data file, solves it,
-// prints the results lines and, on request, the solution check.
+// prints the results lines and, on request, the solution check, the
+// sensitivity report, or all of it as one JSON document.
 //
-//   simplex-cli [--details] [--check] FILE
+//   simplex-cli [--details] [--check] [--ranges] [--json] FILE
 //
 // Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective,
 // 1 error (its text on stderr, nothing on stdout).
@@ -9,25 +10,34 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Errors.h"
 #include "LoadView.h"
 #include "NumberFormat.h"
 #include "ProblemLoader.h"
 #include "ProblemStore.h"
+#include "ResultsJson.h"
 #include "ResultsMemo.h"
+#include "RowLabels.h"
+#include "Sensitivity.h"
+#include "SensitivityReport.h"
 #include "SolutionCheck.h"
 #include "Solver.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: simplex-cli [--details] [--check] FILE\n"
+    "Usage: simplex-cli [--details] [--check] [--ranges] [--json] FILE\n"
     "Solves the linear program of the data file FILE by the two-phase revised simplex\n"
     "method, writes the trace file Tavq.tmp in the current directory and prints the\n"
     "results lines.\n"
     "  --details  write every simplex table to the trace file and the pivots to the results\n"
     "  --check    after an optimum, substitute the solution back into the constraints\n"
+    "  --ranges   after an optimum, report the ranges of the costs and the right-hand sides\n"
+    "             over which the final basis stays optimal and feasible\n"
+    "  --json     print one JSON document (status, solution, dual values; the check's\n"
+    "             verdicts with --check, the ranges with --ranges) instead of the results lines\n"
     "  --help     print this text\n"
     "Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective, 1 error.\n";
 
@@ -53,7 +63,7 @@ int Usage(std::FILE* to, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool details = false, check = false;
+  bool details = false, check = false, ranges = false, json = false;
   std::string file;
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
@@ -61,6 +71,10 @@ int main(int argc, char** argv) {
       details = true;
     } else if (arg == "--check") {
       check = true;
+    } else if (arg == "--ranges") {
+      ranges = true;
+    } else if (arg == "--json") {
+      json = true;
     } else if (arg == "--help" || arg == "-h") {
       return Usage(stdout, 0);
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -77,16 +91,37 @@ int main(int argc, char** argv) {
 
   simplex::UseLocaleDecimalSeparator();
   try {
-    SilentLoadView view;
+    SilentLoadView silent;
+    simplex::RowLabelRecorder view(silent);
     simplex::Store.PrintDetails = details ? 1 : 0;
     simplex::LoadProblemFile(file, view);
     const simplex::SolveOutcome outcome = simplex::SolveSimplex();
-    if (outcome == simplex::SolveOutcome::Optimum && check) simplex::CheckSolution();
+    const bool optimum = outcome == simplex::SolveOutcome::Optimum;
+    simplex::CheckVerdicts verdicts;
+    if (optimum && check) simplex::CheckSolution(verdicts);
 
     std::string out;
-    for (const std::string& line : simplex::DefaultResultLines().lines) {
-      out += line;
+    if (json) {
+      simplex::ResultsJsonRequest request;
+      request.outcome = outcome;
+      request.ranges = ranges;
+      request.check = optimum && check ? &verdicts : nullptr;
+      request.labels = view.Labels();
+      out = simplex::ResultsDocument(request).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
       out += '\n';
+    } else {
+      std::vector<std::string> lines = simplex::DefaultResultLines().lines;
+      if (ranges && optimum) {
+        for (std::string& line : simplex::SensitivityReportLines(simplex::AnalyseOptimum(), view.Labels())) {
+          lines.push_back(std::move(line));
+        }
+      } else if (ranges) {
+        lines.push_back(simplex::kRangesNeedOptimum);
+      }
+      for (const std::string& line : lines) {
+        out += line;
+        out += '\n';
+      }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (std::fflush(stdout) != 0) return 1;

@@ -19,6 +19,11 @@ std::string RowHead(int i) { return "Ограничение №" + FormatInt(i, 
 }  // namespace
 
 void CheckSolution() {
+  CheckVerdicts verdicts;
+  CheckSolution(verdicts);
+}
+
+void CheckSolution(CheckVerdicts& verdicts) {
   ProblemStore& s = Store;
   ResultsMemo& memo = Memo();
   const int M = s.M, N = s.N, G = s.G, ArtCount = s.ArtCount;
@@ -42,7 +47,14 @@ void CheckSolution() {
   memo.Append(" - - -- - -  ПРОВЕРКА: - - -- - - -- ");
   bool feasible = true;
 
+  verdicts = CheckVerdicts{};
+  verdicts.rows.resize(static_cast<size_t>(M));
+  auto record = [&](int i, bool satisfied) {
+    verdicts.rows[static_cast<size_t>(i - 1)] = {satisfied, s.RowActivity[i], s.SavedRhs[i]};
+  };
+
   auto inequality = [&](int i, bool satisfied, const char* relation) {
+    record(i, satisfied);
     if (!satisfied) {
       memo.Append(RowHead(i) + " НЕ выполнено ");
       feasible = false;
@@ -61,7 +73,9 @@ void CheckSolution() {
     // tolerance: an equality with right-hand side 0 met up to a rounding
     // leftover is satisfied.
     const Real80 scale = std::fmax(1.0L, std::fabs(s.RowActivity[i]));
-    if (std::fabs(s.RowActivity[i] - s.SavedRhs[i]) < kFeasibilityTolerance * scale) {
+    const bool satisfied = std::fabs(s.RowActivity[i] - s.SavedRhs[i]) < kFeasibilityTolerance * scale;
+    record(i, satisfied);
+    if (satisfied) {
       memo.Append(RowHead(i) + " выполнено: " + FormatGeneral(s.RowActivity[i]) + " = " +
                   FormatGeneral(s.SavedRhs[i]));
       s.NotTight[i] = 0;
@@ -83,6 +97,9 @@ void CheckSolution() {
   Real80 control = 0;
   for (int i = 1; i <= M; ++i) control = control + static_cast<Real80>(s.NotTight[i]) * s.BasisInverse[s.CostRow][i];
   CheckFloatFaults("check, control number");
+  verdicts.feasible = feasible;
+  verdicts.controlNumber = control;
+  verdicts.optimal = feasible && std::fabs(control) < kFeasibilityTolerance;
 
   if (feasible) {
     memo.Append(" ");

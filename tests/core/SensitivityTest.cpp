@@ -1,0 +1,204 @@
+// The sensitivity analysis of an optimum: whole reports of small problems
+// whose ranges were worked out by hand, the JSON document read back, the
+// number text of the report and the constraint labels from a names file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "NumberFormat.h"
+#include "ProblemLoader.h"
+#include "ProblemStore.h"
+#include "ResultsJson.h"
+#include "ResultsMemo.h"
+#include "RowLabels.h"
+#include "Sensitivity.h"
+#include "SensitivityReport.h"
+#include "SolutionCheck.h"
+#include "Solver.h"
+#include "TestSupport.h"
+
+namespace simplex {
+namespace {
+
+using testing::Fixture;
+using testing::ReadFile;
+using testing::TempDir;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Loads a problem of tests/fixtures/ranges in a fresh current folder and
+// solves it; the store then holds its optimum.
+void SolveFixture(const TempDir& dir, const std::string& name) {
+  testing::LoadText(dir, ReadFile(Fixture("ranges/" + name + ".dat")));
+  SetDecimalSeparator(".");
+  DefaultResultLines().Clear();
+  ASSERT_EQ(SolveSimplex(), SolveOutcome::Optimum) << name;
+}
+
+// Each problem's report was worked out by hand from its final basis:
+// - equality_row: x1 + x2 >= 1, x1 - x2 = 0, x1 + 2 x2 <= 4, min -x1 - 2 x2;
+//   the "=" row's right-hand side may go from -2 (X1 reaches 0) to 4 (X2
+//   reaches 0).
+// - degenerate: x1 <= 1, x2 <= 1, x1 + x2 <= 2, min -x1 - x2; the slack of
+//   row 2 stays basic at 0, so the ranges of rows 1 and 3 end at their b on
+//   one side and the cost range of X1 ends at its cost.
+// - basic_artificial: x1 + x2 = 2 and 2 x1 + 2 x2 = 4, min x1 + 2 x2; the
+//   artificial variable of row 1 stays basic at 0, so neither right-hand
+//   side may move alone: both ranges have width zero.
+// - zero_costs: x1 + x2 >= 1, min 0; every reduced cost is 0 and the cost
+//   range of the basic X1 is the point 0.
+// - no_rows (M = 0) and no_variables (N = 0).
+class SensitivityReportTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SensitivityReportTest, MatchesTheHandWorkedReport) {
+  TempDir dir(/*enter=*/true);
+  SolveFixture(dir, GetParam());
+  const std::vector<std::string> expected = SplitLines(ReadFile(Fixture(std::string("ranges/") + GetParam() + ".ranges")));
+  EXPECT_EQ(SensitivityReportLines(AnalyseOptimum(), {}), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandWorked, SensitivityReportTest,
+                         ::testing::Values("equality_row", "degenerate", "basic_artificial", "zero_costs", "no_rows",
+                                           "no_variables"));
+
+// Every number of the document reads back as the 80-bit value rounded to
+// the nearest double; every infinite end is null.
+void ExpectNumber(const nlohmann::json& number, Real80 value, const std::string& where) {
+  const double rounded = static_cast<double>(value);
+  if (std::isinf(rounded)) {
+    EXPECT_TRUE(number.is_null()) << where;
+    return;
+  }
+  ASSERT_TRUE(number.is_number()) << where;
+  EXPECT_EQ(number.get<double>(), rounded) << where;
+}
+
+class ResultsDocumentTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ResultsDocumentTest, ReadsBackToTheAnalysis) {
+  TempDir dir(/*enter=*/true);
+  SolveFixture(dir, GetParam());
+  CheckVerdicts verdicts;
+  CheckSolution(verdicts);
+  const SensitivityAnalysis analysis = AnalyseOptimum();
+
+  ResultsJsonRequest request;
+  request.ranges = true;
+  request.check = &verdicts;
+  const nlohmann::json doc = nlohmann::json::parse(ResultsDocument(request).dump());
+
+  EXPECT_EQ(doc.at("status"), "optimal");
+  ExpectNumber(doc.at("objective"), analysis.objective, "objective");
+  ASSERT_EQ(doc.at("variables").size(), analysis.variables.size());
+  for (size_t k = 0; k < analysis.variables.size(); ++k) {
+    const VariableSensitivity& v = analysis.variables[k];
+    const nlohmann::json& item = doc["variables"][k];
+    const std::string where = VariableName(v.column);
+    EXPECT_EQ(item.at("name"), where);
+    EXPECT_EQ(item.at("basic"), v.basic) << where;
+    ExpectNumber(item.at("value"), v.value, where);
+    ExpectNumber(item.at("reduced_cost"), v.reducedCost, where);
+    ExpectNumber(item.at("cost_range")[0], v.costLow.value, where);
+    ExpectNumber(item.at("cost_range")[1], v.costHigh.value, where);
+  }
+  ASSERT_EQ(doc.at("constraints").size(), analysis.constraints.size());
+  for (size_t k = 0; k < analysis.constraints.size(); ++k) {
+    const ConstraintSensitivity& c = analysis.constraints[k];
+    const nlohmann::json& item = doc["constraints"][k];
+    const std::string where = "row " + ConstraintName({}, c.row);
+    EXPECT_EQ(item.at("name"), std::to_string(c.row));
+    EXPECT_EQ(item.at("kind"), RowKindText(c.kind)) << where;
+    ExpectNumber(item.at("rhs"), c.rhs, where);
+    ExpectNumber(item.at("activity"), c.activity, where);
+    ExpectNumber(item.at("dual"), c.dual, where);
+    ExpectNumber(item.at("rhs_range")[0], c.rhsLow.value, where);
+    ExpectNumber(item.at("rhs_range")[1], c.rhsHigh.value, where);
+    // The dual value is minus the printed simplex multiplier.
+    EXPECT_EQ(item.at("dual").get<double>(), static_cast<double>(-Store.BasisInverse[Store.CostRow][c.row]) + 0.0);
+  }
+  EXPECT_EQ(doc.at("check").at("rows").size(), analysis.constraints.size());
+  EXPECT_EQ(doc.at("check").at("feasible"), verdicts.feasible);
+  EXPECT_EQ(doc.at("check").at("optimal"), verdicts.optimal);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandWorked, ResultsDocumentTest,
+                         ::testing::Values("equality_row", "degenerate", "basic_artificial", "zero_costs", "no_rows",
+                                           "no_variables"));
+
+TEST(ResultsDocumentTest, TheFieldsOfTheExampleWithoutRanges) {
+  TempDir dir(/*enter=*/true);
+  SolveFixture(dir, "equality_row");
+  const nlohmann::json doc = nlohmann::json::parse(ResultsDocument({}).dump());
+  const nlohmann::json expected = nlohmann::json::parse(R"({
+    "status": "optimal", "objective": -4.0,
+    "variables": [
+      {"name": "X1", "value": 1.3333333333333333, "basic": true, "reduced_cost": 0.0, "cost": -1.0},
+      {"name": "X2", "value": 1.3333333333333333, "basic": true, "reduced_cost": 0.0, "cost": -2.0}],
+    "constraints": [
+      {"name": "1", "kind": ">=", "rhs": 1.0, "activity": 2.6666666666666665, "dual": 0.0,
+       "basic_logical": "surplus"},
+      {"name": "2", "kind": "=", "rhs": 0.0, "activity": 0.0, "dual": 0.0, "basic_logical": null},
+      {"name": "3", "kind": "<=", "rhs": 4.0, "activity": 4.0, "dual": -1.0, "basic_logical": null}]})");
+  EXPECT_EQ(doc, expected);
+}
+
+TEST(ResultsDocumentTest, WithoutAnOptimumOnlyTheStatus) {
+  for (SolveOutcome outcome : {SolveOutcome::Infeasible, SolveOutcome::Unbounded}) {
+    ResultsJsonRequest request;
+    request.outcome = outcome;
+    request.ranges = true;
+    EXPECT_EQ(ResultsDocument(request).dump(),
+              std::string("{\"status\":\"") + StatusWord(outcome) + "\"}");
+  }
+}
+
+TEST(RangeNumberTextTest, Forms) {
+  const Real80 inf = std::numeric_limits<Real80>::infinity();
+  const struct {
+    Real80 value;
+    const char* separator;
+    const char* text;
+  } cases[] = {
+      {1.5L, ".", "1.5"},          {1.5L, ",", "1,5"},           {-0.0L, ".", "0"},
+      {inf, ".", "+inf"},          {-inf, ".", "-inf"},          {1.0L / 3, ".", "0.333333"},
+      {-2.0L / 3, ".", "-0.666667"}, {1234567.0L, ".", "1.23457e+06"}, {0.0000125L, ".", "1.25e-05"},
+  };
+  for (const auto& c : cases) {
+    SetDecimalSeparator(c.separator);
+    EXPECT_EQ(RangeNumberText(c.value), c.text);
+  }
+  SetDecimalSeparator(".");
+}
+
+TEST(RowLabelRecorderTest, KeepsTheNamesFileLabelsAndNumbersTheRest) {
+  TempDir dir;
+  testing::WriteFile(dir.File("task.dat"), ReadFile(Fixture("ranges/degenerate.dat")));
+  testing::WriteFile(dir.File("task.res"), testing::Cp1251Lines({"Сырьё", "   "}));
+  ResetStore();
+  GridTexts grid;
+  RowLabelRecorder recorder(grid);
+  LoadProblemFile(dir.File("task.dat"), recorder);
+  EXPECT_EQ(recorder.Labels(), (std::vector<std::string>{"Сырьё", "   "}));
+  EXPECT_EQ(grid.Cell(0, 1), "Сырьё");  // the grid still gets every label
+  EXPECT_EQ(ConstraintName(recorder.Labels(), 1), "Сырьё");
+  EXPECT_EQ(ConstraintName(recorder.Labels(), 2), "2");  // a blank label
+  EXPECT_EQ(ConstraintName(recorder.Labels(), 3), "3");  // no line for it
+
+  // The next load without a names file forgets them.
+  std::filesystem::remove(dir.File("task.res"));
+  LoadProblemFile(dir.File("task.dat"), recorder);
+  EXPECT_TRUE(recorder.Labels().empty());
+}
+
+}  // namespace
+}  // namespace simplex

@@ -39,6 +39,7 @@ constexpr const char* kUsage =
     "  --json     print one JSON document (status, solution, dual values; the check's\n"
     "             verdicts with --check, the ranges with --ranges) instead of the results lines\n"
     "  --help     print this text\n"
+    "  --version  print the program's version\n"
     "Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective, 1 error.\n";
 
 // The open command without its window: messages of the names file are of
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
       json = true;
     } else if (arg == "--help" || arg == "-h") {
       return Usage(stdout, 0);
+    } else if (arg == "--version") {
+      std::puts("simplex-cli " SIMPLEX_VERSION);
+      return 0;
     } else if (arg.size() > 1 && arg[0] == '-') {
       std::fprintf(stderr, "simplex-cli: unknown option %s\n", arg.c_str());
       return Usage(stderr, 1);

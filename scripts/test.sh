@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds Simplex and runs every test: the unit and
-# window tests, the same suite under AddressSanitizer and
+# window tests, the Debian package, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the differential set against GLPK and the
 # fuzzing smoke runs.
 set -euo pipefail
@@ -12,6 +12,9 @@ export QT_QPA_PLATFORM=offscreen
 echo "== Release build and tests"
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+echo "== Debian package"
+bash scripts/package-check.sh build
 
 echo "== Sanitizer build and tests"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSIMPLEX_SANITIZE=ON -DSIMPLEX_BUILD_BENCH=OFF

@@ -7,6 +7,9 @@
 //                                 olive background (the transparent colour)
 //   HelpPicture.png               469 x 146, black on white: the general
 //                                 linear program as five formula lines
+//   Icon.svg, Icon48.png,         the program's icon for the applications
+//   Icon128.png                   menu: a feasible polygon and the simplex
+//                                 path along its edges to the optimum
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -15,6 +18,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <cstdio>
 
 namespace {
@@ -224,6 +228,65 @@ QImage HelpPicture() {
   return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly);
 }
 
+// The icon on a 128 x 128 canvas, scaled to the painter's device: a rounded
+// tile, two axes, the feasible polygon, and the path of the simplex method
+// from the origin's vertex along three edges to the optimum (red).
+void DrawIcon(QPainter& p, qreal size) {
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.scale(size / 128.0, size / 128.0);
+  const QColor navy(31, 58, 95), paper(248, 246, 238), region(156, 195, 230), path(230, 120, 20),
+      optimum(200, 30, 30);
+
+  p.setPen(QPen(navy, 4));
+  p.setBrush(paper);
+  p.drawRoundedRect(QRectF(6, 6, 116, 116), 18, 18);
+
+  // The axes with their arrow heads.
+  p.setPen(QPen(navy, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawLine(QPointF(24, 106), QPointF(24, 20));
+  p.drawLine(QPointF(22, 104), QPointF(108, 104));
+  p.setBrush(navy);
+  p.drawPolygon(QPolygonF({QPointF(24, 14), QPointF(19, 24), QPointF(29, 24)}));
+  p.drawPolygon(QPolygonF({QPointF(114, 104), QPointF(104, 99), QPointF(104, 109)}));
+
+  const QPolygonF polygon({QPointF(34, 94), QPointF(34, 62), QPointF(50, 38), QPointF(82, 32),
+                           QPointF(100, 56), QPointF(96, 94)});
+  p.setPen(QPen(navy, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(region);
+  p.drawPolygon(polygon);
+
+  p.setPen(QPen(path, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({polygon[0], polygon[1], polygon[2], polygon[3]}));
+  p.setPen(QPen(navy, 2));
+  p.setBrush(path);
+  for (int i = 0; i < 3; ++i) p.drawEllipse(polygon[i], 5, 5);
+  p.setBrush(optimum);
+  p.drawEllipse(polygon[3], 8, 8);
+}
+
+QImage IconImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  DrawIcon(p, size);
+  p.end();
+  return image;
+}
+
+bool SaveIconSvg(const QString& file) {
+  QSvgGenerator svg;
+  svg.setFileName(file);
+  svg.setSize(QSize(128, 128));
+  svg.setViewBox(QRect(0, 0, 128, 128));
+  svg.setTitle(QStringLiteral("Simplex"));
+  svg.setDescription(QStringLiteral("The icon of the Simplex program"));
+  QPainter p;
+  if (!p.begin(&svg)) return false;
+  DrawIcon(p, 128);
+  return p.end();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -235,7 +298,10 @@ int main(int argc, char** argv) {
   const QString folder = QString::fromLocal8Bit(argv[1]);
   const bool ok = ButtonPicture(kCalculator).save(folder + QStringLiteral("/Calculator.png")) &&
                   ButtonPicture(kComputer).save(folder + QStringLiteral("/Computer.png")) &&
-                  HelpPicture().save(folder + QStringLiteral("/HelpPicture.png"));
+                  HelpPicture().save(folder + QStringLiteral("/HelpPicture.png")) &&
+                  SaveIconSvg(folder + QStringLiteral("/Icon.svg")) &&
+                  IconImage(48).save(folder + QStringLiteral("/Icon48.png")) &&
+                  IconImage(128).save(folder + QStringLiteral("/Icon128.png"));
   if (!ok) std::fprintf(stderr, "simplex-draw-pictures: cannot write into %s\n", argv[1]);
   return ok ? 0 : 1;
 }

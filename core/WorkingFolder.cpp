@@ -76,7 +76,7 @@ fs::path DataHome(const char* xdgDataHome, const char* home) {
   if (home != nullptr && *home != '\0' && fs::path(home).is_absolute()) {
     return (fs::path(home) / ".local" / "share").lexically_normal();
   }
-  throw WorkingFolderError("the home folder is unknown (HOME is not an absolute path)");
+  throw WorkingFolderError("the home folder is unknown: HOME is not an absolute path");
 }
 
 fs::path WorkingFolderOfUser() {

@@ -4,6 +4,9 @@
 #   NAME     the program's name      SUMMARY   the NAME line's text
 #   DATE     the page's date         OUTPUT    the .1.gz file to write
 #   GZIP     the gzip program
+# A sanitizer build's programs print the same; their leak report at exit is
+# of no interest here.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 foreach(option IN ITEMS --help --version)
   execute_process(COMMAND "${PROGRAM}" ${option}
                   OUTPUT_VARIABLE out RESULT_VARIABLE status

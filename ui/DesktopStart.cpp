@@ -20,18 +20,21 @@ QString ExamplesFolder() {
 }
 
 bool EnterWorkingFolder() {
-  QString reason;
+  QString folder, reason;
   try {
-    const std::filesystem::path folder = simplex::WorkingFolderOfUser();
-    simplex::PrepareWorkingFolder(folder, QFile::encodeName(ExamplesFolder()).toStdString());
-    const QString path = QFile::decodeName(QByteArray::fromStdString(folder.string()));
-    if (QDir::setCurrent(path)) return true;
-    reason = path + QStringLiteral(": cannot enter the folder");
+    const std::filesystem::path path = simplex::WorkingFolderOfUser();
+    folder = QFile::decodeName(QByteArray::fromStdString(path.string()));
+    simplex::PrepareWorkingFolder(path, QFile::encodeName(ExamplesFolder()).toStdString());
+    if (QDir::setCurrent(folder)) return true;
+    reason = folder + QStringLiteral(": cannot enter the folder");
   } catch (const simplex::SimplexError& error) {
     reason = QFile::decodeName(error.what());
   }
-  CurrentPlatform().MessageBox(nullptr, QStringLiteral("Не удалось подготовить рабочую папку (") + reason +
-                                            QStringLiteral(").\nПрограмма работает в текущей папке ") +
+  // The folder, when known, and the reason (which names the place that
+  // failed: the folder or one of its parents).
+  const QString place = folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder) + u' ';
+  CurrentPlatform().MessageBox(nullptr, QStringLiteral("Не удалось подготовить рабочую папку ") + place + u'(' +
+                                            reason + QStringLiteral(").\nПрограмма работает в текущей папке ") +
                                             QDir::toNativeSeparators(QDir::currentPath()) + u'.');
   return false;
 }

@@ -4,6 +4,7 @@
 //   simplex-gui --desktop  as started from the applications menu: works in
 //                          the user's own working folder (DesktopStart.h)
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <string_view>
 
@@ -13,6 +14,10 @@
 #ifndef SIMPLEX_VERSION
 #define SIMPLEX_VERSION "0"
 #endif
+
+// The pictures are resources of the window library, which a static library
+// must register itself.
+static void InitPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace {
 
@@ -51,6 +56,14 @@ int main(int argc, char** argv) {
     if (arg == "--desktop") desktop = true;
   }
   QApplication application(argc, argv);
+  // The windows carry the program's icon, and the menu entry's name lets a
+  // task bar match them with the entry.
+  InitPictures();
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/pictures/Icon48.png"));
+  icon.addFile(QStringLiteral(":/pictures/Icon128.png"));
+  QApplication::setWindowIcon(icon);
+  QGuiApplication::setDesktopFileName(QStringLiteral("simplex"));
   if (desktop) simplex::ui::EnterWorkingFolder();
   return simplex::ui::RunApplication(application);
 }

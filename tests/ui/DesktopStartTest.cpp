@@ -131,11 +131,25 @@ class DesktopStartTest : public QObject {
     const QString current = QDir::currentPath();
     QCOMPARE(current, QDir(start.Path(QString())).absolutePath());
     QCOMPARE(platform.messages,
-             QStringList({QStringLiteral("Не удалось подготовить рабочую папку (") + home.path() +
+             QStringList({QStringLiteral("Не удалось подготовить рабочую папку ") + home.path() +
+                          QStringLiteral("/.local/share/simplex (") + home.path() +
                           QStringLiteral("/.local/share: Not a directory).\nПрограмма работает в текущей папке ") +
                           current + u'.'}));
     QVERIFY(blocker.open(QIODevice::ReadOnly));
     QCOMPARE(blocker.readAll(), QByteArray("keep me"));
+  }
+
+  // Without any home folder there is no working folder to name.
+  void noHomeFallsBackToTheCurrentDirectory() {
+    ScriptedPlatform platform;
+    WorkFolder start;
+    qputenv("HOME", "relative/home");
+    qputenv("XDG_DATA_HOME", "relative/data");
+    QVERIFY(!EnterWorkingFolder());
+    QCOMPARE(platform.messages,
+             QStringList({QStringLiteral("Не удалось подготовить рабочую папку (the home folder is unknown: "
+                                         "HOME is not an absolute path).\nПрограмма работает в текущей папке ") +
+                          QDir::currentPath() + u'.'}));
   }
 
  private:

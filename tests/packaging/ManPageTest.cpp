@@ -2,6 +2,7 @@
 // roff's special characters, compared whole.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "ManPage.h"
@@ -63,7 +64,7 @@ const Case kCases[] = {
      ".SH \"FILES\"\n"
      "The examples are in\n"
      "share/simplex/examples.\n"},
-    {"paragraphs, roff's characters, two usages, plain text after the options",
+    {"paragraphs, roff characters, two usages, plain text after the options",
      "Usage: simplex-cli FILE\n"
      "Usage: simplex-cli --help\n"
      "A back\\slash and a two-phase method.\n"
@@ -88,7 +89,13 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(HelpTexts, ManPageTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace simplex

@@ -21,6 +21,10 @@ JsonDocument LimitPair(const RangeEnd& low, const RangeEnd& high, const std::vec
   return JsonDocument::array({LimitName(low, labels), LimitName(high, labels)});
 }
 
+JsonDocument TiedPair(const RangeEnd& low, const RangeEnd& high) {
+  return JsonDocument::array({low.tied, high.tied});
+}
+
 JsonDocument CheckObject(const CheckVerdicts& check, const std::vector<std::string>& labels) {
   JsonDocument rows = JsonDocument::array();
   for (size_t k = 0; k < check.rows.size(); ++k) {
@@ -77,6 +81,7 @@ JsonDocument ResultsDocument(const ResultsJsonRequest& request) {
     if (request.ranges) {
       item["cost_range"] = RangePair(v.costLow, v.costHigh);
       item["cost_range_limits"] = LimitPair(v.costLow, v.costHigh, request.labels);
+      item["cost_range_limits_tied"] = TiedPair(v.costLow, v.costHigh);
     }
     variables.push_back(std::move(item));
   }
@@ -98,6 +103,7 @@ JsonDocument ResultsDocument(const ResultsJsonRequest& request) {
     if (request.ranges) {
       item["rhs_range"] = RangePair(c.rhsLow, c.rhsHigh);
       item["rhs_range_limits"] = LimitPair(c.rhsLow, c.rhsHigh, request.labels);
+      item["rhs_range_limits_tied"] = TiedPair(c.rhsLow, c.rhsHigh);
     }
     constraints.push_back(std::move(item));
   }

@@ -6,18 +6,21 @@
 //    "variables": [{"name": "X1", "value": n, "basic": bool,
 //                   "reduced_cost": n, "cost": n,
 //                   "cost_range": [n|null, n|null],           (ranges)
-//                   "cost_range_limits": [s|null, s|null]}],  (ranges)
+//                   "cost_range_limits": [s|null, s|null],    (ranges)
+//                   "cost_range_limits_tied": [bool, bool]}], (ranges)
 //    "constraints": [{"name": label or "1".., "kind": ">=" | "=" | "<=",
 //                     "rhs": n, "activity": n, "dual": n,
 //                     "basic_logical": null | "slack" | "surplus" | "artificial",
 //                     "rhs_range": [n|null, n|null],            (ranges)
-//                     "rhs_range_limits": [s|null, s|null]}],   (ranges)
+//                     "rhs_range_limits": [s|null, s|null],     (ranges)
+//                     "rhs_range_limits_tied": [bool, bool]}],  (ranges)
 //    "check": {"rows": [{"name", "satisfied", "activity", "rhs"}],
 //              "feasible": bool, "optimal": bool,
 //              "control_number": n}}                        (check)
 //
 // Variables and constraints are present at an optimum only. A null range
-// end is infinite; a null limit means nothing enters or leaves there.
+// end is infinite; a null limit means nothing enters or leaves there; a
+// tied limit is the first of several that reach their limits at that end.
 // Numbers are the 80-bit values rounded to the nearest double and written
 // so that they read back to that double.
 #pragma once

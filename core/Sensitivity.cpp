@@ -44,27 +44,40 @@ Real80 RoomOfBasic(int r) {
   return std::max(s.BasisInverse[r][0], Real80(0));
 }
 
+// Candidates this close (relative to the step) reach their limits together.
+constexpr Real80 kTieTolerance = 1e-9L;
+
+bool SameStep(Real80 a, Real80 b) {
+  return std::fabs(a - b) <= kTieTolerance * std::max({Real80(1), std::fabs(a), std::fabs(b)});
+}
+
 // Keeps the candidate that moves the least: the smallest step up, the
-// largest step down; the first of equal candidates stays.
+// largest step down; the first of equal candidates stays. Notes when
+// another candidate reaches its limit at the same step.
 struct StepBound {
   Real80 step;
   Limiting limiting;
-  void OfferUp(Real80 candidate, Limiting who) {
-    if (candidate < step) step = candidate, limiting = who;
+  bool tied = false;
+  void Offer(Real80 candidate, Limiting who, bool better) {
+    if (!std::isinf(step) && SameStep(candidate, step)) {
+      tied = true;
+      if (better) step = candidate, limiting = who;
+    } else if (better) {
+      step = candidate, limiting = who, tied = false;
+    }
   }
-  void OfferDown(Real80 candidate, Limiting who) {
-    if (candidate > step) step = candidate, limiting = who;
-  }
+  void OfferUp(Real80 candidate, Limiting who) { Offer(candidate, who, candidate < step); }
+  void OfferDown(Real80 candidate, Limiting who) { Offer(candidate, who, candidate > step); }
 };
 
 RangeEnd EndAt(Real80 base, const StepBound& bound) {
-  if (std::isinf(bound.step)) return {bound.step, {}};
-  return {base + bound.step, bound.limiting};
+  if (std::isinf(bound.step)) return {bound.step, {}, false};
+  return {base + bound.step, bound.limiting, bound.tied};
 }
 
 // The basic variable that leaves first when column j enters and grows: the
 // ordinary ratio test on the current values.
-Limiting LeavingWhenEntering(int j) {
+StepBound LeavingWhenEntering(int j) {
   const ProblemStore& s = Store;
   StepBound bound{kInfinity, {}};
   for (int r = 1; r <= s.M; ++r) {
@@ -73,7 +86,7 @@ Limiting LeavingWhenEntering(int j) {
     if (!limits) continue;
     bound.OfferUp(RoomOfBasic(r) / std::fabs(alpha), OwnerOfColumn(s.Basis[r]));
   }
-  return bound.limiting;
+  return bound;
 }
 
 // Cost range of a basic variable in row r: a change t of its cost changes
@@ -159,7 +172,8 @@ SensitivityAnalysis AnalyseOptimum() {
     if (v.basic) {
       CostRangeOfBasic(rowOfColumn[j], v);
     } else {
-      v.costLow = {v.cost - std::max(v.reducedCost, Real80(0)), LeavingWhenEntering(j)};
+      const StepBound leaving = LeavingWhenEntering(j);
+      v.costLow = {v.cost - std::max(v.reducedCost, Real80(0)), leaving.limiting, leaving.tied};
       v.costHigh = {kInfinity, {}};
     }
     a.variables.push_back(v);

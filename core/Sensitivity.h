@@ -42,6 +42,9 @@ struct Limiting {
 struct RangeEnd {
   Real80 value = 0;
   Limiting limiting;
+  // Another variable or constraint reaches its limit at the same end: the
+  // one named is the first of several.
+  bool tied = false;
   bool Finite() const;
 };
 

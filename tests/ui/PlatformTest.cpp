@@ -1,12 +1,13 @@
 // The platform layer: the error box around every command, the boxes and
 // the open dialog as they are built, and real modal showing answered by a
-// timer.
+// scripted answer from inside the modal loop.
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "Errors.h"
@@ -19,18 +20,45 @@ using namespace simplex::ui::testing;
 
 namespace {
 
-// Answers the next modal window as soon as it is shown, so that exec()
-// returns; stops looking after five seconds.
-void AnswerNextModal(const std::function<void(QWidget&)>& answer) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, answer, ticks = 0]() mutable {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal && ++ticks < 500) return;
-    if (modal) answer(*modal);
-    timer->stop();
-    timer->deleteLater();
-  });
-  timer->start(10);
+// Answers the next window shown modally from inside its own event loop. An
+// application-wide filter sees the window's Show event, which exec() sends
+// before it starts its loop, and queues the answer; that loop then delivers
+// it. Nothing is polled and nothing depends on how fast the machine is.
+class ModalAnswer : public QObject {
+ public:
+  explicit ModalAnswer(std::function<void(QWidget&)> answer) : answer_(std::move(answer)) {
+    qApp->installEventFilter(this);
+  }
+  ~ModalAnswer() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && !queued_ && window && window->isWindow() && window->isModal()) {
+      queued_ = true;
+      QMetaObject::invokeMethod(
+          this, [this, target = QPointer<QWidget>(window)] {
+            if (target) answer_(*target);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget&)> answer_;
+  bool queued_ = false;
+};
+
+// Types text into the open dialog's file name field, key by key as a user
+// does. selectFile() is no substitute: it leaves the field alone once the
+// field has the focus, and whether the shown dialog has been activated by
+// then is a race with the window system.
+void TypeFileName(QFileDialog& dialog, const QString& text) {
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (!name) return;
+  name->clear();
+  QTest::keyClicks(name, text);
 }
 
 }  // namespace
@@ -97,31 +125,45 @@ class PlatformTest : public QObject {
     WorkFolder folder;
     QDir().mkdir(QStringLiteral("sub"));
     const QString before = QDir::currentPath();
-    AnswerNextModal([](QWidget& modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(&modal);
-      if (!dialog) return;
-      dialog->selectFile(QStringLiteral("task"));
-      static_cast<QDialog*>(dialog)->accept();  // as the Open button does
-    });
-    const std::optional<QString> chosen = QtPlatform().OpenFileName(nullptr);
+    QString typed;
+    std::optional<QString> chosen;
+    {
+      ModalAnswer answer([&typed](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        if (!dialog) return qobject_cast<QDialog*>(&modal)->reject();
+        TypeFileName(*dialog, QStringLiteral("task"));
+        typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        // What the Open button does; a name the dialog does not take leaves
+        // it open, so the dialog is closed regardless and the checks below
+        // tell what went wrong.
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
+      });
+      chosen = QtPlatform().OpenFileName(nullptr);
+    }
+    QCOMPARE(typed, QStringLiteral("task"));
     QVERIFY(chosen.has_value());
     QCOMPARE(QFileInfo(*chosen).fileName(), QStringLiteral("task.dat"));
     QCOMPARE(QDir::currentPath(), before);
 
-    AnswerNextModal([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
+    ModalAnswer cancel([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
     QVERIFY(!QtPlatform().OpenFileName(nullptr).has_value());
   }
 
   void realBoxesCloseWithOk() {
-    AnswerNextModal([](QWidget& modal) {
-      auto* box = qobject_cast<QMessageBox*>(&modal);
-      QVERIFY(box);
-      QCOMPARE(box->icon(), QMessageBox::Critical);
-      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    QtPlatform().ErrorBox(nullptr, QStringLiteral("I/O error 5."));
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    {
+      ModalAnswer answer([&icon](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (!box) return qobject_cast<QDialog*>(&modal)->reject();
+        icon = box->icon();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      });
+      QtPlatform().ErrorBox(nullptr, QStringLiteral("I/O error 5."));
+    }
+    QCOMPARE(icon, QMessageBox::Critical);
 
-    AnswerNextModal([](QWidget& modal) {
+    ModalAnswer answer([](QWidget& modal) {
       QTest::mouseClick(qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::Ok), Qt::LeftButton);
     });
     QtPlatform().MessageBox(nullptr, QStringLiteral("Файл не найден..."));
@@ -130,7 +172,7 @@ class PlatformTest : public QObject {
   // The results window shown modally returns when its OK button is pressed.
   void resultsWindowClosesWithOk() {
     TResults results;
-    AnswerNextModal([](QWidget& modal) {
+    ModalAnswer answer([](QWidget& modal) {
       QTest::mouseClick(qobject_cast<TResults*>(&modal)->BitBtn1, Qt::LeftButton);
     });
     QCOMPARE(QtPlatform().ShowModal(results), int(QDialog::Accepted));

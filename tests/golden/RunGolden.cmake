@@ -3,7 +3,8 @@
 # the results lines, the error text and the trace file "Tavq.tmp" with the
 # recorded golden outputs under expected/.
 #
-#   cmake -DPROBLEM=NAME -DCLI=... -DMAKEPROBLEM=... -DGOLDEN_DIR=... -DWORK_DIR=... -P RunGolden.cmake
+#   cmake -DPROBLEM=NAME -DCAPPED=... -DFILE_SIZE_CAP=BYTES -DCLI=... -DMAKEPROBLEM=... -DGOLDEN_DIR=... -DWORK_DIR=...
+#         -P RunGolden.cmake
 #   cmake -DRECORD=ON [-DPROBLEM=NAME] ... -P RunGolden.cmake   (writes expected/)
 
 # Each variant runs in a fresh directory of its own, so that its trace file
@@ -33,7 +34,7 @@ function(make_problem name record_kind source dir)
     list(GET source 1 file)
     configure_file("${GOLDEN_DIR}/problems/${file}" "${dir}/problem.dat" COPYONLY)
   else()
-    execute_process(COMMAND "${MAKEPROBLEM}" ${source} "${dir}/problem"
+    execute_process(COMMAND "${CAPPED}" ${FILE_SIZE_CAP} "${MAKEPROBLEM}" ${source} "${dir}/problem"
                     RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
       fail("${name}: simplex-makeproblem ${source} failed (${rc})")
@@ -52,7 +53,8 @@ function(run_problem name record_kind source)
   foreach(variant IN LISTS VARIANTS)
     set(dir "${base}/${variant}")
     file(MAKE_DIRECTORY "${dir}")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${CLI}" ${OPTIONS_${variant}} "${base}/problem.dat"
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${CAPPED}" ${FILE_SIZE_CAP} "${CLI}" ${OPTIONS_${variant}}
+                            "${base}/problem.dat"
                     WORKING_DIRECTORY "${dir}"
                     OUTPUT_FILE "${dir}/stdout" ERROR_FILE "${dir}/stderr"
                     RESULT_VARIABLE rc)
@@ -103,7 +105,7 @@ function(run_problem name record_kind source)
   file(REMOVE_RECURSE "${base}")
 endfunction()
 
-foreach(var CLI MAKEPROBLEM GOLDEN_DIR WORK_DIR)
+foreach(var CAPPED FILE_SIZE_CAP CLI MAKEPROBLEM GOLDEN_DIR WORK_DIR)
   if(NOT DEFINED ${var})
     fail("RunGolden.cmake needs -D${var}=...")
   endif()

@@ -113,4 +113,11 @@ std::string StoreDifference(const ProblemStore& a, const ProblemStore& b) {
 
 std::string Fixture(const std::string& name) { return std::string(SIMPLEX_FIXTURES_DIR) + "/" + name; }
 
+std::string FixtureTraceBytes(const std::string& name) {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadFile(Fixture(name)));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return Cp1251Lines(lines);
+}
+
 }  // namespace simplex::testing

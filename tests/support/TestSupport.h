@@ -47,4 +47,8 @@ std::string StoreDifference(const ProblemStore& a, const ProblemStore& b);
 // The path of a fixture file of tests/fixtures.
 std::string Fixture(const std::string& name);
 
+// The bytes of the trace file that a fixture written as UTF-8 text with LF
+// line ends (solve/NAME.trace) stands for: CP1251 with CR LF.
+std::string FixtureTraceBytes(const std::string& name);
+
 }  // namespace simplex::testing

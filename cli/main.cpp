@@ -2,7 +2,7 @@
 // prints the results lines and, on request, the solution check, the
 // sensitivity report, or all of it as one JSON document.
 //
-//   simplex-cli [--details] [--check] [--ranges] [--json] FILE
+//   simplex-cli [--details] [--check] [--ranges] [--json] [--exact] FILE
 //
 // Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective,
 // 1 error (its text on stderr, nothing on stdout).
@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "Errors.h"
+#include "ExactCertificate.h"
+#include "ExactJson.h"
+#include "ExactNumbers.h"
+#include "ExactReport.h"
 #include "LoadView.h"
 #include "NumberFormat.h"
 #include "ProblemLoader.h"
@@ -38,6 +42,8 @@ constexpr const char* kUsage =
     "             over which the final basis stays optimal and feasible\n"
     "  --json     print one JSON document (status, solution, dual values; the check's\n"
     "             verdicts with --check, the ranges with --ranges) instead of the results lines\n"
+    "  --exact    after the results, the exact solution in fractions from the final basis\n"
+    "             and the proof of the verdict (with --json, the field \"exact\")\n"
     "  --help     print this text\n"
     "  --version  print the program's version\n"
     "Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective, 1 error.\n";
@@ -56,6 +62,28 @@ class SilentLoadView : public simplex::LoadView {
   bool loaded = false;
 };
 
+// The exact answer, as the block "Точное решение" or as the JSON field
+// "exact". Numbers the exact arithmetic refuses leave the 80-bit results as
+// they are and say why there and on stderr.
+struct ExactOutput {
+  std::vector<std::string> lines;
+  simplex::JsonDocument json;
+};
+
+ExactOutput Exact(simplex::SolveOutcome outcome, const std::vector<std::string>& labels) {
+  ExactOutput out;
+  try {
+    const simplex::ExactAnswer answer = simplex::CertifyStoreSolve(outcome);
+    out.lines = simplex::ExactReportLines(answer, outcome, labels);
+    out.json = simplex::ExactJson(answer, outcome);
+  } catch (const simplex::ExactInputError& error) {
+    std::fprintf(stderr, "simplex-cli: %s\n", error.what());
+    out.lines = simplex::ExactRefusalLines(error.what());
+    out.json = simplex::ExactRefusalJson(error.what());
+  }
+  return out;
+}
+
 int Usage(std::FILE* to, int status) {
   std::fputs(kUsage, to);
   return status;
@@ -64,7 +92,7 @@ int Usage(std::FILE* to, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool details = false, check = false, ranges = false, json = false;
+  bool details = false, check = false, ranges = false, json = false, exact = false;
   std::string file;
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
@@ -76,6 +104,8 @@ int main(int argc, char** argv) {
       ranges = true;
     } else if (arg == "--json") {
       json = true;
+    } else if (arg == "--exact") {
+      exact = true;
     } else if (arg == "--help" || arg == "-h") {
       return Usage(stdout, 0);
     } else if (arg == "--version") {
@@ -111,7 +141,9 @@ int main(int argc, char** argv) {
       request.ranges = ranges;
       request.check = optimum && check ? &verdicts : nullptr;
       request.labels = view.Labels();
-      out = simplex::ResultsDocument(request).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+      simplex::JsonDocument doc = simplex::ResultsDocument(request);
+      if (exact) doc["exact"] = Exact(outcome, view.Labels()).json;
+      out = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
       out += '\n';
     } else {
       std::vector<std::string> lines = simplex::DefaultResultLines().lines;
@@ -123,6 +155,12 @@ int main(int argc, char** argv) {
         lines.push_back(simplex::kRangesNeedOptimum);
       }
       for (const std::string& line : lines) {
+        out += line;
+        out += '\n';
+      }
+    }
+    if (exact && !json) {
+      for (const std::string& line : Exact(outcome, view.Labels()).lines) {
         out += line;
         out += '\n';
       }

@@ -58,32 +58,32 @@ bool ShortDecimal(const std::string& run, Real80& value) {
 
 }  // namespace
 
-std::string NumberReader::NextRun(size_t maxLength) {
-  std::string run;
-  if (ended_) return run;
+void NumberReader::NextRun(size_t maxLength) {
+  std::string& run = run_;
+  run.clear();
+  if (ended_) return;
   int c;
   // Skip the separators before the number.
   while ((c = file_.Peek()) >= 0 && c <= 32) {
     if (c == kCtrlZ) {
       ended_ = true;
-      return run;
+      return;
     }
     file_.Get();
   }
   while (run.size() < maxLength && (c = file_.Peek()) > 32) {
     run.push_back(static_cast<char>(file_.Get()));
   }
-  return run;
 }
 
 int32_t NumberReader::ReadInteger() {
-  std::string run = NextRun(32);
-  return run.empty() ? 0 : ParseInteger(run);
+  NextRun(32);
+  return run_.empty() ? 0 : ParseInteger(run_);
 }
 
 Real80 NumberReader::ReadReal() {
-  std::string run = NextRun(64);
-  return run.empty() ? 0 : ParseReal(run);
+  NextRun(64);
+  return run_.empty() ? 0 : ParseReal(run_);
 }
 
 int32_t ParseInteger(const std::string& run) {

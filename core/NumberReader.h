@@ -19,14 +19,18 @@ class NumberReader {
   int32_t ReadInteger();
   // At most 64 characters make one real; a longer run is split there.
   Real80 ReadReal();
+  // The characters of the number read last, as the file wrote them (empty
+  // when the file had ended).
+  const std::string& LastRun() const { return run_; }
 
  private:
-  // The next run of at most maxLength characters; empty at the end of the
-  // file (a byte 26 ends it too).
-  std::string NextRun(size_t maxLength);
+  // Cuts the next run of at most maxLength characters into run_; empty at
+  // the end of the file (a byte 26 ends it too).
+  void NextRun(size_t maxLength);
 
   InputFile& file_;
   bool ended_ = false;
+  std::string run_;
 };
 
 // The number rules on their own, for a run already cut out.

@@ -5,6 +5,7 @@
 
 #include "Errors.h"
 #include "NumberFormat.h"
+#include "NumberTexts.h"
 #include "ProblemStore.h"
 #include "TextLines.h"
 
@@ -52,8 +53,13 @@ void ReadProblemBody(NumberReader& reader, LoadView& view) {
             ArtRow = s.ArtRow;
 
   const bool showCells = view.ShowsNumberCells();
+  // The texts of the numbers, for the exact arithmetic that reads "0.1" as
+  // 1/10; the 80-bit values are read exactly as before.
+  NumberTexts& texts = LoadedNumberTexts();
+  texts.Reset(CostRow + 1, N + 1);
   auto readCell = [&](int i, int j, int column) {
     s.ProblemMatrix[i][j] = reader.ReadReal();
+    texts.Set(i, j, reader.LastRun());
     if (showCells) view.SetCell(column, i, FormatGeneral(s.ProblemMatrix[i][j]));
   };
   for (int i = 1; i <= M; ++i) {
@@ -87,6 +93,7 @@ void ReadProblemBody(NumberReader& reader, LoadView& view) {
     s.Basis[i] = N + i - E;
     readRhs(i);
   }
+  texts.MarkComplete();
 }
 
 void LoadProblemFile(const std::string& path, LoadView& view) {

@@ -1,0 +1,67 @@
+// The exact answer to a linear program and the proof of its verdict:
+// at an optimum the exact solution and multipliers, for no feasible
+// solution a Farkas certificate with an irreducible set of conflicting
+// rows, for an unbounded objective a feasible point and a ray. Every proof
+// is checked by substitution into the exact data before it is given.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "ExactProblem.h"
+#include "Solver.h"
+
+namespace simplex {
+
+struct ExactAnswer {
+  SolveOutcome verdict = SolveOutcome::Optimum;
+  // The basis the 80-bit solve ended with proves the verdict as it stands.
+  bool basisCertified = false;
+  // Basis changes of the exact simplex method after the 80-bit solve.
+  int extraPivots = 0;
+  // The kind of every row: -1 for ">=", 0 for "=", 1 for "<=".
+  std::vector<int> rowKinds;
+
+  // Optimum: x (N values), the multipliers y (M values: a ">=" row's >= 0,
+  // a "<=" row's <= 0), the reduced costs of the variables and of the
+  // surplus and slack columns (N + G + L values, store numbering from 1 at
+  // index 0), c.x = b.y.
+  std::vector<mpq_class> x, y, reducedCosts;
+  mpq_class objective;
+  bool hasFloatMinimum = false;  // the 80-bit solve reached an optimum
+  mpq_class floatMinimum;        // its minimum, as the exact binary value
+
+  // No feasible solution: multipliers y (y >= 0 on ">=" rows, <= 0 on "<="
+  // rows) with y.A <= 0 in every column and y.b > 0; their rows (1-based)
+  // form a set of constraints that cannot hold together, and no proper
+  // part of the set is contradictory on its own.
+  std::vector<mpq_class> farkas;
+  std::vector<int> conflict;
+  std::vector<mpq_class> farkasColumns;  // y.A per variable
+  mpq_class farkasBound;                 // y.b
+
+  // Unbounded: a feasible point, and a ray d >= 0 with A d of each row's
+  // kind (>= 0, = 0, <= 0) and c.d < 0 (whole numbers without a common
+  // factor).
+  std::vector<mpq_class> point, ray;
+  mpq_class rayCost;
+};
+
+// Solves p exactly from `basis` (store column numbering, one per row),
+// trying `preferredColumn` first for a ray, and proves the verdict.
+ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, int preferredColumn = 0);
+
+// The exact answer for the problem in the store, going on from where the
+// solve that ended with `outcome` left Basis (and EnterCol). Throws
+// ExactInputError for numbers too large or small for exact arithmetic.
+ExactAnswer CertifyStoreSolve(SolveOutcome outcome);
+
+// The substitution checks of the three proofs; each returns an empty text
+// when the proof holds, else what fails.
+std::string CheckOptimum(const ExactProblem& p, const std::vector<mpq_class>& x, const std::vector<mpq_class>& y);
+std::string CheckFarkas(const ExactProblem& p, const std::vector<mpq_class>& y);
+std::string CheckRay(const ExactProblem& p, const std::vector<mpq_class>& point, const std::vector<mpq_class>& ray);
+
+}  // namespace simplex

@@ -1,0 +1,57 @@
+#include "ExactJson.h"
+
+#include "ExactNumbers.h"
+
+namespace simplex {
+namespace {
+
+JsonDocument Fractions(const std::vector<mpq_class>& values, size_t first = 0) {
+  JsonDocument out = JsonDocument::array();
+  for (size_t k = first; k < values.size(); ++k) out.push_back(FullFraction(values[k]));
+  return out;
+}
+
+}  // namespace
+
+JsonDocument ExactJson(const ExactAnswer& answer, SolveOutcome floatOutcome) {
+  JsonDocument doc;
+  doc["status"] = StatusWord(answer.verdict);
+  doc["basis_certified"] = answer.basisCertified;
+  doc["extra_pivots"] = answer.extraPivots;
+  doc["verdict_corrected"] = answer.verdict != floatOutcome;
+  switch (answer.verdict) {
+    case SolveOutcome::Optimum: {
+      doc["objective"] = FullFraction(answer.objective);
+      doc["variables"] = Fractions(answer.x);
+      doc["duals"] = Fractions(answer.y);
+      // reducedCosts counts from index 1 (store numbering); the variables
+      // are columns 1..N.
+      JsonDocument reduced = JsonDocument::array();
+      for (size_t j = 1; j <= answer.x.size() && j < answer.reducedCosts.size(); ++j) {
+        reduced.push_back(FullFraction(answer.reducedCosts[j]));
+      }
+      doc["reduced_costs"] = std::move(reduced);
+      if (answer.hasFloatMinimum) doc["float_minimum"] = FullFraction(answer.floatMinimum);
+      break;
+    }
+    case SolveOutcome::Infeasible:
+      doc["farkas"] = Fractions(answer.farkas);
+      doc["conflict"] = answer.conflict;
+      doc["farkas_bound"] = FullFraction(answer.farkasBound);
+      break;
+    case SolveOutcome::Unbounded:
+      doc["point"] = Fractions(answer.point);
+      doc["ray"] = Fractions(answer.ray);
+      doc["ray_cost"] = FullFraction(answer.rayCost);
+      break;
+  }
+  return doc;
+}
+
+JsonDocument ExactRefusalJson(const std::string& reason) {
+  JsonDocument doc;
+  doc["error"] = reason;
+  return doc;
+}
+
+}  // namespace simplex

@@ -1,0 +1,150 @@
+#include "ExactNumbers.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "NumberReader.h"
+
+namespace simplex {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+mpz_class PowerOfTen(unsigned long exponent) {
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 10, exponent);
+  return p;
+}
+
+size_t DecimalDigits(const mpz_class& v) {
+  if (v == 0) return 1;
+  return mpz_class(abs(v)).get_str().size();
+}
+
+}  // namespace
+
+mpq_class ExactDecimal(const std::string& text) {
+  if (text.empty()) return 0;
+  // The 80-bit reader decides what is a number: the exact path takes
+  // exactly the texts it takes, and refuses what it refuses.
+  ParseReal(text);
+
+  size_t i = 0;
+  const size_t n = text.size();
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  std::string digits;
+  long scale = 0;  // value = digits * 10^(exponent - scale)
+  for (; i < n && IsDigit(text[i]); ++i) digits.push_back(text[i]);
+  if (i < n && text[i] == '.') {
+    for (++i; i < n && IsDigit(text[i]); ++i, ++scale) digits.push_back(text[i]);
+  }
+  if (digits.find_first_not_of('0') == std::string::npos) return 0;
+  long exponent = 0;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (text[i] == '+' || text[i] == '-') negativeExponent = text[i++] == '-';
+    // Leading zeros carry nothing; more than ten significant digits are an
+    // exponent far beyond any limit.
+    while (i + 1 < n && text[i] == '0') ++i;
+    if (n - i > 10) {
+      throw ExactInputError("Число " + text + " слишком велико или слишком мало для точной арифметики: " +
+                            "показатель степени по модулю больше " + std::to_string(kMaxDecimalExponent));
+    }
+    exponent = std::strtol(text.c_str() + i, nullptr, 10);
+    if (negativeExponent) exponent = -exponent;
+  }
+  mpz_class mantissa(digits, 10);
+  // Trailing zeros of the mantissa move into the exponent, so "1000e-3"
+  // counts as 1 and not as a number of thousandths.
+  while (mpz_divisible_ui_p(mantissa.get_mpz_t(), 10)) {
+    mantissa /= 10;
+    ++exponent;
+  }
+  const long power = exponent - scale;
+  const long magnitude = power + static_cast<long>(DecimalDigits(mantissa)) - 1;
+  if (magnitude > kMaxDecimalExponent || magnitude < -kMaxDecimalExponent) {
+    throw ExactInputError("Число " + text + " слишком велико или слишком мало для точной арифметики: " +
+                          "показатель степени по модулю больше " + std::to_string(kMaxDecimalExponent));
+  }
+  mpq_class value;
+  if (power >= 0) {
+    value = mpq_class(mantissa * PowerOfTen(static_cast<unsigned long>(power)));
+  } else {
+    value = mpq_class(mantissa, PowerOfTen(static_cast<unsigned long>(-power)));
+    value.canonicalize();
+  }
+  return negative ? mpq_class(-value) : value;
+}
+
+mpq_class ExactReal80(Real80 value) {
+  if (value == 0 || !std::isfinite(value)) return 0;
+  int exponent = 0;
+  const Real80 fraction = std::frexp(value, &exponent);  // |fraction| in [0.5, 1)
+  // 64 significand bits make an exact integer.
+  const Real80 scaled = std::ldexp(fraction, 64);
+  const bool negative = scaled < 0;
+  const unsigned long long bits = static_cast<unsigned long long>(negative ? -scaled : scaled);
+  mpz_class mantissa;
+  mpz_import(mantissa.get_mpz_t(), 1, 1, sizeof bits, 0, 0, &bits);
+  mpq_class result(mantissa);
+  const int shift = exponent - 64;
+  if (shift >= 0) {
+    mpq_mul_2exp(result.get_mpq_t(), result.get_mpq_t(), static_cast<mp_bitcnt_t>(shift));
+  } else {
+    mpq_div_2exp(result.get_mpq_t(), result.get_mpq_t(), static_cast<mp_bitcnt_t>(-shift));
+  }
+  return negative ? mpq_class(-result) : result;
+}
+
+std::string FullFraction(const mpq_class& value) {
+  mpq_class v(value);
+  v.canonicalize();
+  return v.get_str();
+}
+
+std::string DecimalText(const mpq_class& value, int digits) {
+  if (value == 0) return "0";
+  mpq_class v(value);
+  v.canonicalize();
+  const bool negative = v < 0;
+  if (negative) v = -v;
+  // The decimal exponent e with 10^e <= v < 10^(e+1), from the lengths of
+  // numerator and denominator, corrected by one comparison.
+  long e = static_cast<long>(DecimalDigits(v.get_num())) - static_cast<long>(DecimalDigits(v.get_den()));
+  auto pow10q = [](long k) {
+    return k >= 0 ? mpq_class(PowerOfTen(static_cast<unsigned long>(k)))
+                  : mpq_class(mpz_class(1), PowerOfTen(static_cast<unsigned long>(-k)));
+  };
+  while (v >= pow10q(e + 1)) ++e;
+  while (v < pow10q(e)) --e;
+  // The significand as an integer of `digits` digits, rounded half up.
+  mpq_class scaled = v * pow10q(digits - 1 - e);
+  mpz_class twice = (2 * scaled.get_num() + scaled.get_den()) / (2 * scaled.get_den());
+  std::string s = twice.get_str();
+  if (static_cast<int>(s.size()) > digits) {  // 9.99.. rounded up to 10.0..
+    ++e;
+    s.pop_back();
+  }
+  std::string out;
+  if (e >= 0 && e < digits) {
+    out = s.substr(0, static_cast<size_t>(e + 1)) + "." + s.substr(static_cast<size_t>(e + 1));
+  } else if (e < 0 && e >= -6) {
+    out = "0." + std::string(static_cast<size_t>(-e - 1), '0') + s;
+  } else {
+    out = s.substr(0, 1) + "." + s.substr(1) + "e" + (e < 0 ? "-" : "+") + std::to_string(e < 0 ? -e : e);
+  }
+  return negative ? "-" + out : out;
+}
+
+std::string FormatFraction(const mpq_class& value) {
+  std::string full = FullFraction(value);
+  if (full.size() <= 40) return full;
+  mpq_class v(value);
+  v.canonicalize();
+  const size_t count = DecimalDigits(v.get_num()) + (v.get_den() == 1 ? 0 : DecimalDigits(v.get_den()));
+  return DecimalText(v, 20) + " (дробь: " + std::to_string(count) + " цифр)";
+}
+
+}  // namespace simplex

@@ -1,0 +1,59 @@
+// The loaded linear program in exact rational numbers, and its standard
+// form in integers for the exact simplex method.
+#pragma once
+
+#include <vector>
+
+#include <gmpxx.h>
+
+namespace simplex {
+
+// min c.x subject to G ">=" rows, then E "=" rows, then L "<=" rows, x >= 0;
+// the numbers exactly as the data file wrote them.
+struct ExactProblem {
+  int G = 0, E = 0, L = 0, N = 0;
+  std::vector<std::vector<mpq_class>> a;  // M rows of N coefficients
+  std::vector<mpq_class> b;               // M right-hand sides
+  std::vector<mpq_class> c;               // N costs
+
+  int M() const { return G + E + L; }
+  // 0-based row r: -1 for ">=", 0 for "=", 1 for "<=".
+  int Kind(int r) const { return r < G ? -1 : r < G + E ? 0 : 1; }
+  // The rows listed (0-based), in ascending order, with zero costs: row k of
+  // the result is the k-th smallest row listed.
+  ExactProblem RowsOnly(const std::vector<int>& rows) const;
+};
+
+// The problem in the store, its numbers taken from the texts the loader
+// kept (a cell without a text, or whose text does not read as the stored
+// value, takes the stored 80-bit value exactly). Throws ExactInputError for
+// a number too large or too small for exact arithmetic.
+ExactProblem ExactProblemFromStore();
+
+// The standard form the store's solver works in, with the store's column
+// numbering: 1..N the variables, then a surplus column (-1) for every ">="
+// row and a slack column (+1) for every "<=" row, then an artificial unit
+// column for every ">=" and "=" row. Every row is multiplied by the least
+// common denominator of its numbers and the costs by theirs, so that all
+// entries are integers; the solution x is the same, the multipliers of row
+// i scale by rowScale[i] / costScale.
+struct StandardForm {
+  explicit StandardForm(const ExactProblem& p);
+
+  int M = 0, N = 0, G = 0, E = 0, L = 0;
+  int RealColCount = 0, ColCount = 0;
+  std::vector<std::vector<mpz_class>> column;  // [1..ColCount][0..M-1]
+  std::vector<mpz_class> rhs;                  // b scaled by the rows
+  std::vector<mpz_class> cost;                 // [1..ColCount], 0 beyond N
+  std::vector<mpz_class> rowScale;
+  mpz_class costScale;
+
+  bool IsArtificial(int j) const { return j > RealColCount; }
+  // The store's slack or surplus column of 0-based row r, 0 for an "=" row.
+  int SlackColumn(int r) const;
+  // The store's starting basis: artificial columns of ">=" and "=" rows,
+  // slack columns of "<=" rows (per 0-based row).
+  std::vector<int> StartingBasis() const;
+};
+
+}  // namespace simplex

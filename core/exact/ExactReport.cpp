@@ -1,0 +1,124 @@
+#include "ExactReport.h"
+
+#include "ExactNumbers.h"
+#include "NumberFormat.h"
+
+namespace simplex {
+namespace {
+
+constexpr const char* kTitle = "******************** Точное решение ********************";
+
+const char* OutcomeWords(SolveOutcome outcome) {
+  switch (outcome) {
+    case SolveOutcome::Optimum:
+      return "оптимальное решение";
+    case SolveOutcome::Infeasible:
+      return "ограничения не имеют допустимого решения";
+    case SolveOutcome::Unbounded:
+      return "целевая функция не ограничена снизу";
+  }
+  return "";
+}
+
+std::string RowName(int row, int kind, const std::vector<std::string>& labels) {
+  std::string name = "Ограничение №" + std::to_string(row) + " (" + (kind < 0 ? ">=" : kind == 0 ? "=" : "<=") + ")";
+  const size_t index = static_cast<size_t>(row - 1);
+  if (index < labels.size() && !labels[index].empty()) name += " «" + labels[index] + "»";
+  return name;
+}
+
+// "-X[1] + 1/2·X[3]" for the non-zero coefficients, "0" when there are none.
+std::string LinearForm(const std::vector<mpq_class>& coefficients) {
+  std::string text;
+  for (size_t j = 0; j < coefficients.size(); ++j) {
+    const mpq_class& a = coefficients[j];
+    if (a == 0) continue;
+    const std::string variable = "X[" + std::to_string(j + 1) + "]";
+    const mpq_class magnitude = abs(a);
+    std::string term = magnitude == 1 ? variable : FormatFraction(magnitude) + "·" + variable;
+    if (text.empty()) {
+      text = a < 0 ? "-" + term : term;
+    } else {
+      text += (a < 0 ? " - " : " + ") + term;
+    }
+  }
+  return text.empty() ? "0" : text;
+}
+
+void AppendValues(std::vector<std::string>& lines, const char* name, const std::vector<mpq_class>& values,
+                  bool skipZeros) {
+  bool any = false;
+  for (size_t j = 0; j < values.size(); ++j) {
+    if (skipZeros && values[j] == 0) continue;
+    lines.push_back(std::string("  ") + name + "[" + FormatInt(static_cast<int>(j + 1), 3) + "] = " + FormatFraction(values[j]));
+    any = true;
+  }
+  if (skipZeros) lines.push_back(any ? "  остальные равны 0" : "  все равны 0");
+}
+
+}  // namespace
+
+std::vector<std::string> ExactReportLines(const ExactAnswer& answer, SolveOutcome floatOutcome,
+                                          const std::vector<std::string>& rowLabels) {
+  std::vector<std::string> lines{" ", kTitle};
+  if (answer.verdict != floatOutcome) {
+    lines.push_back(std::string("Точная арифметика исправляет ответ 80-битного решения (") + OutcomeWords(floatOutcome) +
+                    "): " + OutcomeWords(answer.verdict) + ".");
+  }
+  if (answer.basisCertified) {
+    lines.push_back(answer.verdict == SolveOutcome::Optimum
+                        ? "Вердикт: базис 80-битного решения точно оптимален."
+                        : std::string("Вердикт: ") + OutcomeWords(answer.verdict) +
+                              " - доказано точно на базисе 80-битного решения.");
+  } else {
+    lines.push_back(std::string("Вердикт: ") + OutcomeWords(answer.verdict) +
+                    " - доказано точно после " + std::to_string(answer.extraPivots) +
+                    " дополнительных шагов точного симплекс-метода (правило Бленда).");
+  }
+
+  switch (answer.verdict) {
+    case SolveOutcome::Optimum: {
+      lines.push_back("X (точные значения, не равные нулю):");
+      AppendValues(lines, "X", answer.x, true);
+      lines.push_back("Pi (двойственные оценки: для строк \">=\" не меньше 0, для \"<=\" не больше 0):");
+      AppendValues(lines, "Pi", answer.y, false);
+      lines.push_back("Минимум целевой функции = " + FormatFraction(answer.objective));
+      if (answer.hasFloatMinimum) {
+        const mpq_class gap = answer.floatMinimum - answer.objective;
+        lines.push_back(gap == 0 ? "80-битный минимум совпадает с точным."
+                                 : "80-битный минимум отличается от точного на " + DecimalText(gap, 6) + ".");
+      }
+      lines.push_back("Проверка: X >= 0, все ограничения выполнены, все оценки >= 0, c·X = b·Pi - точно.");
+      break;
+    }
+    case SolveOutcome::Infeasible: {
+      lines.push_back("Ограничения, которые вместе выполнить нельзя (без любого из них остальные совместны),");
+      lines.push_back("с множителями:");
+      for (int row : answer.conflict) {
+        const size_t i = static_cast<size_t>(row - 1);
+        lines.push_back("  " + RowName(row, answer.rowKinds[i], rowLabels) + ": y = " + FormatFraction(answer.farkas[i]));
+      }
+      lines.push_back("Сложив их с этими множителями (при X >= 0), получаем " + LinearForm(answer.farkasColumns) +
+                      " >= " + FormatFraction(answer.farkasBound) + ",");
+      lines.push_back("где все коэффициенты слева не больше 0, так что левая часть не больше 0:");
+      lines.push_back("0 ≥ " + FormatFraction(answer.farkasBound) + " - противоречие.");
+      break;
+    }
+    case SolveOutcome::Unbounded: {
+      lines.push_back("Допустимая точка (не равные нулю X):");
+      AppendValues(lines, "X", answer.point, true);
+      lines.push_back("Луч d (не равные нулю d):");
+      AppendValues(lines, "d", answer.ray, true);
+      lines.push_back("При любом t >= 0 точка X + t·d допустима, а целевая функция меняется на c·d = " +
+                      FormatFraction(answer.rayCost) + " на единицу t: минимума нет.");
+      break;
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> ExactRefusalLines(const std::string& reason) {
+  return {" ", kTitle, "Точное решение не найдено: " + reason};
+}
+
+}  // namespace simplex

@@ -1,0 +1,192 @@
+#include "ExactSimplex.h"
+
+#include <optional>
+
+#include "Errors.h"
+
+namespace simplex {
+namespace {
+
+class Engine {
+ public:
+  Engine(const StandardForm& form, std::vector<int> basis) : f_(form), basis_(std::move(basis)) {}
+
+  ExactRun Run(int preferredColumn) {
+    ExactRun run;
+    bool phaseTwo = false;
+    for (;;) {
+      Factor();
+      values_ = factor_->Solve(f_.rhs);
+      if (MakeValuesNonNegative(run)) continue;
+      if (!phaseTwo && !AnyArtificialPositive()) phaseTwo = true;
+      multipliers_ = factor_->SolveTransposed(BasicCosts(phaseTwo));
+      int entering = 0;
+      if (preferredColumn != 0 && phaseTwo && ReducedCostSign(preferredColumn, phaseTwo) < 0) {
+        entering = preferredColumn;
+      } else {
+        entering = Bland(phaseTwo);
+      }
+      preferredColumn = 0;
+      if (entering == 0) {
+        run.status = phaseTwo ? ExactRun::Status::Optimal : ExactRun::Status::Infeasible;
+        break;
+      }
+      alpha_ = factor_->Solve(Column(entering));
+      const int leaving = RatioTest(phaseTwo);
+      if (leaving < 0) {
+        run.status = ExactRun::Status::Unbounded;
+        run.rayColumn = entering;
+        run.rayColumnInBasis = alpha_;
+        break;
+      }
+      basis_[static_cast<size_t>(leaving)] = entering;
+      ++run.pivots;
+    }
+    run.basis = basis_;
+    run.values = values_;
+    run.multipliers = multipliers_;
+    return run;
+  }
+
+ private:
+  const std::vector<mpz_class>& Column(int j) const {
+    return j == f_.ColCount + 1 ? extra_ : f_.column[static_cast<size_t>(j)];
+  }
+  bool IsArtificial(int j) const { return j > f_.RealColCount; }
+  mpz_class Cost(int j, bool phaseTwo) const {
+    if (phaseTwo) return j <= f_.ColCount ? f_.cost[static_cast<size_t>(j)] : mpz_class(0);
+    return IsArtificial(j) ? 1 : 0;
+  }
+
+  void Factor() {
+    matrix_ = IntegerMatrix(f_.M);
+    for (int r = 0; r < f_.M; ++r) {
+      const std::vector<mpz_class>& col = Column(basis_[static_cast<size_t>(r)]);
+      for (int i = 0; i < f_.M; ++i) matrix_.At(i, r) = col[static_cast<size_t>(i)];
+    }
+    factor_.emplace(matrix_);
+    if (factor_->Singular()) throw ArithmeticError("Базисная матрица вырождена");
+  }
+
+  // A basis with negative values takes the extra artificial column into the
+  // row of the most negative value; true when it did.
+  bool MakeValuesNonNegative(ExactRun& run) {
+    int worst = -1;
+    for (int r = 0; r < f_.M; ++r) {
+      if (values_.num[static_cast<size_t>(r)] < 0 &&
+          (worst < 0 || values_.num[static_cast<size_t>(r)] < values_.num[static_cast<size_t>(worst)])) {
+        worst = r;
+      }
+    }
+    if (worst < 0) return false;
+    if (!extra_.empty()) throw ArithmeticError("Точный симплекс-метод потерял допустимость");
+    extra_.assign(static_cast<size_t>(f_.M), 0);
+    for (int r = 0; r < f_.M; ++r) {
+      if (values_.num[static_cast<size_t>(r)] >= 0) continue;
+      const std::vector<mpz_class>& col = Column(basis_[static_cast<size_t>(r)]);
+      for (int i = 0; i < f_.M; ++i) extra_[static_cast<size_t>(i)] -= col[static_cast<size_t>(i)];
+    }
+    basis_[static_cast<size_t>(worst)] = f_.ColCount + 1;
+    ++run.pivots;
+    return true;
+  }
+
+  bool AnyArtificialPositive() const {
+    for (int r = 0; r < f_.M; ++r) {
+      if (IsArtificial(basis_[static_cast<size_t>(r)]) && values_.num[static_cast<size_t>(r)] > 0) return true;
+    }
+    return false;
+  }
+
+  std::vector<mpz_class> BasicCosts(bool phaseTwo) const {
+    std::vector<mpz_class> costs(static_cast<size_t>(f_.M));
+    for (int r = 0; r < f_.M; ++r) costs[static_cast<size_t>(r)] = Cost(basis_[static_cast<size_t>(r)], phaseTwo);
+    return costs;
+  }
+
+  // The sign of the reduced cost of column j (times the positive
+  // denominator of the multipliers).
+  int ReducedCostSign(int j, bool phaseTwo) {
+    mpz_class& d = scratch_;
+    d = Cost(j, phaseTwo) * multipliers_.den;
+    const std::vector<mpz_class>& col = Column(j);
+    for (int i = 0; i < f_.M; ++i) {
+      const mpz_class& a = col[static_cast<size_t>(i)];
+      if (a != 0) mpz_submul(d.get_mpz_t(), multipliers_.num[static_cast<size_t>(i)].get_mpz_t(), a.get_mpz_t());
+    }
+    return sgn(d);
+  }
+
+  int Bland(bool phaseTwo) {
+    std::vector<char> basic(static_cast<size_t>(f_.ColCount) + 2, 0);
+    for (int j : basis_) basic[static_cast<size_t>(j)] = 1;
+    for (int j = 1; j <= f_.RealColCount; ++j) {
+      if (!basic[static_cast<size_t>(j)] && ReducedCostSign(j, phaseTwo) < 0) return j;
+    }
+    return 0;
+  }
+
+  // The leaving row, -1 when none may leave. Ratios x_r / alpha_r share the
+  // positive factor alpha.den / x.den, so numerators are compared.
+  int RatioTest(bool phaseTwo) const {
+    int best = -1;
+    bool bestZero = false;  // the best is an artificial row held at 0
+    for (int r = 0; r < f_.M; ++r) {
+      const mpz_class& a = alpha_.num[static_cast<size_t>(r)];
+      const int column = basis_[static_cast<size_t>(r)];
+      const bool heldAtZero = phaseTwo && IsArtificial(column) && a != 0;
+      if (!heldAtZero && a <= 0) continue;
+      if (best < 0) {
+        best = r, bestZero = heldAtZero;
+        continue;
+      }
+      int order;  // sign of ratio(r) - ratio(best)
+      if (heldAtZero || bestZero) {
+        const int mine = heldAtZero ? 0 : sgn(values_.num[static_cast<size_t>(r)]);
+        const int theirs = bestZero ? 0 : sgn(values_.num[static_cast<size_t>(best)]);
+        order = mine - theirs;
+      } else {
+        const mpz_class lhs = values_.num[static_cast<size_t>(r)] * alpha_.num[static_cast<size_t>(best)];
+        const mpz_class rhs = values_.num[static_cast<size_t>(best)] * a;
+        order = cmp(lhs, rhs);
+      }
+      if (order < 0 || (order == 0 && column < basis_[static_cast<size_t>(best)])) best = r, bestZero = heldAtZero;
+    }
+    return best;
+  }
+
+  const StandardForm& f_;
+  std::vector<int> basis_;
+  std::vector<mpz_class> extra_;
+  IntegerMatrix matrix_;
+  std::optional<ExactFactor> factor_;
+  RationalVector values_, multipliers_, alpha_;
+  mpz_class scratch_;
+};
+
+}  // namespace
+
+ExactRun RunExactSimplex(const StandardForm& form, std::vector<int> basis, int preferredColumn) {
+  Engine engine(form, std::move(basis));
+  return engine.Run(preferredColumn);
+}
+
+std::vector<mpq_class> ReducedCosts(const StandardForm& form, const RationalVector& y, bool phaseTwo) {
+  std::vector<mpq_class> reduced(static_cast<size_t>(form.RealColCount) + 1);
+  mpz_class d;
+  for (int j = 1; j <= form.RealColCount; ++j) {
+    d = phaseTwo ? mpz_class(form.cost[static_cast<size_t>(j)] * y.den) : mpz_class(0);
+    const std::vector<mpz_class>& col = form.column[static_cast<size_t>(j)];
+    for (int i = 0; i < form.M; ++i) {
+      if (col[static_cast<size_t>(i)] != 0) {
+        mpz_submul(d.get_mpz_t(), y.num[static_cast<size_t>(i)].get_mpz_t(), col[static_cast<size_t>(i)].get_mpz_t());
+      }
+    }
+    mpq_class q(d, phaseTwo ? mpz_class(y.den * form.costScale) : y.den);
+    q.canonicalize();
+    reduced[static_cast<size_t>(j)] = q;
+  }
+  return reduced;
+}
+
+}  // namespace simplex

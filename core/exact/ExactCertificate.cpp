@@ -321,7 +321,7 @@ ExactAnswer CertifyStoreSolve(SolveOutcome outcome) {
   std::vector<int> basis(s.Basis + 1, s.Basis + 1 + s.M);
   const int preferred = outcome == SolveOutcome::Unbounded && s.EnterCol <= s.RealColCount ? s.EnterCol : 0;
   ExactAnswer answer = SolveExactly(p, basis, preferred);
-  answer.basisCertified = answer.extraPivots == 0 && answer.verdict == outcome;
+  answer.basisCertified = answer.extraPivots == 0;
   if (outcome == SolveOutcome::Optimum) {
     answer.hasFloatMinimum = true;
     answer.floatMinimum = ExactReal80(-s.BasisInverse[s.CostRow][0]);

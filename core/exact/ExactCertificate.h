@@ -17,7 +17,8 @@ namespace simplex {
 
 struct ExactAnswer {
   SolveOutcome verdict = SolveOutcome::Optimum;
-  // The basis the 80-bit solve ended with proves the verdict as it stands.
+  // The basis the 80-bit solve ended with proves the exact verdict as it
+  // stands (which may still differ from the 80-bit verdict).
   bool basisCertified = false;
   // Basis changes of the exact simplex method after the 80-bit solve.
   int extraPivots = 0;

@@ -63,6 +63,24 @@ ExactProblem ExactProblemFromStore() {
   return p;
 }
 
+void StandardForm::RefuseUnmanageableSize() const {
+  // The bits of the longest entry of each row bound the length of every
+  // determinant of the basis matrices, and the lifting works through as
+  // many bits as the determinant has.
+  size_t bits = 0;
+  for (int r = 0; r < M; ++r) {
+    size_t longest = mpz_sizeinbase(rhs[static_cast<size_t>(r)].get_mpz_t(), 2);
+    for (int j = 1; j <= ColCount; ++j) {
+      longest = std::max(longest, mpz_sizeinbase(column[static_cast<size_t>(j)][static_cast<size_t>(r)].get_mpz_t(), 2));
+    }
+    bits += longest + 8;
+  }
+  if (bits > kMaxDeterminantBits) {
+    throw ExactInputError("Числа задачи слишком различны по порядку для точной арифметики: дроби решения "
+                          "могли бы иметь более " + std::to_string(kMaxDeterminantBits * 3 / 10) + " цифр");
+  }
+}
+
 int StandardForm::SlackColumn(int r) const {
   const int i = r + 1;
   if (i <= G) return N + i;
@@ -95,6 +113,7 @@ StandardForm::StandardForm(const ExactProblem& p)
     if (slack != 0) column[static_cast<size_t>(slack)][r] = p.Kind(static_cast<int>(r)) < 0 ? mpz_class(-scale) : scale;
     if (static_cast<int>(r) < G + E) column[static_cast<size_t>(RealColCount) + r + 1][r] = scale;
   }
+  RefuseUnmanageableSize();
   costScale = 1;
   for (const mpq_class& v : p.c) costScale = Lcm(costScale, v.get_den());
   cost.assign(static_cast<size_t>(ColCount) + 1, 0);

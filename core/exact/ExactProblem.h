@@ -38,6 +38,7 @@ ExactProblem ExactProblemFromStore();
 // entries are integers; the solution x is the same, the multipliers of row
 // i scale by rowScale[i] / costScale.
 struct StandardForm {
+ public:
   explicit StandardForm(const ExactProblem& p);
 
   int M = 0, N = 0, G = 0, E = 0, L = 0;
@@ -48,12 +49,19 @@ struct StandardForm {
   std::vector<mpz_class> rowScale;
   mpz_class costScale;
 
+  // About 60,000 decimal digits: beyond it the exact solve would take
+  // minutes, and the form refuses the problem (ExactInputError).
+  static constexpr size_t kMaxDeterminantBits = 200000;
+
   bool IsArtificial(int j) const { return j > RealColCount; }
   // The store's slack or surplus column of 0-based row r, 0 for an "=" row.
   int SlackColumn(int r) const;
   // The store's starting basis: artificial columns of ">=" and "=" rows,
   // slack columns of "<=" rows (per 0-based row).
   std::vector<int> StartingBasis() const;
+
+ private:
+  void RefuseUnmanageableSize() const;
 };
 
 }  // namespace simplex

@@ -27,6 +27,11 @@ std::string RowName(int row, int kind, const std::vector<std::string>& labels) {
   return name;
 }
 
+// " дополнительного шага" after 1, 21, 31..., else " дополнительных шагов".
+std::string StepWords(int count) {
+  return count % 10 == 1 && count % 100 != 11 ? " дополнительного шага" : " дополнительных шагов";
+}
+
 // "-X[1] + 1/2·X[3]" for the non-zero coefficients, "0" when there are none.
 std::string LinearForm(const std::vector<mpq_class>& coefficients) {
   std::string text;
@@ -54,6 +59,7 @@ void AppendValues(std::vector<std::string>& lines, const char* name, const std::
     any = true;
   }
   if (skipZeros) lines.push_back(any ? "  остальные равны 0" : "  все равны 0");
+  if (!skipZeros && values.empty()) lines.push_back("  (ограничений нет)");
 }
 
 }  // namespace
@@ -72,8 +78,8 @@ std::vector<std::string> ExactReportLines(const ExactAnswer& answer, SolveOutcom
                               " - доказано точно на базисе 80-битного решения.");
   } else {
     lines.push_back(std::string("Вердикт: ") + OutcomeWords(answer.verdict) +
-                    " - доказано точно после " + std::to_string(answer.extraPivots) +
-                    " дополнительных шагов точного симплекс-метода (правило Бленда).");
+                    " - доказано точно после " + std::to_string(answer.extraPivots) + StepWords(answer.extraPivots) +
+                    " точного симплекс-метода (правило Бленда).");
   }
 
   switch (answer.verdict) {

@@ -1,0 +1,79 @@
+// simplex-cli --exact as a whole process: the block "Точное решение" after
+// the results lines, whole, for an optimum, a contradiction, a ray and a
+// number the exact arithmetic refuses.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace simplex {
+namespace {
+
+using testing::Fixture;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+CliRun RunCli(const TempDir& dir, const std::vector<std::string>& args) {
+  std::string command = "cd '" + dir.Path() + "' && LC_ALL=C '" SIMPLEX_CLI_PATH "'";
+  for (const std::string& a : args) command += " '" + a + "'";
+  command += " >out.txt 2>err.txt";
+  CliRun run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadFile(dir.File("out.txt"));
+  run.err = ReadFile(dir.File("err.txt"));
+  return run;
+}
+
+struct ExactCliCase {
+  const char* problem;
+  int status;        // the 80-bit verdict's, whatever the exact one
+  const char* err;   // stderr
+};
+
+TEST(ExactCli, PrintsTheExactBlockAfterTheResultsLines) {
+  const ExactCliCase cases[] = {
+      {"example1", 0, ""},
+      {"infeasible", 2, ""},
+      {"conflict", 2, ""},
+      {"unbounded", 3, ""},
+      {"huge_exponent", 3,
+       "simplex-cli: Число 1e-6000 слишком велико или слишком мало для точной арифметики: показатель степени по "
+       "модулю больше 5000\n"},
+  };
+  for (const ExactCliCase& c : cases) {
+    SCOPED_TRACE(c.problem);
+    TempDir dir;
+    WriteFile(dir.File("p.dat"), ReadFile(Fixture(std::string("exact/") + c.problem + ".dat")));
+    const CliRun run = RunCli(dir, {"--check", "--exact", "p.dat"});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, ReadFile(Fixture(std::string("exact/") + c.problem + ".exact.results")));
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST(ExactCli, TheResultsLinesBeforeTheBlockAreThoseWithoutExact) {
+  TempDir dir;
+  WriteFile(dir.File("p.dat"), ReadFile(Fixture("exact/example1.dat")));
+  const CliRun plain = RunCli(dir, {"p.dat", "--check"});
+  const std::string plainTrace = ReadFile(dir.File("Tavq.tmp"));
+  const CliRun exact = RunCli(dir, {"--exact", "p.dat", "--check"});
+  EXPECT_EQ(exact.out.substr(0, plain.out.size()), plain.out);
+  const std::string title = " \n******************** Точное решение ********************\n";
+  EXPECT_EQ(exact.out.substr(plain.out.size(), title.size()), title);
+  EXPECT_EQ(ReadFile(dir.File("Tavq.tmp")), plainTrace);
+}
+
+}  // namespace
+}  // namespace simplex

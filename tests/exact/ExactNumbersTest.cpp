@@ -1,0 +1,115 @@
+// The exact values of the data file's number texts and their display.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ExactNumbers.h"
+
+namespace simplex {
+namespace {
+
+struct DecimalCase {
+  const char* text;
+  const char* fraction;
+};
+
+TEST(ExactDecimal, ReadsTheNumberAsWritten) {
+  const DecimalCase cases[] = {
+      {"0.1", "1/10"},
+      {"1e-3", "1/1000"},
+      {"2.5E+10", "25000000000"},
+      {"-.5", "-1/2"},
+      {"5.", "5"},
+      {"+3", "3"},
+      {"-0", "0"},
+      {"0.000", "0"},
+      {"0e999999999999", "0"},
+      {"1000e-3", "1"},
+      {"12.50", "25/2"},
+      {"1.000000001", "1000000001/1000000000"},
+      {"3e-0002", "3/100"},
+      {"", "0"},  // missing at the end of the file
+  };
+  for (const DecimalCase& c : cases) EXPECT_EQ(FullFraction(ExactDecimal(c.text)), c.fraction) << c.text;
+}
+
+TEST(ExactDecimal, TakesTheExtremeExponentsTheReaderTakes) {
+  const mpq_class tiny = ExactDecimal("1e-300");
+  EXPECT_EQ(tiny.get_num(), 1);
+  EXPECT_EQ(tiny.get_den().get_str().size(), 301u);
+  EXPECT_EQ(ExactDecimal("1e4932").get_num().get_str().size(), 4933u);
+  EXPECT_EQ(ExactDecimal("1e-4950").get_den().get_str().size(), 4951u);
+}
+
+TEST(ExactDecimal, RefusesWhatTheReaderRefusesAndAbsurdExponents) {
+  for (const char* text : {"1,5", "0,0001", "1e", "--1", ".", "1e5000", "abc"}) {
+    EXPECT_THROW(ExactDecimal(text), InOutError) << text;
+  }
+  // The reader takes these as 0; their exact values would have thousands
+  // to billions of digits.
+  for (const char* text : {"1e-6000", "1e-999999999", "5e-99999999999999999999"}) {
+    try {
+      ExactDecimal(text);
+      ADD_FAILURE() << text;
+    } catch (const ExactInputError& error) {
+      EXPECT_NE(std::string(error.what()).find(text), std::string::npos);
+    }
+  }
+}
+
+TEST(ExactReal80, GivesTheBinaryValueItself) {
+  EXPECT_EQ(FullFraction(ExactReal80(0.5L)), "1/2");
+  EXPECT_EQ(FullFraction(ExactReal80(-3.0L)), "-3");
+  EXPECT_EQ(FullFraction(ExactReal80(0.0L)), "0");
+  // 0.1 as the nearest 80-bit value: 14757395258967641293 / 2^67.
+  EXPECT_EQ(FullFraction(ExactReal80(0.1L)), "14757395258967641293/147573952589676412928");
+}
+
+struct FormatCase {
+  const char* value;  // a fraction in GMP's notation
+  const char* shown;
+};
+
+TEST(FormatFraction, ReducedFractionsAndLongOnesAsDecimals) {
+  const FormatCase cases[] = {
+      {"4/3", "4/3"},
+      {"-7", "-7"},
+      {"10/100", "1/10"},
+      {"0", "0"},
+      // 40 characters are shown whole ...
+      {"12345678901234567891/9876543210987654321", "12345678901234567891/9876543210987654321"},
+      {"1234567890123456789012345678901234567890", "1234567890123456789012345678901234567890"},
+      // ... longer ones as 20 significant digits and the count of digits.
+      {"12345678901234567890123456789012345678901", "1.2345678901234567890e+40 (дробь: 41 цифр)"},
+      {"1/3000000000000000000000000000000000000001", "3.3333333333333333333e-40 (дробь: 41 цифр)"},
+      {"-200000000000000000000000000000000000000001/3", "-6.6666666666666666667e+40 (дробь: 41 цифр)"},
+      {"20000000000000000000003/30000000000000000000000", "0.66666666666666666667 (дробь: 46 цифр)"},
+      {"12345678901234567890123456789/1000000000000", "12345678901234567.890 (дробь: 42 цифр)"},
+  };
+  for (const FormatCase& c : cases) {
+    mpq_class q(c.value);
+    q.canonicalize();
+    EXPECT_EQ(FormatFraction(q), c.shown) << c.value;
+  }
+}
+
+struct DecimalTextCase {
+  const char* value;
+  int digits;
+  const char* text;
+};
+
+TEST(DecimalText, RoundsToTheSignificantDigits) {
+  const DecimalTextCase cases[] = {
+      {"2/3", 6, "0.666667"},  {"-2/3", 3, "-0.667"},      {"1/100000000", 6, "1.00000e-8"},
+      {"999999/1000", 3, "1.00e+3"}, {"12345", 3, "1.23e+4"}, {"1/1000", 2, "0.0010"},
+  };
+  for (const DecimalTextCase& c : cases) {
+    mpq_class q(c.value);
+    q.canonicalize();
+    EXPECT_EQ(DecimalText(q, c.digits), c.text) << c.value;
+  }
+}
+
+}  // namespace
+}  // namespace simplex

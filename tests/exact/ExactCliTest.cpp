@@ -63,6 +63,19 @@ TEST(ExactCli, PrintsTheExactBlockAfterTheResultsLines) {
   }
 }
 
+TEST(ExactCli, PutsTheExactObjectIntoTheJsonDocument) {
+  const ExactCliCase cases[] = {{"example1", 0, ""}, {"conflict", 2, ""}, {"unbounded", 3, ""}};
+  for (const ExactCliCase& c : cases) {
+    SCOPED_TRACE(c.problem);
+    TempDir dir;
+    WriteFile(dir.File("p.dat"), ReadFile(Fixture(std::string("exact/") + c.problem + ".dat")));
+    const CliRun run = RunCli(dir, {"--exact", "--json", "p.dat"});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, ReadFile(Fixture(std::string("exact/") + c.problem + ".exact.json")));
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 TEST(ExactCli, TheResultsLinesBeforeTheBlockAreThoseWithoutExact) {
   TempDir dir;
   WriteFile(dir.File("p.dat"), ReadFile(Fixture("exact/example1.dat")));

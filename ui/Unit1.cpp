@@ -22,6 +22,8 @@
 #include "ProblemLoader.h"
 #include "ProblemStore.h"
 #include "ResultsMemo.h"
+#include "Sensitivity.h"
+#include "SensitivityWindow.h"
 #include "SolutionCheck.h"
 #include "Solver.h"
 #include "StringGrid.h"
@@ -112,7 +114,15 @@ void TForm1::BuildMenu() {
   N2 = MainMenu1->addAction(QStringLiteral("Подсказка"));
   N2->setObjectName(QStringLiteral("N2"));
 
+  // The analyses of a solved problem, after the help.
+  AnalysisMenu = MainMenu1->addMenu(QStringLiteral("Анализ"));
+  AnalysisMenu->setObjectName(QStringLiteral("AnalysisMenu"));
+  SensitivityItem = AnalysisMenu->addAction(QStringLiteral("Чувствительность"));
+  SensitivityItem->setObjectName(QStringLiteral("SensitivityItem"));
+  SensitivityItem->setEnabled(false);
+
   connect(N4, &QAction::triggered, this, Command(&TForm1::N4Click, N4));
+  connect(SensitivityItem, &QAction::triggered, this, Command(&TForm1::SensitivityClick, SensitivityItem));
   connect(N7, &QAction::triggered, this, Command(&TForm1::N7Click, N7));
   connect(N2, &QAction::triggered, this, Command(&TForm1::N2Click, N2));
 }
@@ -205,8 +215,10 @@ void TForm1::N4Click(QObject*) {
   // (FormLoadView::ProblemLoaded turns "Решить" on).
   BitBtn2->setEnabled(false);
   BitBtn3->setEnabled(false);
+  // A new problem has no optimum yet.
+  SensitivityItem->setEnabled(false);
   simplex::Store.PrintDetails = CheckBox1->isChecked() ? 1 : 0;
-  simplex::LoadProblemFile(path, loadView_);
+  simplex::LoadProblemFile(path, labelRecorder_);
 }
 
 void TForm1::BitBtn2Click(QObject* sender) {
@@ -215,7 +227,10 @@ void TForm1::BitBtn2Click(QObject* sender) {
   BitBtn2->setEnabled(false);
   N7Click(sender);
   // An infeasible or unbounded problem has no solution to check.
-  if (outcome == simplex::SolveOutcome::Optimum) BitBtn3->setEnabled(true);
+  if (outcome == simplex::SolveOutcome::Optimum) {
+    BitBtn3->setEnabled(true);
+    SensitivityItem->setEnabled(true);
+  }
 }
 
 void TForm1::BitBtn3Click(QObject* sender) {
@@ -226,6 +241,11 @@ void TForm1::BitBtn3Click(QObject* sender) {
 void TForm1::N7Click(QObject*) { CurrentPlatform().ShowModal(*Results); }
 
 void TForm1::N2Click(QObject*) { CurrentPlatform().ShowModal(*Form2); }
+
+void TForm1::SensitivityClick(QObject*) {
+  TSensitivity window(simplex::AnalyseOptimum(), labelRecorder_.Labels(), this);
+  CurrentPlatform().ShowModal(window);
+}
 
 void TForm1::ShowHelpTopic(QObject*) { CurrentPlatform().ShowHelp(HelpFile(), kHelpTopic); }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "LoadView.h"
+#include "RowLabels.h"
 
 class QAction;
 class QApplication;
@@ -71,6 +72,8 @@ class TForm1 : public QMainWindow {
   QAction* N4;  // "Открыть"
   QAction* N7;  // "Результаты"
   QAction* N2;  // "Подсказка"
+  QMenu* AnalysisMenu;       // "Анализ"
+  QAction* SensitivityItem;  // "Чувствительность": on after a solve that reached an optimum
   QLabel* Label2;
   QLabel* Label3;
   QLabel* Label4;
@@ -97,6 +100,8 @@ class TForm1 : public QMainWindow {
   void BitBtn3Click(QObject* sender);
   void N7Click(QObject* sender);
   void N2Click(QObject* sender);
+  // The sensitivity window over the optimum in the store.
+  void SensitivityClick(QObject* sender);
   // F1: the help file at topic 1.
   void ShowHelpTopic(QObject* sender);
 
@@ -110,6 +115,9 @@ class TForm1 : public QMainWindow {
   using Handler = void (TForm1::*)(QObject*);
   std::function<void()> Command(Handler handler, QObject* sender);
   FormLoadView loadView_;
+  // Keeps the names file's labels on their way to the grid, for the
+  // analysis windows.
+  simplex::RowLabelRecorder labelRecorder_{loadView_};
 };
 
 }  // namespace simplex::ui

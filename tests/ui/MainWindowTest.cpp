@@ -131,7 +131,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Form1->windowTitle(), QStringLiteral("    Решение задачи линейного программирования."));
     QStringList menu;
     for (QAction* item : Form1->MainMenu1->actions()) menu << item->text();
-    QCOMPARE(menu, QStringList({QStringLiteral("Файл"), QStringLiteral("Результаты"), QStringLiteral("Подсказка")}));
+    QCOMPARE(menu, QStringList({QStringLiteral("Файл"), QStringLiteral("Результаты"), QStringLiteral("Подсказка"),
+                                QStringLiteral("Анализ")}));
     QCOMPARE(Form1->N1->actions().size(), 1);
     QCOMPARE(Form1->N4->text(), QStringLiteral("Открыть"));
 

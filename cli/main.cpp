@@ -2,13 +2,14 @@
 // prints the results lines and, on request, the solution check, the
 // sensitivity report, or all of it as one JSON document.
 //
-//   simplex-cli [--details] [--check] [--ranges] [--json] [--exact] FILE
+//   simplex-cli [--details] [--check] [--ranges] [--json] [--exact] [--html PAGE.html] FILE
 //
 // Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective,
 // 1 error (its text on stderr, nothing on stdout).
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "ExactReport.h"
 #include "LoadView.h"
 #include "NumberFormat.h"
+#include "PageWriter.h"
 #include "ProblemLoader.h"
 #include "ProblemStore.h"
 #include "ResultsJson.h"
@@ -28,11 +30,12 @@
 #include "SensitivityReport.h"
 #include "SolutionCheck.h"
 #include "Solver.h"
+#include "StepRecorder.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: simplex-cli [--details] [--check] FILE\n"
+    "Usage: simplex-cli [--details] [--check] [--html PAGE.html] FILE\n"
     "Solves the linear program of the data file FILE by the two-phase revised simplex\n"
     "method, writes the trace file Tavq.tmp in the current directory and prints the\n"
     "results lines.\n"
@@ -44,22 +47,31 @@ constexpr const char* kUsage =
     "             verdicts with --check, the ranges with --ranges) instead of the results lines\n"
     "  --exact    after the results, the exact solution in fractions from the final basis\n"
     "             and the proof of the verdict (with --json, the field \"exact\")\n"
+    "  --html PAGE.html\n"
+    "             also write every step of the solve as a web page (with the picture\n"
+    "             of the feasible region when the problem has two variables)\n"
     "  --help     print this text\n"
     "  --version  print the program's version\n"
     "Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective, 1 error.\n";
 
 // The open command without its window: messages of the names file are of
-// no interest here.
+// no interest here; the labels from it (the objective's too) are kept for
+// the page.
 class SilentLoadView : public simplex::LoadView {
  public:
   void SetGridSize(int, int) override {}
-  void SetCell(int, int, const std::string&) override {}
+  void SetCell(int column, int row, const std::string& text) override {
+    if (!loaded || column != 0 || row < 1) return;
+    if (labels.size() < static_cast<size_t>(row)) labels.resize(static_cast<size_t>(row));
+    labels[static_cast<size_t>(row) - 1] = text;
+  }
   bool ShowsNumberCells() const override { return false; }
   void SetEdit(int, const std::string&) override {}
   void SetColumnWidth(int, int) override {}
   void ProblemLoaded() override { loaded = true; }
   void ShowMessage(const std::string&) override {}
   bool loaded = false;
+  std::vector<std::string> labels;
 };
 
 // The exact answer, as the block "Точное решение" or as the JSON field
@@ -93,7 +105,7 @@ int Usage(std::FILE* to, int status) {
 
 int main(int argc, char** argv) {
   bool details = false, check = false, ranges = false, json = false, exact = false;
-  std::string file;
+  std::string file, page;
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
     if (arg == "--details") {
@@ -106,6 +118,12 @@ int main(int argc, char** argv) {
       json = true;
     } else if (arg == "--exact") {
       exact = true;
+    } else if (arg == "--html") {
+      if (a + 1 >= argc) {
+        std::fprintf(stderr, "simplex-cli: --html needs the name of the page file\n");
+        return Usage(stderr, 1);
+      }
+      page = argv[++a];
     } else if (arg == "--help" || arg == "-h") {
       return Usage(stdout, 0);
     } else if (arg == "--version") {
@@ -129,10 +147,25 @@ int main(int argc, char** argv) {
     simplex::RowLabelRecorder view(silent);
     simplex::Store.PrintDetails = details ? 1 : 0;
     simplex::LoadProblemFile(file, view);
-    const simplex::SolveOutcome outcome = simplex::SolveSimplex();
+    // The page is written as the solve goes; a page that cannot be written
+    // does not stop the solve, and its error is reported after the results.
+    std::unique_ptr<simplex::PageWriter> writer;
+    simplex::SolveOutcome outcome;
+    if (!page.empty()) {
+      writer = std::make_unique<simplex::PageWriter>(page);
+      simplex::StepRecorder recorder(simplex::LoadedFromStore(file, silent.labels), {writer.get()});
+      outcome = simplex::SolveSimplex(recorder);
+    } else {
+      outcome = simplex::SolveSimplex();
+    }
     const bool optimum = outcome == simplex::SolveOutcome::Optimum;
+    const size_t solveLines = simplex::DefaultResultLines().lines.size();
     simplex::CheckVerdicts verdicts;
     if (optimum && check) simplex::CheckSolution(verdicts);
+    if (writer) {
+      const std::vector<std::string>& all = simplex::DefaultResultLines().lines;
+      writer->Finish({all.begin() + static_cast<std::ptrdiff_t>(solveLines), all.end()});
+    }
 
     std::string out;
     if (json) {
@@ -167,6 +200,10 @@ int main(int argc, char** argv) {
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (std::fflush(stdout) != 0) return 1;
+    if (writer && writer->Failed()) {
+      std::fprintf(stderr, "simplex-cli: cannot write the page %s: %s\n", page.c_str(), writer->Error().c_str());
+      return 1;
+    }
     switch (outcome) {
       case simplex::SolveOutcome::Optimum:
         return 0;

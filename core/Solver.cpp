@@ -9,6 +9,7 @@
 #include "ProblemStore.h"
 #include "Report.h"
 #include "ResultsMemo.h"
+#include "SolveObserver.h"
 #include "SolverKernels.h"
 #include "TracePrinter.h"
 #include "TraceWriter.h"
@@ -39,6 +40,14 @@ struct SolverSnapshot {
 };
 
 SolverSnapshot snapshot;
+
+// The listener of the solve under way, if any.
+SolveObserver* observer = nullptr;
+
+// Brings the whole inverse into the store when the listener asks for it.
+void OfferWholeTable() {
+  if (observer->WantsWholeTable(Store)) SyncInverse();
+}
 
 // Copies what a solve changes from one holder to the other (the store and
 // the snapshot name their fields alike). Of BasisInverse only the rows and
@@ -105,6 +114,7 @@ PassOutcome Iterate() {
 
   PriceAllColumns();  // the most negative reduced cost below -Eps enters, the lowest column among equals
   CheckFloatFaults("pricing", s.PlanNo);
+  if (observer) observer->PassPriced(s);
   if (s.EnterCol == 0) return PassOutcome::NoEntering;
 
   s.LeaveRow = 0;
@@ -116,6 +126,10 @@ PassOutcome Iterate() {
   if (s.PrintDetails > 0) {
     SyncInverse();
     PrintIteration();
+  }
+  if (observer) {
+    OfferWholeTable();
+    observer->PivotChosen(s);
   }
   PivotUpdate();
   CheckFloatFaults("pivot update", s.PlanNo);
@@ -175,6 +189,7 @@ SolveOutcome RunSolve() {
   ProblemStore& s = Store;
   InitSolver();
   TakeSolverCopies();
+  if (observer) observer->SolveStarted(s);
   for (;;) {
     const PassOutcome outcome = Iterate();
     if (outcome != PassOutcome::BasisChanged) SyncInverse();  // the readers below see the store
@@ -184,23 +199,27 @@ SolveOutcome RunSolve() {
       case PassOutcome::NoLeaving:
         WriteVerdict({std::string("Переменная ").append(FormatInt(s.EnterCol, 0)).append("не имеет ограничений")});
         PrintIteration();
+        if (observer) observer->SolveEnded(s, SolveOutcome::Unbounded);
         return SolveOutcome::Unbounded;
       case PassOutcome::NoEntering:
         break;
     }
     if (s.PhaseOne == 0) {
       ReportOptimum();
+      if (observer) observer->SolveEnded(s, SolveOutcome::Optimum);
       return SolveOutcome::Optimum;
     }
     if (s.Precision > std::fabs(s.BasisInverse[s.ObjRow][0])) {
       WriteLine("Этап 1 успешно завершен");
       s.PhaseOne = 0;
       s.PriceCols = s.RealColCount;
+      if (observer) observer->PhaseOneEnded(s);
       continue;
     }
     WriteVerdict({"Ограничения не имеют допустимого решения", "Сумма искусственных переменных равна ",
                   FormatGeneral(-s.BasisInverse[s.ObjRow][0])});
     PrintIteration();
+    if (observer) observer->SolveEnded(s, SolveOutcome::Infeasible);
     return SolveOutcome::Infeasible;
   }
 }
@@ -208,6 +227,14 @@ SolveOutcome RunSolve() {
 }  // namespace
 
 namespace {
+
+// Whether row i takes part in the ratio test. An artificial variable still
+// basic in phase 2 must not grow: its row takes part whenever its pivot
+// entry is away from zero, whatever the sign.
+inline bool Admitted(const ProblemStore& s, int i, bool guardArtificials) {
+  const Real80 entry = s.PivotColumn[i];
+  return (guardArtificials && s.Basis[i] > s.RealColCount) ? std::fabs(entry) > s.Eps : entry > s.Eps;
+}
 
 void WriteDegeneracyBlock() {
   ProblemStore& s = Store;
@@ -230,8 +257,6 @@ void WriteDegeneracyBlock() {
 void RatioTest() {
   ProblemStore& s = Store;
   const int M = s.M;
-  // An artificial variable still basic in phase 2 must not grow: its row
-  // takes part whenever its pivot entry is away from zero, whatever the sign.
   const bool guardArtificials = s.PhaseOne == 0;
   s.TieCount = 0;
   s.TieRows[0] = 0;
@@ -243,9 +268,7 @@ void RatioTest() {
     for (int i = 1; i <= M; ++i) {
       if (!s.RatioCandidate[i]) continue;
       const Real80 entry = s.PivotColumn[i];
-      const bool admitted = (guardArtificials && s.Basis[i] > s.RealColCount) ? std::fabs(entry) > s.Eps
-                                                                               : entry > s.Eps;
-      if (!admitted) continue;
+      if (!Admitted(s, i, guardArtificials)) continue;
       s.Ratio = s.BasisInverse[i][k] / entry;
       s.RatioDelta = s.Ratio - s.BestValue;
       if (s.RatioDelta < 0) {
@@ -264,6 +287,7 @@ void RatioTest() {
     if (s.TieCount > 1) {
       SyncInverse();  // the next stage reads another column of the inverse
       WriteDegeneracyBlock();
+      if (observer) observer->RatioTied(s, k);
       if (k == s.ArtRow) {
         // Only rounding can leave rows tied after the last column of the
         // inverse: the lowest-numbered tied row leaves.
@@ -277,6 +301,7 @@ void RatioTest() {
   }
 }
 
+bool AdmittedToRatioTest(int i) { return Admitted(Store, i, Store.PhaseOne == 0); }
 
 void InitSolver() {
   ProblemStore& s = Store;
@@ -320,6 +345,14 @@ SolveOutcome SolveSimplex() {
     ClearFloatFaults();
     throw;
   }
+}
+
+SolveOutcome SolveSimplex(SolveObserver& listener) {
+  struct Listening {
+    explicit Listening(SolveObserver& o) { observer = &o; }
+    ~Listening() { observer = nullptr; }
+  } listening(listener);
+  return SolveSimplex();
 }
 
 }  // namespace simplex

@@ -68,7 +68,11 @@ void AppendNumber(std::string& out, Real80 x, int decimals, const char* cls = nu
 
 std::string Fixed(Real80 x, int decimals) { return FormatFixed(x, 0, decimals); }
 
-std::string Column(int j) { return "X" + std::to_string(j); }
+std::string Column(int j) {
+  std::string name = std::to_string(j);
+  name.insert(name.begin(), 'X');
+  return name;
+}
 
 // What column j is in the problem's layout.
 std::string ColumnRole(const LoadedProblem& p, int j) {

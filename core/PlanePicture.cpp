@@ -181,7 +181,8 @@ void AppendTerm(std::string& out, double a, int column, bool first) {
   if (!first) out += a < 0 ? " − " : " + ";
   else if (a < 0) out += "−";
   if (std::fabs(a) != 1) out += Num(std::fabs(a)) + "·";
-  out += "X" + std::to_string(column);
+  out += 'X';
+  out += std::to_string(column);
 }
 
 std::string ConstraintText(const Line& l) {

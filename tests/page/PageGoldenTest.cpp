@@ -28,7 +28,8 @@ TEST_P(PageGoldenTest, PageOfThePreparedExample) {
   for (const char* ext : {".dat", ".res"}) {
     WriteFile(dir.File(name + ext), ReadFile(examples + "/" + name + ext));
   }
-  const std::string command = "cd '" + dir.Path() + "' && LC_ALL=C '" SIMPLEX_CLI_PATH "' --check --html page.html " +
+  // The files it may write are capped (ulimit -f counts blocks of 512 bytes).
+  const std::string command = "cd '" + dir.Path() + "' && ulimit -f 262144 && LC_ALL=C '" SIMPLEX_CLI_PATH "' --check --html page.html " +
                               name + ".dat >out.txt 2>err.txt";
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw));

@@ -1,0 +1,122 @@
+// simplex-cli --html as a whole process: a page that cannot be written
+// loses none of the other outputs, and the process stays within its memory
+// bound on the largest problems.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LpFiles.h"
+#include "RandomProblems.h"
+#include "TestSupport.h"
+
+namespace simplex {
+namespace {
+
+using testing::Fixture;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+  long maxResidentKb = 0;
+};
+
+// Runs simplex-cli with args in folder dir under LC_ALL=C, with the files it
+// may write capped at 256 MB.
+CliRun RunCli(const TempDir& dir, const std::vector<std::string>& args) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.Path().c_str()) != 0) _exit(126);
+    const int out = open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, 1);
+    dup2(err, 2);
+    const rlimit cap{256u << 20, 256u << 20};
+    setrlimit(RLIMIT_FSIZE, &cap);
+    setenv("LC_ALL", "C", 1);
+    std::vector<char*> argv = {const_cast<char*>(SIMPLEX_CLI_PATH)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(SIMPLEX_CLI_PATH, argv.data());
+    _exit(127);
+  }
+  CliRun run;
+  int raw = 0;
+  rusage usage{};
+  wait4(pid, &raw, 0, &usage);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.maxResidentKb = usage.ru_maxrss;
+  run.out = ReadFile(dir.File("out.txt"));
+  run.err = ReadFile(dir.File("err.txt"));
+  return run;
+}
+
+TEST(PageCliTest, APageThatCannotBeWrittenLosesNoOtherOutput) {
+  TempDir plainDir;
+  WriteFile(plainDir.File("p.dat"), ReadFile(Fixture("solve/phase_one.dat")));
+  const CliRun plain = RunCli(plainDir, {"--check", "--details", "p.dat"});
+  ASSERT_EQ(plain.status, 0);
+
+  const struct {
+    std::string page;
+    std::string error;
+  } cases[] = {
+      {"folder", "I/O error 21"},
+      {"missing/page.html", "I/O error 2"},
+      {"/dev/full", "I/O error 28"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("folder"));
+    WriteFile(dir.File("p.dat"), ReadFile(Fixture("solve/phase_one.dat")));
+    const CliRun run = RunCli(dir, {"--check", "--details", "--html", c.page, "p.dat"});
+    SCOPED_TRACE(c.page);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, plain.out);
+    EXPECT_EQ(run.err, "simplex-cli: cannot write the page " + c.page + ": " + c.error + "\n");
+    EXPECT_EQ(ReadFile(dir.File("Tavq.tmp")), ReadFile(plainDir.File("Tavq.tmp")));
+  }
+}
+
+TEST(PageCliTest, OptionErrorsAndFilesThatCannotBeLoaded) {
+  TempDir dir;
+  const CliRun noName = RunCli(dir, {"--html"});
+  EXPECT_EQ(noName.status, 1);
+  EXPECT_EQ(noName.err.rfind("simplex-cli: --html needs the name of the page file\n", 0), 0u);
+  EXPECT_EQ(noName.out, "");
+
+  const CliRun missing = RunCli(dir, {"--html", "page.html", "missing.dat"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("page.html")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Tavq.tmp")));
+
+  const CliRun help = RunCli(dir, {"--help"});
+  EXPECT_NE(help.out.find("--html PAGE.html"), std::string::npos);
+}
+
+TEST(PageCliTest, LargestProblemsStayWithinTheMemoryBound) {
+  for (const int shape : {1, 2}) {
+    TempDir dir;
+    const lpfiles::ProblemShape& s = lpfiles::kLargestShapes[shape];
+    ASSERT_TRUE(lpfiles::WriteDataFile(dir.File("p.dat"),
+                                       lpfiles::MakeProblem(lpfiles::ProblemKind::Dense, s.G, s.E, s.L, s.N, 1)));
+    const CliRun run = RunCli(dir, {"--html", "page.html", "p.dat"});
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_LT(run.maxResidentKb, 16 * 1024);
+    const auto size = std::filesystem::file_size(dir.File("page.html"));
+    EXPECT_GT(size, 100000u);
+    std::printf("%s: peak memory %ld KB, page %ju bytes\n", s.name, run.maxResidentKb, static_cast<uintmax_t>(size));
+  }
+}
+
+}  // namespace
+}  // namespace simplex

@@ -35,7 +35,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: simplex-cli [--details] [--check] [--html PAGE.html] FILE\n"
+    "Usage: simplex-cli [--details] [--check] FILE\n"
     "Solves the linear program of the data file FILE by the two-phase revised simplex\n"
     "method, writes the trace file Tavq.tmp in the current directory and prints the\n"
     "results lines.\n"

@@ -150,7 +150,9 @@ TEST(SolveStepsTest, StopsAndPhases) {
     ASSERT_TRUE(record.Finished());
     EXPECT_EQ(record.End().outcome, c.outcome);
     EXPECT_EQ(record.PhaseOneEnd().has_value(), c.phaseOneEnded);
-    if (c.unboundedCol) EXPECT_EQ(record.End().unboundedCol, c.unboundedCol);
+    if (c.unboundedCol) {
+      EXPECT_EQ(record.End().unboundedCol, c.unboundedCol);
+    }
     EXPECT_TRUE(record.Plans().back().whole);
   }
 }

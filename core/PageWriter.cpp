@@ -144,7 +144,7 @@ PageWriter::~PageWriter() {
 }
 
 void PageWriter::Fail(int err) {
-  if (error_.empty()) error_ = InOutError::FromErrno(err).what();
+  if (error_.empty()) error_ = InOutError::FromErrno(err).what(), systemError_ = err;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   buffer_.clear();

@@ -46,6 +46,8 @@ class PageWriter : public StepSink {
   bool Failed() const { return !error_.empty(); }
   // The text of the error that stopped the writing, "" when none.
   const std::string& Error() const { return error_; }
+  // The errno behind that error.
+  int SystemError() const { return systemError_; }
   // Bytes written to the file so far.
   int64_t Written() const { return written_; }
   // The memory the writer holds, in bytes.
@@ -62,6 +64,7 @@ class PageWriter : public StepSink {
 
   int fd_ = -1;
   std::string error_;
+  int systemError_ = 0;
   std::string buffer_;
   int64_t written_ = 0;
   LoadedProblem problem_;

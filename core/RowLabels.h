@@ -28,11 +28,15 @@ class RowLabelRecorder : public LoadView {
   // labels[i - 1] for row i; shorter than M when the names file has fewer
   // lines, empty without a names file or before a load has ended.
   const std::vector<std::string>& Labels() const { return labels_; }
+  // The names file's line after the constraints' (the objective's label),
+  // "" when it has none.
+  const std::string& ObjectiveLabel() const { return objectiveLabel_; }
 
  private:
   LoadView& inner_;
   bool loaded_ = false;
   std::vector<std::string> labels_;
+  std::string objectiveLabel_;
 };
 
 }  // namespace simplex

@@ -56,6 +56,13 @@ void StepRecord::Replay(StepSink& sink) const {
   if (end_) sink.End(plans_.back(), *end_);
 }
 
+std::vector<PathPoint> StepRecord::Path() const {
+  std::vector<PathPoint> path;
+  path.reserve(plans_.size());
+  for (const PlanStep& p : plans_) path.push_back({p.plan, p.phaseOne, p.x1, p.x2});
+  return path;
+}
+
 size_t StepRecord::HeldBytes() const {
   size_t bytes = sizeof *this + Bytes(problem_.a) + Bytes(problem_.b) + Bytes(problem_.c) + Bytes(problem_.labels);
   for (const std::string& label : problem_.labels) bytes += label.capacity();

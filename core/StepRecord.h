@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "PlanePicture.h"
 #include "SolveSteps.h"
 
 namespace simplex {
@@ -35,6 +36,8 @@ class StepRecord : public StepSink {
   std::optional<size_t> PhaseOneEnd() const { return phaseOneEnd_; }
   Real80 PhaseOneSum() const { return phaseOneSum_; }
   const SolveEnd& End() const { return *end_; }
+  // The plans' points (X1, X2) in order, for the picture.
+  std::vector<PathPoint> Path() const;
   // The memory the record holds, in bytes.
   size_t HeldBytes() const;
 

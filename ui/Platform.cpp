@@ -16,6 +16,13 @@ Platform* current = &qtPlatform;
 
 }  // namespace
 
+std::optional<QString> Platform::SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                                              const QString& filter) {
+  const QString chosen = QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
 Platform& CurrentPlatform() { return *current; }
 
 void SetPlatform(Platform* platform) { current = platform ? platform : &qtPlatform; }

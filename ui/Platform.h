@@ -28,6 +28,11 @@ class Platform {
   virtual void MessageBox(QWidget* parent, const QString& text) = 0;
   // The open-file dialog; nothing when the user cancels.
   virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;
+  // The save-file dialog with a caption, a suggested name and a filter
+  // ("Страницы HTML (*.html)"); nothing when the user cancels. Not pure, so
+  // that a platform without its own answers shows the real dialog.
+  virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                                              const QString& filter);
   // Shows window modally and returns its result when the user closes it.
   virtual int ShowModal(QDialog& window) = 0;
   // Opens the help file at a numbered topic in the help viewer.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,7 +24,11 @@
 #include "ProblemStore.h"
 #include "ResultsMemo.h"
 #include "Sensitivity.h"
+#include "PictureWindow.h"
 #include "SensitivityWindow.h"
+#include "StepRecord.h"
+#include "StepRecorder.h"
+#include "StepsWindow.h"
 #include "SolutionCheck.h"
 #include "Solver.h"
 #include "StringGrid.h"
@@ -102,6 +107,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), loadView_(*this) {
   RunCommand(this, [this] { FormCreate(this); });
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::BuildMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -120,7 +127,15 @@ void TForm1::BuildMenu() {
   SensitivityItem = AnalysisMenu->addAction(QStringLiteral("Чувствительность"));
   SensitivityItem->setObjectName(QStringLiteral("SensitivityItem"));
   SensitivityItem->setEnabled(false);
+  StepsItem = AnalysisMenu->addAction(QStringLiteral("Ход решения"));
+  StepsItem->setObjectName(QStringLiteral("StepsItem"));
+  StepsItem->setEnabled(false);
+  PictureItem = AnalysisMenu->addAction(QStringLiteral("График"));
+  PictureItem->setObjectName(QStringLiteral("PictureItem"));
+  PictureItem->setEnabled(false);
 
+  connect(StepsItem, &QAction::triggered, this, Command(&TForm1::StepsClick, StepsItem));
+  connect(PictureItem, &QAction::triggered, this, Command(&TForm1::PictureClick, PictureItem));
   connect(N4, &QAction::triggered, this, Command(&TForm1::N4Click, N4));
   connect(SensitivityItem, &QAction::triggered, this, Command(&TForm1::SensitivityClick, SensitivityItem));
   connect(N7, &QAction::triggered, this, Command(&TForm1::N7Click, N7));
@@ -217,13 +232,27 @@ void TForm1::N4Click(QObject*) {
   BitBtn3->setEnabled(false);
   // A new problem has no optimum yet.
   SensitivityItem->setEnabled(false);
+  StepsItem->setEnabled(false);
+  PictureItem->setEnabled(false);
+  steps_.reset();
+  problemFile_ = QFileInfo(*chosen).fileName();
   simplex::Store.PrintDetails = CheckBox1->isChecked() ? 1 : 0;
   simplex::LoadProblemFile(path, labelRecorder_);
 }
 
 void TForm1::BitBtn2Click(QObject* sender) {
   simplex::Memo().Clear();
-  const simplex::SolveOutcome outcome = simplex::SolveSimplex();
+  // The steps are kept as the solve goes, for the windows of "Анализ".
+  auto steps = std::make_unique<simplex::StepRecord>();
+  std::vector<std::string> labels = labelRecorder_.Labels();
+  labels.resize(static_cast<size_t>(simplex::Store.M));
+  labels.push_back(labelRecorder_.ObjectiveLabel());
+  simplex::StepRecorder recorder(simplex::LoadedFromStore(problemFile_.toStdString(), labels), {steps.get()});
+  const simplex::SolveOutcome outcome = simplex::SolveSimplex(recorder);
+  steps_ = std::move(steps);
+  solveLines_ = static_cast<int>(MemoLines(*Results->Memo1).size());
+  StepsItem->setEnabled(true);
+  PictureItem->setEnabled(simplex::Store.N == 2);
   BitBtn2->setEnabled(false);
   N7Click(sender);
   // An infeasible or unbounded problem has no solution to check.
@@ -244,6 +273,19 @@ void TForm1::N2Click(QObject*) { CurrentPlatform().ShowModal(*Form2); }
 
 void TForm1::SensitivityClick(QObject*) {
   TSensitivity window(simplex::AnalyseOptimum(), labelRecorder_.Labels(), this);
+  CurrentPlatform().ShowModal(window);
+}
+
+void TForm1::StepsClick(QObject*) {
+  if (!steps_) return;
+  const QStringList lines = MemoLines(*Results->Memo1);
+  TSteps window(*steps_, lines.mid(solveLines_), this);
+  CurrentPlatform().ShowModal(window);
+}
+
+void TForm1::PictureClick(QObject*) {
+  if (!steps_ || steps_->Problem().N != 2) return;
+  TPicture window(*steps_, this);
   CurrentPlatform().ShowModal(window);
 }
 

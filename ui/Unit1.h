@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "LoadView.h"
 #include "RowLabels.h"
@@ -18,6 +19,10 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QStatusBar;
+
+namespace simplex {
+class StepRecord;
+}
 
 namespace simplex::ui {
 
@@ -66,6 +71,7 @@ class TForm1 : public QMainWindow {
  public:
   // Builds the window and runs FormCreate.
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   QMenuBar* MainMenu1;
   QMenu* N1;    // "Файл"
@@ -74,6 +80,8 @@ class TForm1 : public QMainWindow {
   QAction* N2;  // "Подсказка"
   QMenu* AnalysisMenu;       // "Анализ"
   QAction* SensitivityItem;  // "Чувствительность": on after a solve that reached an optimum
+  QAction* StepsItem;        // "Ход решения": on after a finished solve
+  QAction* PictureItem;      // "График": on after a finished solve of a problem with N = 2
   QLabel* Label2;
   QLabel* Label3;
   QLabel* Label4;
@@ -102,6 +110,9 @@ class TForm1 : public QMainWindow {
   void N2Click(QObject* sender);
   // The sensitivity window over the optimum in the store.
   void SensitivityClick(QObject* sender);
+  // The steps of the last solve, and its picture.
+  void StepsClick(QObject* sender);
+  void PictureClick(QObject* sender);
   // F1: the help file at topic 1.
   void ShowHelpTopic(QObject* sender);
 
@@ -118,6 +129,11 @@ class TForm1 : public QMainWindow {
   // Keeps the names file's labels on their way to the grid, for the
   // analysis windows.
   simplex::RowLabelRecorder labelRecorder_{loadView_};
+  // The data file of the problem in the store, and the steps of its solve
+  // (none before a solve has finished).
+  QString problemFile_;
+  std::unique_ptr<simplex::StepRecord> steps_;
+  int solveLines_ = 0;  // results lines the solve wrote; the check's follow
 };
 
 }  // namespace simplex::ui

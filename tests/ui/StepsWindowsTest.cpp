@@ -1,0 +1,205 @@
+// The menu items "Анализ" -> "Ход решения" and "График" and their windows:
+// when the items may be used, the plans and their marks as a user sees
+// them, and the page and the pictures they save.
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "PictureWindow.h"
+#include "StepsWindow.h"
+#include "UiTestSupport.h"
+#include "Unit1.h"
+
+using namespace simplex::ui;
+using namespace simplex::ui::testing;
+
+namespace {
+
+// The scripted platform that also answers the save dialogs.
+class SavingPlatform : public ScriptedPlatform {
+ public:
+  std::optional<QString> SaveFileName(QWidget*, const QString& caption, const QString& suggested,
+                                      const QString&) override {
+    saveAsked << caption + u'|' + suggested;
+    if (saveAnswers.isEmpty()) return std::nullopt;
+    return saveAnswers.takeFirst();
+  }
+  QStringList saveAnswers;
+  QStringList saveAsked;
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The page of example1 that simplex-cli --check --html writes, kept by the
+// page tests.
+QByteArray ExpectedPage() { return ReadAll(QStringLiteral(SIMPLEX_PAGES_DIR "/example1.html")); }
+
+const QColor kEnter(0xd7, 0xec, 0xd2);
+const QColor kLeave(0xfd, 0xe3, 0xcf);
+const QColor kPivot(0xe2, 0x5b, 0x26);
+
+}  // namespace
+
+class StepsWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    platform_ = new SavingPlatform;
+    folder_ = new WorkFolder({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
+                              QStringLiteral("transport.dat"), QStringLiteral("infeasible.dat"),
+                              QStringLiteral("Tavik.txt")});
+    StartForms();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+  }
+
+  void cleanup() {
+    QCOMPARE(platform_->unexpectedDialogs, 0);
+    EndForms();
+    delete folder_;
+    delete platform_;
+  }
+
+  void theItemsFollowInTheMenuAndAreOnAfterAFinishedSolve() {
+    const QList<QAction*> items = Form1->AnalysisMenu->actions();
+    const qsizetype steps = items.indexOf(Form1->StepsItem);
+    QVERIFY(steps > items.indexOf(Form1->SensitivityItem));
+    QCOMPARE(items.indexOf(Form1->PictureItem), steps + 1);
+    QCOMPARE(Form1->StepsItem->text(), QStringLiteral("Ход решения"));
+    QCOMPARE(Form1->PictureItem->text(), QStringLiteral("График"));
+
+    const struct {
+      QString file;
+      bool picture;
+    } cases[] = {{"example1.dat", true}, {"transport.dat", false}, {"infeasible.dat", true}};
+    for (const auto& c : cases) {
+      QVERIFY(!Form1->StepsItem->isEnabled());
+      platform_->openAnswers << c.file;
+      Form1->N4->trigger();
+      QVERIFY(!Form1->StepsItem->isEnabled());
+      QVERIFY(!Form1->PictureItem->isEnabled());
+      QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+      QVERIFY2(Form1->StepsItem->isEnabled(), qPrintable(c.file));
+      QCOMPARE(Form1->PictureItem->isEnabled(), c.picture);
+      // A new load turns both off.
+      platform_->openAnswers << c.file;
+      Form1->N4->trigger();
+      QVERIFY(!Form1->StepsItem->isEnabled());
+      QVERIFY(!Form1->PictureItem->isEnabled());
+    }
+    const qsizetype shown = platform_->shown.size();
+    Form1->PictureItem->trigger();
+    Form1->StepsItem->trigger();
+    QCOMPARE(platform_->shown.size(), shown);
+  }
+
+  void theStepsWindowMarksThePivotAndSavesThePage() {
+    platform_->openAnswers << QStringLiteral("example1.dat");
+    Form1->N4->trigger();
+    QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(Form1->BitBtn3, Qt::LeftButton);  // the check goes onto the page too
+    bool seen = false;
+    platform_->whileModal = [&](QDialog& window) {
+      auto* steps = qobject_cast<TSteps*>(&window);
+      if (!steps) return;
+      seen = true;
+      QCOMPARE(steps->windowTitle(), QStringLiteral("Ход решения"));
+      // Plans 0, 1 and 2 of phase 1 and 2, then the optimum, plan 4.
+      QCOMPARE(steps->PlanList->count(), 4);
+      QCOMPARE(steps->PlanList->item(0)->text(), QStringLiteral("План 0 (этап 1): X1 вводится, X6 выводится"));
+      QVERIFY(steps->PlanList->item(2)->text().startsWith(QStringLiteral("— этап 1 завершен —\nПлан 2 (этап 2)")));
+      QCOMPARE(steps->PlanList->item(3)->text(), QStringLiteral("План 4 (этап 2): оптимум"));
+
+      steps->PlanList->setCurrentRow(0);
+      QTableWidget& table = *steps->PlanTable;
+      QCOMPARE(table.rowCount(), 5);      // three rows and both objective rows
+      QCOMPARE(table.columnCount(), 8);   // row, basis, value, 3 of the inverse, entering column, quotient
+      QCOMPARE(table.item(1, 0)->text(), QStringLiteral("2 — Равенство переменных"));
+      QCOMPARE(table.item(1, 1)->text(), QStringLiteral("X6"));
+      QCOMPARE(table.item(1, 6)->text(), QStringLiteral("1.00"));
+      QCOMPARE(table.item(1, 6)->background().color(), kPivot);
+      QCOMPARE(table.item(1, 2)->background().color(), kLeave);
+      QCOMPARE(table.item(0, 6)->background().color(), kEnter);
+      QCOMPARE(table.item(0, 7)->text(), QStringLiteral("1.00"));
+      QCOMPARE(table.item(2, 7)->text(), QStringLiteral("4.00"));
+      QCOMPARE(table.item(4, 0)->text(), QStringLiteral("Искусственная функция"));
+      QCOMPARE(steps->CostTable->item(0, 0)->background().color(), kEnter);
+      QCOMPARE(steps->CostTable->item(0, 0)->text(), QStringLiteral("-2.00"));
+      QVERIFY(steps->PlanSummary->text().contains(QStringLiteral("выводится X6 из условия 2 («Равенство переменных»)")));
+
+      steps->PlanList->setCurrentRow(3);
+      QCOMPARE(table.columnCount(), 6);   // no entering column at the optimum
+      QCOMPARE(table.rowCount(), 4);
+      QCOMPARE(table.item(0, 2)->toolTip(), QStringLiteral("1.3333333333333333333"));
+
+      // The saved page is the page of simplex-cli --check --html.
+      const QString page = folder_->Path(QStringLiteral("saved.html"));
+      platform_->saveAnswers << page;
+      QTest::mouseClick(steps->SaveButton, Qt::LeftButton);
+      QCOMPARE(platform_->saveAsked.last(), QStringLiteral("Сохранить страницу|example1.html"));
+      QCOMPARE(ReadAll(page), ExpectedPage());
+      // A file that cannot be written: the error box, the window stays.
+      platform_->saveAnswers << folder_->Path(QStringLiteral("missing/saved.html"));
+      QTest::mouseClick(steps->SaveButton, Qt::LeftButton);
+      QCOMPARE(platform_->errors, QStringList{QStringLiteral("I/O error 2.")});
+      platform_->errors.clear();
+      // A cancelled dialog writes nothing.
+      QTest::mouseClick(steps->SaveButton, Qt::LeftButton);
+      QVERIFY(platform_->errors.isEmpty());
+    };
+    Form1->StepsItem->trigger();
+    QVERIFY(seen);
+  }
+
+  void thePictureWindowShowsAndSavesThePicture() {
+    platform_->openAnswers << QStringLiteral("example1.dat");
+    Form1->N4->trigger();
+    QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+    bool seen = false;
+    platform_->whileModal = [&](QDialog& window) {
+      auto* picture = qobject_cast<TPicture*>(&window);
+      if (!picture) return;
+      seen = true;
+      QCOMPARE(picture->windowTitle(), QStringLiteral("График"));
+      QVERIFY(picture->Picture->renderer()->isValid());
+      // The same picture as on the page.
+      const QByteArray page = ExpectedPage();
+      const qsizetype from = page.indexOf("<svg"), to = page.indexOf("</svg>\n") + 7;
+      QCOMPARE(picture->Svg(), page.mid(from, to - from));
+
+      const QString svg = folder_->Path(QStringLiteral("picture.svg"));
+      const QString png = folder_->Path(QStringLiteral("picture.png"));
+      platform_->saveAnswers << svg << png;
+      QTest::mouseClick(picture->SaveSvgButton, Qt::LeftButton);
+      QTest::mouseClick(picture->SavePngButton, Qt::LeftButton);
+      QCOMPARE(platform_->saveAsked, (QStringList{QStringLiteral("Сохранить рисунок|example1.svg"),
+                                                   QStringLiteral("Сохранить рисунок|example1.png")}));
+      QCOMPARE(ReadAll(svg), picture->Svg());
+      const QImage image(png);
+      QCOMPARE(image.size(), QSvgRenderer(picture->Svg()).defaultSize() * 2);
+      platform_->saveAnswers << QStringLiteral("/dev/full");
+      QTest::mouseClick(picture->SavePngButton, Qt::LeftButton);
+      QCOMPARE(platform_->errors, QStringList{QStringLiteral("I/O error 28.")});
+      platform_->errors.clear();
+    };
+    Form1->PictureItem->trigger();
+    QVERIFY(seen);
+  }
+
+ private:
+  SavingPlatform* platform_ = nullptr;
+  WorkFolder* folder_ = nullptr;
+};
+
+QTEST_MAIN(StepsWindowsTest)
+#include "StepsWindowsTest.moc"

@@ -1,0 +1,88 @@
+#include "PictureWindow.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QVBoxLayout>
+
+#include "FileOutput.h"
+#include "Platform.h"
+#include "PlanePicture.h"
+#include "StepRecord.h"
+
+namespace simplex::ui {
+namespace {
+
+void Save(const QString& path, const QByteArray& bytes) {
+  WriteWholeFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+}  // namespace
+
+TPicture::TPicture(const StepRecord& record, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Picture"));
+  setWindowTitle(QStringLiteral("График"));
+  const std::string svg = DrawPlanePicture(record.Problem(), record.Path(), record.End());
+  svg_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+  stem_ = QFileInfo(QString::fromStdString(record.Problem().source)).completeBaseName();
+
+  Picture = new QSvgWidget(this);
+  Picture->setObjectName(QStringLiteral("PictureView"));
+  Picture->load(svg_);
+  const QSize size = Picture->renderer()->defaultSize();
+  Picture->setMinimumSize(size.width() * 3 / 4, size.height() * 3 / 4);
+  SaveSvgButton = new QPushButton(QStringLiteral("Сохранить SVG…"), this);
+  SaveSvgButton->setObjectName(QStringLiteral("SaveSvgButton"));
+  SavePngButton = new QPushButton(QStringLiteral("Сохранить PNG…"), this);
+  SavePngButton->setObjectName(QStringLiteral("SavePngButton"));
+  CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+  CloseButton->setObjectName(QStringLiteral("CloseButton"));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(SaveSvgButton);
+  buttons->addWidget(SavePngButton);
+  buttons->addStretch(1);
+  buttons->addWidget(CloseButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Picture, 1);
+  layout->addLayout(buttons);
+  resize(size.width() + 24, size.height() + 64);
+
+  connect(SaveSvgButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SaveSvg(); }); });
+  connect(SavePngButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SavePng(); }); });
+  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QByteArray TPicture::Png() const {
+  QSvgRenderer renderer(svg_);
+  QImage image(renderer.defaultSize() * 2, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+void TPicture::SaveSvg() {
+  const std::optional<QString> path = CurrentPlatform().SaveFileName(
+      this, QStringLiteral("Сохранить рисунок"), stem_ + QStringLiteral(".svg"), QStringLiteral("Рисунки SVG (*.svg)"));
+  if (path) Save(*path, svg_);
+}
+
+void TPicture::SavePng() {
+  const std::optional<QString> path = CurrentPlatform().SaveFileName(
+      this, QStringLiteral("Сохранить рисунок"), stem_ + QStringLiteral(".png"), QStringLiteral("Рисунки PNG (*.png)"));
+  if (path) Save(*path, Png());
+}
+
+}  // namespace simplex::ui

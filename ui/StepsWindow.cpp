@@ -1,0 +1,254 @@
+#include "StepsWindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Errors.h"
+#include "MarkupText.h"
+#include "NumberFormat.h"
+#include "PageWriter.h"
+#include "Platform.h"
+#include "Solver.h"
+#include "StepRecord.h"
+
+namespace simplex::ui {
+namespace {
+
+const QColor kEnter(0xd7, 0xec, 0xd2);
+const QColor kLeave(0xfd, 0xe3, 0xcf);
+const QColor kPivot(0xe2, 0x5b, 0x26);
+const QColor kObjective(0xf2, 0xf2, 0xf2);
+
+QString Text(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Column(int j) { return QStringLiteral("X%1").arg(j); }
+
+// A number as the trace writes it, the full value in the tooltip.
+QTableWidgetItem* Number(Real80 x, int decimals = 2) {
+  auto* item = new QTableWidgetItem(Text(FormatFixed(x, 0, decimals)));
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  item->setToolTip(Text(FullValue(x)));
+  return item;
+}
+
+QTableWidgetItem* Plain(const QString& text) { return new QTableWidgetItem(text); }
+
+// The line of the plan list.
+QString ListLine(const PlanStep& p, bool last, const SolveEnd* end) {
+  QString line = QStringLiteral("План %1 (этап %2)").arg(p.plan).arg(p.phaseOne ? 1 : 2);
+  if (!last) {
+    line += QStringLiteral(": %1 вводится, %2 выводится").arg(Column(p.enterCol), Column(p.leavingCol));
+    if (!p.ties.empty()) line += QStringLiteral(", вырождение");
+    return line;
+  }
+  switch (end->outcome) {
+    case SolveOutcome::Optimum: return line + QStringLiteral(": оптимум");
+    case SolveOutcome::Infeasible: return line + QStringLiteral(": нет допустимого решения");
+    case SolveOutcome::Unbounded: return line + QStringLiteral(": %1 не ограничена").arg(Column(p.enterCol));
+  }
+  return line;
+}
+
+QString Summary(const PlanStep& p, const LoadedProblem& problem, int64_t cellsPerTable) {
+  QString text;
+  if (p.enterCol != 0 && p.leaveRow != 0) {
+    text = QStringLiteral("Вводится %1 (оценка %2), выводится %3 из условия %4")
+               .arg(Column(p.enterCol), Text(FormatFixed(p.enterCost, 0, 2)), Column(p.leavingCol))
+               .arg(p.leaveRow);
+    const std::string& label = problem.Label(p.leaveRow);
+    if (!label.empty()) text += QStringLiteral(" («%1»)").arg(Text(label));
+    text += QStringLiteral("; ведущий элемент %1, отношение %2. Следующий план — %3.")
+                .arg(Text(FormatFixed(p.pivotValue, 0, 2)), Text(FormatFixed(p.ratio, 0, 2)))
+                .arg(p.pass);
+  } else if (p.enterCol != 0) {
+    text = QStringLiteral("Вводится %1 (оценка %2), но ни одно условие не ограничивает его рост.")
+               .arg(Column(p.enterCol), Text(FormatFixed(p.enterCost, 0, 2)));
+  } else {
+    text = p.phaseOne ? QStringLiteral("Ни одна оценка не меньше минус точности: этап 1 закончен.")
+                      : QStringLiteral("Ни одна оценка не меньше минус точности: план оптимален.");
+  }
+  for (size_t k = 0; k < p.ties.size(); ++k) {
+    QStringList rows;
+    for (const int32_t r : p.ties[k]) rows << QString::number(r);
+    text += QStringLiteral("\nВырождение на стадии %1: условия %2.").arg(k).arg(rows.join(QStringLiteral(", ")));
+  }
+  if (!p.ties.empty()) text += QStringLiteral(" Решено на стадии %1.").arg(p.ties.size());
+  if (!p.whole) {
+    text += QStringLiteral("\nПолная таблица этого плана не показывается: таблица задачи велика (%1 чисел), "
+                           "полностью показаны первый и последний планы.")
+                .arg(cellsPerTable);
+  }
+  return text;
+}
+
+}  // namespace
+
+TSteps::TSteps(const StepRecord& record, const QStringList& checkLines, QWidget* parent)
+    : QDialog(parent), record_(record), checkLines_(checkLines) {
+  setObjectName(QStringLiteral("Steps"));
+  setWindowTitle(QStringLiteral("Ход решения"));
+  resize(980, 600);
+
+  PlanList = new QListWidget(this);
+  PlanList->setObjectName(QStringLiteral("PlanList"));
+  PlanSummary = new QLabel(this);
+  PlanSummary->setObjectName(QStringLiteral("PlanSummary"));
+  PlanSummary->setWordWrap(true);
+  PlanSummary->setTextFormat(Qt::PlainText);
+  PlanSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  CostTable = new QTableWidget(this);
+  CostTable->setObjectName(QStringLiteral("CostTable"));
+  CostTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  CostTable->verticalHeader()->setVisible(false);
+  CostTable->setFixedHeight(62);
+  PlanTable = new QTableWidget(this);
+  PlanTable->setObjectName(QStringLiteral("PlanTable"));
+  PlanTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  PlanTable->verticalHeader()->setVisible(false);
+  SaveButton = new QPushButton(QStringLiteral("Сохранить страницу HTML…"), this);
+  SaveButton->setObjectName(QStringLiteral("SaveButton"));
+  CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+  CloseButton->setObjectName(QStringLiteral("CloseButton"));
+
+  auto* right = new QWidget(this);
+  auto* rightLayout = new QVBoxLayout(right);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
+  rightLayout->addWidget(PlanSummary);
+  rightLayout->addWidget(new QLabel(QStringLiteral("Оценки столбцов:"), right));
+  rightLayout->addWidget(CostTable);
+  rightLayout->addWidget(PlanTable, 1);
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(PlanList);
+  splitter->addWidget(right);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({300, 680});
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(SaveButton);
+  buttons->addStretch(1);
+  buttons->addWidget(CloseButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(splitter, 1);
+  layout->addLayout(buttons);
+
+  const auto& plans = record_.Plans();
+  for (size_t k = 0; k < plans.size(); ++k) {
+    const bool last = record_.Finished() && k + 1 == plans.size();
+    QString line = ListLine(plans[k], last, last ? &record_.End() : nullptr);
+    if (record_.PhaseOneEnd() && *record_.PhaseOneEnd() == k) line = QStringLiteral("— этап 1 завершен —\n") + line;
+    PlanList->addItem(line);
+  }
+  if (record_.DroppedPlans() > 0) {
+    auto* item = new QListWidgetItem(QStringLiteral("… ещё %1 планов не сохранено").arg(record_.DroppedPlans()));
+    item->setFlags(Qt::NoItemFlags);
+    PlanList->insertItem(PlanList->count() - 1, item);
+  }
+  connect(PlanList, &QListWidget::currentRowChanged, this, [this](int row) {
+    const int dropped = static_cast<int>(record_.DroppedPlans() > 0);
+    const int count = static_cast<int>(record_.Plans().size());
+    if (row == count - 1 + dropped && dropped) row = count - 1;
+    ShowPlan(row);
+  });
+  connect(SaveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SavePage(); }); });
+  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+  if (!plans.empty()) PlanList->setCurrentRow(0);
+}
+
+void TSteps::ShowPlan(int index) {
+  const auto& plans = record_.Plans();
+  if (index < 0 || static_cast<size_t>(index) >= plans.size()) return;
+  const PlanStep& p = plans[static_cast<size_t>(index)];
+  const LoadedProblem& problem = record_.Problem();
+  PlanSummary->setText(Summary(p, problem, record_.Rule().cellsPerTable));
+
+  CostTable->clear();
+  PlanTable->clear();
+  CostTable->setRowCount(0);
+  PlanTable->setRowCount(0);
+  if (!p.whole) {
+    CostTable->setColumnCount(0);
+    PlanTable->setColumnCount(0);
+    return;
+  }
+  CostTable->setColumnCount(p.columns);
+  CostTable->setRowCount(1);
+  for (int j = 1; j <= p.columns; ++j) {
+    CostTable->setHorizontalHeaderItem(j - 1, Plain(QStringLiteral("C%1").arg(j)));
+    QTableWidgetItem* item = Number(p.reducedCosts[static_cast<size_t>(j) - 1]);
+    if (j == p.enterCol) item->setBackground(kEnter);
+    CostTable->setItem(0, j - 1, item);
+  }
+  CostTable->resizeColumnsToContents();
+
+  const bool pivot = !p.pivotColumn.empty();
+  const int columns = 3 + p.m + (pivot ? 2 : 0);
+  PlanTable->setColumnCount(columns);
+  PlanTable->setRowCount(p.rows);
+  QStringList headers = {QStringLiteral("Условие"), QStringLiteral("Базис"), QStringLiteral("Значение")};
+  for (int k = 1; k <= p.m; ++k) headers << QStringLiteral("Обр. %1").arg(k);
+  if (pivot) headers << QStringLiteral("Ведущий %1").arg(Column(p.enterCol)) << QStringLiteral("Отношение");
+  PlanTable->setHorizontalHeaderLabels(headers);
+  for (int i = 1; i <= p.rows; ++i) {
+    const bool objective = i > p.m;
+    QString label;
+    if (objective) {
+      label = i == p.m + 1 ? QStringLiteral("Целевая функция") : QStringLiteral("Искусственная функция");
+    } else {
+      label = QString::number(i);
+      if (!problem.Label(i).empty()) label += QStringLiteral(" — ") + Text(problem.Label(i));
+    }
+    PlanTable->setItem(i - 1, 0, Plain(label));
+    PlanTable->setItem(i - 1, 1, Plain(objective ? QString() : Column(p.basis[static_cast<size_t>(i) - 1])));
+    for (int k = 0; k <= p.m; ++k) PlanTable->setItem(i - 1, 2 + k, Number(p.Table(i, k)));
+    if (pivot) {
+      QTableWidgetItem* entry = Number(p.pivotColumn[static_cast<size_t>(i) - 1]);
+      entry->setBackground(kEnter);
+      PlanTable->setItem(i - 1, 3 + p.m, entry);
+      const bool admitted = !objective && p.admitted[static_cast<size_t>(i) - 1];
+      PlanTable->setItem(i - 1, 4 + p.m,
+                         admitted ? Number(p.quotients[static_cast<size_t>(i) - 1]) : Plain(QStringLiteral("—")));
+    }
+    const QColor row = objective ? kObjective : i == p.leaveRow ? kLeave : QColor();
+    if (row.isValid()) {
+      for (int c = 0; c < columns; ++c) {
+        if (pivot && c == 3 + p.m && !objective) continue;
+        if (QTableWidgetItem* item = PlanTable->item(i - 1, c)) item->setBackground(row);
+      }
+    }
+    if (pivot && i == p.leaveRow) {
+      QTableWidgetItem* item = PlanTable->item(i - 1, 3 + p.m);
+      item->setBackground(kPivot);
+      item->setForeground(Qt::white);
+      QFont font = item->font();
+      font.setBold(true);
+      item->setFont(font);
+    }
+  }
+  PlanTable->resizeColumnsToContents();
+  PlanTable->setColumnWidth(0, std::min(PlanTable->columnWidth(0), 240));
+}
+
+void TSteps::WritePage(const QString& path) const {
+  PageWriter page(QFile::encodeName(path).toStdString());
+  record_.Replay(page);
+  std::vector<std::string> lines;
+  for (const QString& line : checkLines_) lines.push_back(line.toStdString());
+  page.Finish(lines);
+  if (page.Failed()) throw InOutError::FromErrno(page.SystemError());
+}
+
+void TSteps::SavePage() {
+  const QString stem = QFileInfo(Text(record_.Problem().source)).completeBaseName();
+  const std::optional<QString> path =
+      CurrentPlatform().SaveFileName(this, QStringLiteral("Сохранить страницу"), stem + QStringLiteral(".html"),
+                                     QStringLiteral("Страницы HTML (*.html)"));
+  if (path) WritePage(*path);
+}
+
+}  // namespace simplex::ui

@@ -1,0 +1,49 @@
+// The window of the menu item "Анализ" -> "Ход решения": the plans of the
+// last solve in a list, the chosen plan's table beside it with the entering
+// column, the leaving row and the pivot marked, and a button that saves the
+// page of the solve as an HTML file.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace simplex {
+class StepRecord;
+}
+
+namespace simplex::ui {
+
+class TSteps : public QDialog {
+  Q_OBJECT
+
+ public:
+  // checkLines: the check's lines in the results window (none when it was
+  // not run), for the saved page. The record must outlive the window.
+  TSteps(const StepRecord& record, const QStringList& checkLines, QWidget* parent = nullptr);
+
+  QListWidget* PlanList;
+  QLabel* PlanSummary;
+  QTableWidget* CostTable;
+  QTableWidget* PlanTable;
+  QPushButton* SaveButton;
+  QPushButton* CloseButton;
+
+  // Shows plan number `index` of the record's plans.
+  void ShowPlan(int index);
+  // Asks for a file name and writes the page there; a file that cannot be
+  // written raises an InOutError.
+  void SavePage();
+  // Writes the page to path (an InOutError when it cannot).
+  void WritePage(const QString& path) const;
+
+ private:
+  const StepRecord& record_;
+  QStringList checkLines_;
+};
+
+}  // namespace simplex::ui

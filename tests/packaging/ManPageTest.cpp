@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "ManPage.h"
@@ -21,6 +22,8 @@ struct Case {
   std::string help;
   std::string page;  // after kHead
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class ManPageTest : public ::testing::TestWithParam<Case> {};
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "TestSupport.h"
@@ -36,6 +37,8 @@ struct Program {
   const char* name;
   const char* path;
 };
+
+void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 
 class ProgramsTest : public ::testing::TestWithParam<Program> {};
 

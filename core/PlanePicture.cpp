@@ -244,6 +244,19 @@ std::string Points(const Screen& s, const std::vector<Vec>& polygon) {
   return text;
 }
 
+// A line from (x1, y1) to (x2, y2) with an arrowhead at its end, drawn as
+// a polygon (markers are not understood by every SVG renderer).
+void Arrow(std::string& svg, const char* cls, double x1, double y1, double x2, double y2) {
+  svg += "<line class=\"" + std::string(cls) + "\" x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) +
+         "\" y2=\"" + Px(y2) + "\"/>\n";
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  if (!(len > 0)) return;
+  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+  const double bx = x2 - 11 * ux, by = y2 - 11 * uy;
+  svg += "<polygon class=\"head\" points=\"" + Px(x2) + "," + Px(y2) + " " + Px(bx - 5 * uy) + "," + Px(by + 5 * ux) +
+         " " + Px(bx + 5 * uy) + "," + Px(by - 5 * ux) + "\"/>\n";
+}
+
 // "0,1,2" for the plans standing at one point; runs of three or more as
 // "3–7".
 std::string PlanNumbers(const std::vector<int>& plans) {
@@ -282,6 +295,7 @@ constexpr const char* kStyle =
     ".visit1 { fill: #888; }\n"
     ".optimum { fill: #c0392b; }\n"
     ".ray { stroke: #c0392b; stroke-width: 2.2; fill: none; }\n"
+    ".head { fill: #c0392b; stroke: none; }\n"
     ".plan { font-size: 11px; font-weight: bold; }\n"
     ".verdict { font-size: 15px; font-weight: bold; fill: #c0392b; }\n"
     ".title { font-size: 14px; font-weight: bold; }\n"
@@ -382,11 +396,9 @@ std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<Pat
          "\" viewBox=\"0 0 " + Px(kWidth) + " " + Px(height) + "\">\n";
   svg += "<title>Область допустимых решений и путь метода</title>\n";
   svg += kStyle;
-  svg += "<defs><marker id=\"simplex-arrow\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"8\" "
-         "markerHeight=\"8\" orient=\"auto\"><path d=\"M0,0 L10,5 L0,10 z\" fill=\"#c0392b\"/></marker>"
-         "<clipPath id=\"simplex-plot\"><rect x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop) + "\" width=\"" + Px(kSize) +
+  svg += "<defs><clipPath id=\"simplex-plot\"><rect x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop) + "\" width=\"" + Px(kSize) +
          "\" height=\"" + Px(kSize) + "\"/></clipPath></defs>\n";
-  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+  svg += "<rect width=\"" + Px(kWidth) + "\" height=\"" + Px(height) + "\" fill=\"#fff\"/>\n";
   svg += "<text class=\"title\" x=\"" + Px(kLeft) + "\" y=\"24\">Область допустимых решений и путь метода</text>\n";
   svg += "<rect class=\"frame\" x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop) + "\" width=\"" + Px(kSize) + "\" height=\"" +
          Px(kSize) + "\"/>\n";
@@ -460,10 +472,9 @@ std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<Pat
       // A small step along (nx, ny) on screen, back in the problem's terms.
       const double ux = nx * (frame.x1 - frame.x0), uy = -ny * (frame.y1 - frame.y0);
       if (c1 * ux + c2 * uy > 0) nx = -nx, ny = -ny;
-      arrow += "<line class=\"arrow\" marker-end=\"url(#simplex-arrow)\" x1=\"" + Px(rx) + "\" y1=\"" + Px(ry) +
-                   "\" x2=\"" + Px(rx + 46 * nx) + "\" y2=\"" + Px(ry + 46 * ny) + "\"/>\n";
-      arrow += "<text x=\"" + Px(rx + 52 * nx + 4) + "\" y=\"" + Px(ry + 52 * ny + 4) +
-                   "\" fill=\"#c0392b\">Z убывает</text>\n";
+      Arrow(arrow, "arrow", rx, ry, rx + 46 * nx, ry + 46 * ny);
+      arrow += "<text x=\"" + Px(rx + 54 * nx) + "\" y=\"" + Px(ry + 54 * ny + 4) + "\" text-anchor=\"" +
+               (nx >= 0 ? "start" : "end") + "\" fill=\"#c0392b\">Z убывает</text>\n";
     }
   }
   svg += objective;
@@ -477,8 +488,7 @@ std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<Pat
     if (ClipLine(along, frame, from, to)) {
       // The end of the clipped line that lies ahead along the ray.
       const Vec ahead = (to.x - p.x) * rx + (to.y - p.y) * ry >= (from.x - p.x) * rx + (from.y - p.y) * ry ? to : from;
-      svg += "<line class=\"ray\" marker-end=\"url(#simplex-arrow)\" x1=\"" + Px(s.X(p.x)) + "\" y1=\"" + Px(s.Y(p.y)) +
-             "\" x2=\"" + Px(s.X(ahead.x)) + "\" y2=\"" + Px(s.Y(ahead.y)) + "\"/>\n";
+      Arrow(svg, "ray", s.X(p.x), s.Y(p.y), s.X(ahead.x), s.Y(ahead.y));
     }
   }
 

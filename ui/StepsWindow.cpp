@@ -26,6 +26,7 @@ const QColor kEnter(0xd7, 0xec, 0xd2);
 const QColor kLeave(0xfd, 0xe3, 0xcf);
 const QColor kPivot(0xe2, 0x5b, 0x26);
 const QColor kObjective(0xf2, 0xf2, 0xf2);
+const QColor kTie(0xff, 0xf0, 0xb3);
 
 QString Text(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString Column(int j) { return QStringLiteral("X%1").arg(j); }
@@ -98,6 +99,7 @@ TSteps::TSteps(const StepRecord& record, const QStringList& checkLines, QWidget*
 
   PlanList = new QListWidget(this);
   PlanList->setObjectName(QStringLiteral("PlanList"));
+  PlanList->setWordWrap(true);
   PlanSummary = new QLabel(this);
   PlanSummary->setObjectName(QStringLiteral("PlanSummary"));
   PlanSummary->setWordWrap(true);
@@ -143,6 +145,7 @@ TSteps::TSteps(const StepRecord& record, const QStringList& checkLines, QWidget*
     QString line = ListLine(plans[k], last, last ? &record_.End() : nullptr);
     if (record_.PhaseOneEnd() && *record_.PhaseOneEnd() == k) line = QStringLiteral("— этап 1 завершен —\n") + line;
     PlanList->addItem(line);
+    PlanList->item(PlanList->count() - 1)->setToolTip(line);
   }
   if (record_.DroppedPlans() > 0) {
     auto* item = new QListWidgetItem(QStringLiteral("… ещё %1 планов не сохранено").arg(record_.DroppedPlans()));
@@ -187,6 +190,10 @@ void TSteps::ShowPlan(int index) {
   CostTable->resizeColumnsToContents();
 
   const bool pivot = !p.pivotColumn.empty();
+  std::vector<bool> tied(static_cast<size_t>(p.m) + 1, false);
+  for (const auto& stage : p.ties) {
+    for (const int32_t r : stage) tied[static_cast<size_t>(r)] = true;
+  }
   const int columns = 3 + p.m + (pivot ? 2 : 0);
   PlanTable->setColumnCount(columns);
   PlanTable->setRowCount(p.rows);
@@ -211,13 +218,18 @@ void TSteps::ShowPlan(int index) {
       entry->setBackground(kEnter);
       PlanTable->setItem(i - 1, 3 + p.m, entry);
       const bool admitted = !objective && p.admitted[static_cast<size_t>(i) - 1];
-      PlanTable->setItem(i - 1, 4 + p.m,
-                         admitted ? Number(p.quotients[static_cast<size_t>(i) - 1]) : Plain(QStringLiteral("—")));
+      QTableWidgetItem* quotient = admitted ? Number(p.quotients[static_cast<size_t>(i) - 1]) : Plain(QStringLiteral("—"));
+      if (!objective && tied[static_cast<size_t>(i)]) {
+        // Rows tied in the ratio test: the stages in the summary decide.
+        quotient->setBackground(kTie);
+        quotient->setToolTip(quotient->toolTip() + QStringLiteral(" — равное отношение (вырождение)"));
+      }
+      PlanTable->setItem(i - 1, 4 + p.m, quotient);
     }
     const QColor row = objective ? kObjective : i == p.leaveRow ? kLeave : QColor();
     if (row.isValid()) {
       for (int c = 0; c < columns; ++c) {
-        if (pivot && c == 3 + p.m && !objective) continue;
+        if (pivot && c >= 3 + p.m && !objective) continue;
         if (QTableWidgetItem* item = PlanTable->item(i - 1, c)) item->setBackground(row);
       }
     }

@@ -53,12 +53,20 @@ std::vector<std::pair<double, double>> RegionPoints(const std::string& svg) {
   QXmlStreamReader reader(QByteArray::fromStdString(svg));
   while (!reader.atEnd()) {
     if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"polygon") continue;
+    if (!reader.attributes().value("class").startsWith(u"region")) continue;
     for (const QString& pair : reader.attributes().value("points").toString().split(' ')) {
       const QStringList xy = pair.split(',');
       points.push_back({xy[0].toDouble(), xy[1].toDouble()});
     }
   }
   return points;
+}
+
+// The number of region polygons (arrowheads are polygons too).
+int RegionCount(const std::string& svg) {
+  int n = 0;
+  for (size_t at = svg.find("<polygon class=\"region"); at != std::string::npos; at = svg.find("<polygon class=\"region", at + 1)) ++n;
+  return n;
 }
 
 // The plot spans 70..550 across and 44..524 down.
@@ -108,7 +116,7 @@ TEST(PlanePictureTest, KindsOfRegion) {
   for (const auto& c : cases) {
     const std::string svg = DrawPlanePicture(Problem(c.rows, c.c1, c.c2), {{0, false, 0, 0}}, Ended(c.outcome, c.optimum));
     EXPECT_EQ(XmlError(svg), "") << c.name;
-    EXPECT_EQ(CountElements(svg, "polygon"), c.polygons) << c.name;
+    EXPECT_EQ(RegionCount(svg), c.polygons) << c.name;
     EXPECT_EQ(svg.find("region flat") != std::string::npos, c.flat) << c.name;
     EXPECT_NE(svg.find(std::string("class=\"") + c.marks), std::string::npos) << c.name;
     // Every constraint has its line and its number.
@@ -128,7 +136,7 @@ TEST(PlanePictureTest, UnboundedObjectiveDrawsItsRayOpenToTheFrame) {
   const std::string svg =
       DrawPlanePicture(Problem({{1, -1, ">=", 1}}, -1, -1), {{0, true, 0, 0}, {1, false, 1, 0}}, end);
   ASSERT_EQ(XmlError(svg), "");
-  EXPECT_EQ(CountElements(svg, "polygon"), 1);
+  EXPECT_EQ(RegionCount(svg), 1);
   EXPECT_NE(svg.find("class=\"ray\""), std::string::npos);
   EXPECT_NE(svg.find("Целевая функция не ограничена снизу"), std::string::npos);
   // The region reaches the frame's right and top edges.
@@ -141,7 +149,7 @@ TEST(PlanePictureTest, InfeasibleProblemShowsTheLinesAloneWithTheVerdict) {
   const std::string svg = DrawPlanePicture(Problem({{1, 1, ">=", 5}, {1, 1, "<=", 2}}, 1, 1), {},
                                            Ended(SolveOutcome::Infeasible));
   ASSERT_EQ(XmlError(svg), "");
-  EXPECT_EQ(CountElements(svg, "polygon"), 0);
+  EXPECT_EQ(RegionCount(svg), 0);
   EXPECT_EQ(svg.find("class=\"arrow\""), std::string::npos);
   EXPECT_NE(svg.find("Ограничения не имеют допустимого решения"), std::string::npos);
   EXPECT_EQ(svg.find("class=\"constraint\"") != std::string::npos, true);

@@ -25,12 +25,13 @@ h2 small { font-weight: normal; color: #555; font-size: .85em; }
 p { margin: .35em 0; }
 .rule { background: #fff6d9; border: 1px solid #e0c66b; padding: .45em .7em; }
 .wide { overflow-x: auto; margin: .4em 0; }
-table { border-collapse: collapse; font-size: .92em; }
+table { border-collapse: collapse; font-size: .92em; overflow-wrap: normal; }
 th, td { border: 1px solid #c6c6c6; padding: .15em .45em; }
 th { background: #eef1f5; font-weight: 600; }
 td { text-align: right; font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; white-space: nowrap; }
 td.text, td.label { text-align: left; font-family: inherit; white-space: normal; }
-td.label { min-width: 8em; max-width: 22em; }
+td.label { min-width: 8em; max-width: 22em; overflow-wrap: anywhere; }
+td.text { white-space: nowrap; }
 td[title] { cursor: help; }
 tr.objective td { background: #f5f5f5; }
 tr.leave td { background: #fde3cf; }
@@ -43,10 +44,12 @@ tr td.pivot, span.pivot { background: #e25b26; color: #fff; font-weight: bold; }
 pre { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; background: #f7f7f7; border: 1px solid #ddd;
   padding: .5em; white-space: pre-wrap; }
 .picture svg { max-width: 100%; height: auto; }
+summary { cursor: pointer; color: #2f6fb0; margin: .3em 0; }
 @media print {
   body { font-size: 9pt; max-width: none; margin: 0; }
   .wide { overflow: visible; }
   section.plan { break-before: page; break-inside: avoid; }
+  summary { display: none; }
   tr { break-inside: avoid; }
   .picture { break-before: page; }
 }
@@ -212,7 +215,15 @@ void PageWriter::Begin(const LoadedProblem& problem, const TableRule& rule) {
   }
   out += " Числа записаны так же, как в файле Tavq.tmp; полное значение видно при наведении указателя.</p>\n";
 
-  out += "<h2>Задача</h2>\n<div class=\"wide\"><table>\n<tr><th>Условие</th>";
+  out += "<p class=\"note\">Разделы: <a href=\"#problem\">задача</a> · <a href=\"#plans\">планы</a> · "
+         "<a href=\"#result\">итог</a> · <a href=\"#picture\">рисунок</a>.</p>\n";
+  // A problem too large to read at a glance stays folded until asked for.
+  const bool folded = static_cast<int64_t>(p.M() + 1) * (p.N + 2) > TableRule::kUsefulCells;
+  out += "<h2 id=\"problem\">Задача</h2>\n";
+  out += folded ? "<details><summary>Таблица задачи: " + std::to_string(p.M()) + " условий, " + std::to_string(p.N) +
+                      " неизвестных (развернуть)</summary>\n"
+                : std::string("<details open=\"open\"><summary>Таблица задачи</summary>\n");
+  out += "<div class=\"wide\"><table>\n<tr><th>Условие</th>";
   for (int j = 1; j <= p.N; ++j) out += "<th>" + Column(j) + "</th>";
   out += "<th></th><th>b</th></tr>\n";
   for (int i = 1; i <= p.M(); ++i) {
@@ -227,7 +238,7 @@ void PageWriter::Begin(const LoadedProblem& problem, const TableRule& rule) {
   if (!p.Label(p.M() + 1).empty()) out += " — ", AppendEscaped(out, p.Label(p.M() + 1));
   out += "</td>";
   for (int j = 1; j <= p.N; ++j) out += "<td>" + FormatGeneral(p.c[static_cast<size_t>(j) - 1]) + "</td>";
-  out += "<td class=\"text\" colspan=\"2\">→ min</td></tr>\n</table></div>\n";
+  out += "<td class=\"text\" colspan=\"2\">→ min</td></tr>\n</table></div>\n</details>\n";
   const int G = p.G, E = p.E, L = p.L, N = p.N;
   out += "<p class=\"note\">Столбцы таблиц: X1..X" + std::to_string(N) + " — неизвестные";
   if (G) out += ", X" + std::to_string(N + 1) + "..X" + std::to_string(N + G) + " — избытки условий вида ≥";
@@ -236,7 +247,7 @@ void PageWriter::Begin(const LoadedProblem& problem, const TableRule& rule) {
     out += ", X" + std::to_string(N + G + L + 1) + "..X" + std::to_string(N + G + L + G + E) +
            " — искусственные переменные условий вида ≥ и =";
   }
-  out += ".</p>\n";
+  out += ".</p>\n<h2 id=\"plans\">Планы</h2>\n";
   Flush();
 }
 
@@ -377,7 +388,7 @@ void PageWriter::End(const PlanStep& last, const SolveEnd& end) {
 
 void PageWriter::Verdict(const SolveEnd& end) {
   std::string& out = buffer_;
-  out += "<h2>Итог</h2>\n";
+  out += "<h2 id=\"result\">Итог</h2>\n";
   switch (end.outcome) {
     case SolveOutcome::Optimum:
       out += "<p class=\"verdict\">Оптимальное решение найдено. Минимум целевой функции = " + Fixed(end.minimum, 3) +
@@ -414,7 +425,7 @@ void PageWriter::Finish(const std::vector<std::string>& checkLines) {
     for (const std::string& line : checkLines) AppendEscaped(out, line), out += '\n';
     out += "</pre>\n";
   }
-  out += "<h2>Рисунок</h2>\n";
+  out += "<h2 id=\"picture\">Рисунок</h2>\n";
   if (!ended_) {
     out += "<p>Решение не закончено.</p>\n";
   } else if (problem_.N == 2) {

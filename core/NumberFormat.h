@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FixedPointWriters.h"
 #include "Real80.h"
 
 namespace simplex {
@@ -20,21 +21,8 @@ std::string FormatFixed(Real80 x, int w, int d);
 // Appends FormatFixed(x, w, d) to out.
 void AppendFixed(std::string& out, Real80 x, int w, int d);
 
-// The room WriteFixed needs at out besides the width w.
-inline constexpr int kFixedRoom = 32;
-
-// Writes FormatFixed(x, w, d) at out and returns the end of the text, for
-// finite x below 2^63 in magnitude and d <= 9 (everything a table of the
-// trace file holds in practice); otherwise writes nothing and returns
-// nullptr, and AppendFixed takes the general way. out must have room for
-// w + kFixedRoom characters.
-char* WriteFixed(char* out, Real80 x, int w, int d);
-
-// WriteFixed for values[0], values[1], ... one after another, advancing
-// out, as long as each takes the fast way and out is below limit before it;
-// returns how many were written. out must have room for w + kFixedRoom
-// characters past limit.
-int WriteFixedRun(char*& out, const char* limit, const Real80* values, int count, int w, int d);
+// The exact writers that FormatFixed and AppendFixed try first (WriteFixed,
+// WriteFixedRun) are declared in FixedPointWriters.h.
 
 // x with at most 15 significant digits, in fixed notation for decimal
 // exponents -3..15 and in E notation otherwise; zero (either sign) is "0".

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <locale.h>
 
+#include "CLocale.h"
 #include "Errors.h"
 
 namespace simplex {
@@ -14,11 +15,6 @@ namespace {
 constexpr int kCtrlZ = 26;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-locale_t CLocale() {
-  static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return c;
-}
 
 // 10^0 .. 10^27: 5^27 < 2^64, so each is exact in the 80-bit format.
 constexpr int kExactPowers = 28;

@@ -1,5 +1,7 @@
 #include "ProblemStore.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 
@@ -8,6 +10,46 @@
 namespace simplex {
 
 static_assert(std::is_trivially_copyable_v<ProblemStore>);
+
+namespace {
+
+// Where a field lies in the store.
+struct FieldPlace {
+  size_t offset, size, alignment;
+};
+
+#define SIMPLEX_FIELD_PLACE(name)                                   \
+  FieldPlace{offsetof(ProblemStore, name), sizeof(ProblemStore::name), \
+             alignof(std::remove_all_extents_t<decltype(ProblemStore::name)>)},
+
+constexpr FieldPlace kListedFields[] = {
+    SIMPLEX_LOADED_FIELDS(SIMPLEX_FIELD_PLACE) SIMPLEX_SOLVE_FIELDS(SIMPLEX_FIELD_PLACE)
+        SIMPLEX_CHECK_FIELDS(SIMPLEX_FIELD_PLACE)};
+#undef SIMPLEX_FIELD_PLACE
+
+// Whether the listed fields, in the order of their offsets, follow one
+// another with no more than alignment padding between them and end where
+// the store does. A field missing from the lists shows as a gap (unless it
+// is small enough to lie where alignment padding would otherwise be); one
+// listed twice shows as an overlap.
+constexpr bool ListsCoverTheStore() {
+  constexpr size_t count = sizeof kListedFields / sizeof kListedFields[0];
+  FieldPlace sorted[count] = {};
+  for (size_t i = 0; i < count; ++i) sorted[i] = kListedFields[i];
+  std::sort(sorted, sorted + count, [](const FieldPlace& a, const FieldPlace& b) { return a.offset < b.offset; });
+  size_t end = 0;
+  for (const FieldPlace& field : sorted) {
+    const size_t aligned = (end + field.alignment - 1) / field.alignment * field.alignment;
+    if (field.offset != aligned) return false;
+    end = field.offset + field.size;
+  }
+  return (end + alignof(ProblemStore) - 1) / alignof(ProblemStore) * alignof(ProblemStore) == sizeof(ProblemStore);
+}
+static_assert(ListsCoverTheStore(),
+              "every field of ProblemStore belongs in exactly one of SIMPLEX_LOADED_FIELDS, "
+              "SIMPLEX_SOLVE_FIELDS and SIMPLEX_CHECK_FIELDS (ProblemStore.h)");
+
+}  // namespace
 
 ProblemStore Store;
 

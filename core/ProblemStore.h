@@ -60,6 +60,25 @@ struct ProblemStore {
   Real80 PivotValue;
 };
 
+// The fields of the store in three lists, each as FIELD(name) for every
+// field. Together they name every field once (ProblemStore.cpp checks that
+// at compile time, so a new field must be added to one of them).
+//
+// What loading sets and a solve only reads.
+#define SIMPLEX_LOADED_FIELDS(FIELD)                                                                      \
+  FIELD(G) FIELD(E) FIELD(L) FIELD(N) FIELD(Precision) FIELD(ArtCount) FIELD(M) FIELD(SlackCount)         \
+  FIELD(RealColCount) FIELD(ColCount) FIELD(CostRow) FIELD(ArtRow) FIELD(ProblemMatrix) FIELD(SavedMatrix) \
+  FIELD(SavedRhs) FIELD(PrintDetails)
+// What a solve changes: the snapshot that a failed solve is rolled back
+// from holds these, and the tests that compare stores name them.
+#define SIMPLEX_SOLVE_FIELDS(FIELD)                                                                           \
+  FIELD(BasisInverse) FIELD(Basis) FIELD(IsBasic) FIELD(ReducedCost) FIELD(PivotColumn) FIELD(Solution)       \
+  FIELD(RatioCandidate) FIELD(TieRows) FIELD(PhaseOne) FIELD(ObjRow) FIELD(PriceCols) FIELD(PlanNo)           \
+  FIELD(EnterCol) FIELD(LeaveRow) FIELD(TieCount) FIELD(FinalTable) FIELD(NumFormat) FIELD(PrintValue)        \
+  FIELD(LineItems) FIELD(Eps) FIELD(BestValue) FIELD(Ratio) FIELD(RatioDelta) FIELD(PivotValue)
+// The check's results.
+#define SIMPLEX_CHECK_FIELDS(FIELD) FIELD(RowActivity) FIELD(NotTight)
+
 // The one instance.
 extern ProblemStore Store;
 

@@ -22,24 +22,43 @@ constexpr Real80 kRatioBound = 1e30L;
 
 enum class PassOutcome { NoEntering, NoLeaving, BasisChanged };
 
-// What a solve changes in the store, kept so that a failed solve can put the
-// store back as loading left it. ProblemMatrix and the saved copies are only
-// read by the solve.
+// What a solve changes in the store (the fields SIMPLEX_SOLVE_FIELDS lists),
+// kept so that a failed solve can put the store back as loading left it.
 struct SolverSnapshot {
-  Real80 BasisInverse[RowBound + 1][RowBound + 1];
-  int32_t Basis[MaxRows + 1];
-  int32_t IsBasic[MaxColumns + 1];
-  Real80 ReducedCost[MaxColumns + 1];
-  Real80 PivotColumn[RowBound + 1];
-  Real80 Solution[MaxColumns + 1];
-  uint8_t RatioCandidate[RowBound + 2];
-  int32_t TieRows[MaxRows + 1];
-  int32_t PhaseOne, ObjRow, PriceCols, PlanNo, EnterCol, LeaveRow, TieCount, FinalTable, NumFormat,
-      LineItems;
-  Real80 PrintValue, Eps, BestValue, Ratio, RatioDelta, PivotValue;
+#define SIMPLEX_SNAPSHOT_FIELD(name) decltype(ProblemStore::name) name;
+  SIMPLEX_SOLVE_FIELDS(SIMPLEX_SNAPSHOT_FIELD)
+#undef SIMPLEX_SNAPSHOT_FIELD
 };
 
 SolverSnapshot snapshot;
+
+// Of BasisInverse only the rows and columns 0..ArtRow of the problem in the
+// store: the solve works inside them, and copying no more spares touching
+// memory a small problem never uses.
+void CopyField(Real80 (&to)[RowBound + 1][RowBound + 1], const Real80 (&from)[RowBound + 1][RowBound + 1],
+               size_t extent) {
+  for (size_t i = 0; i < extent; ++i) std::memcpy(to[i], from[i], extent * sizeof from[i][0]);
+}
+template <typename T>
+void CopyField(T& to, const T& from, size_t) {
+  std::memcpy(&to, &from, sizeof to);
+}
+
+// Copies what a solve changes from one holder to the other (the store and
+// the snapshot name their fields alike).
+template <typename From, typename To>
+void CopySolverState(const From& from, To& to) {
+  const size_t extent = static_cast<size_t>(Store.ArtRow) + 1;
+#define SIMPLEX_COPY_FIELD(name) CopyField(to.name, from.name, extent);
+  SIMPLEX_SOLVE_FIELDS(SIMPLEX_COPY_FIELD)
+#undef SIMPLEX_COPY_FIELD
+}
+
+void TakeSnapshot() {
+  PrefaultForWriting(snapshot.BasisInverse, static_cast<size_t>(Store.ArtRow + 1) * sizeof snapshot.BasisInverse[0]);
+  CopySolverState(Store, snapshot);
+}
+void RestoreSnapshot() { CopySolverState(snapshot, Store); }
 
 // The listener of the solve under way, if any.
 SolveObserver* observer = nullptr;
@@ -48,38 +67,6 @@ SolveObserver* observer = nullptr;
 void OfferWholeTable() {
   if (observer->WantsWholeTable(Store)) SyncInverse();
 }
-
-// Copies what a solve changes from one holder to the other (the store and
-// the snapshot name their fields alike). Of BasisInverse only the rows and
-// columns 0..ArtRow of the problem in the store: the solve works inside
-// them, and copying no more spares touching memory a small problem never
-// uses.
-template <typename From, typename To>
-void CopySolverState(const From& from, To& to) {
-  auto copy = [](auto& target, const auto& source) { std::memcpy(&target, &source, sizeof target); };
-  const size_t extent = static_cast<size_t>(Store.ArtRow) + 1;
-  for (size_t i = 0; i < extent; ++i) {
-    std::memcpy(to.BasisInverse[i], from.BasisInverse[i], extent * sizeof from.BasisInverse[i][0]);
-  }
-  copy(to.Basis, from.Basis);
-  copy(to.IsBasic, from.IsBasic);
-  copy(to.ReducedCost, from.ReducedCost);
-  copy(to.PivotColumn, from.PivotColumn);
-  copy(to.Solution, from.Solution);
-  copy(to.RatioCandidate, from.RatioCandidate);
-  copy(to.TieRows, from.TieRows);
-  to.PhaseOne = from.PhaseOne, to.ObjRow = from.ObjRow, to.PriceCols = from.PriceCols, to.PlanNo = from.PlanNo;
-  to.EnterCol = from.EnterCol, to.LeaveRow = from.LeaveRow, to.TieCount = from.TieCount;
-  to.FinalTable = from.FinalTable, to.NumFormat = from.NumFormat, to.LineItems = from.LineItems;
-  to.PrintValue = from.PrintValue, to.Eps = from.Eps, to.BestValue = from.BestValue, to.Ratio = from.Ratio;
-  to.RatioDelta = from.RatioDelta, to.PivotValue = from.PivotValue;
-}
-
-void TakeSnapshot() {
-  PrefaultForWriting(snapshot.BasisInverse, static_cast<size_t>(Store.ArtRow + 1) * sizeof snapshot.BasisInverse[0]);
-  CopySolverState(Store, snapshot);
-}
-void RestoreSnapshot() { CopySolverState(snapshot, Store); }
 
 void WriteLine(const std::string& text) {
   TraceFile.Write(text);
@@ -146,38 +133,8 @@ void WriteVerdict(std::initializer_list<std::string> lines) {
 
 void ReportOptimum() {
   ProblemStore& s = Store;
-  if (s.PrintDetails > 0) {
-    WriteLine("Окончательное решение");
-    WriteLine("Ограничение  базис    значение");
-  }
-  s.NumFormat = kNumFormatFinal;
-  for (int i = 1; i <= s.M; ++i) {
-    s.Solution[s.Basis[i]] = s.BasisInverse[i][0];
-    if (s.PrintDetails > 0) {
-      TraceFile.Write(" ");
-      TraceFile.Write(FormatInt(i, 0));
-      TraceFile.Write("          ");
-      TraceFile.Write(FormatInt(s.Basis[i], 0));
-      s.PrintValue = s.BasisInverse[i][0];
-      PrintNumber();
-      TraceFile.LineEnd();
-    }
-  }
-  WriteLine("ОГРАНИЧЕНИЕ  СОСТОЯНИЕ    ДОПОЛНИТЕЛЬНЫЕ ПЕРЕМЕННЫЕ");
-  for (int i = 1; i <= s.M; ++i) {
-    TraceFile.Write(" ");
-    TraceFile.Write(FormatInt(i, 0));
-    TraceFile.Write("  ");
-    if (i > s.G && i <= s.ArtCount) {
-      TraceFile.Write("Уравнение не решено");
-    } else {
-      const int slack = i <= s.G ? s.N + i : s.N + i - s.E;
-      TraceFile.Write(s.IsBasic[slack] == 1 ? "          Допол.перем.    " : "      ");
-      s.PrintValue = s.Solution[slack];
-      PrintNumber();
-    }
-    TraceFile.LineEnd();
-  }
+  for (int i = 1; i <= s.M; ++i) s.Solution[s.Basis[i]] = s.BasisInverse[i][0];
+  PrintOptimumListings();
   s.FinalTable = 1;
   PrintIteration();
   ReportSolution();

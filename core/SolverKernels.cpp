@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "PairInverse.h"
 #include "Prefault.h"
 #include "ProblemStore.h"
 
 namespace simplex {
 namespace {
+
+using namespace pairs;
 
 // ---- The constraint rows, column by column ----
 
@@ -91,114 +94,11 @@ void TakeColumnCopy() {
   std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
 }
 
-// ---- The inverse as pairs of doubles ----
-
-// split.high[i][c] - split.excess[i][c] is exactly BasisInverse[i][c] for
-// the rows 1..ArtRow and columns 0..CostRow while splitActive holds. The
-// high part is the value rounded to a double; the excess, high - value, is
-// exact and has at most 11 significant bits. For a zero of either sign the
-// excess is +0, and the difference gives the zero back with its sign.
-struct SplitInverse {
-  double high[RowBound + 1][RowBound + 1];
-  double excess[RowBound + 1][RowBound + 1];
-};
-SplitInverse split;
-bool splitActive = false;
-
-// Whether column c of the copy may hold a -0. Subtracting a zero product
-// from an entry changes it only when the entry is -0 and the product -0
-// too (the difference is +0), so the update leaves out the columns where
-// the divided pivot row is 0, unless they may hold a -0. A -0 enters the
-// copy only with the divided pivot row (0 over a pivot of the other sign;
-// b - p is -0 only when b is), so the marks are taken once and then set
-// from the pivot rows.
-bool mayHoldNegativeZero[RowBound + 1];
-
-bool IsNegativeZero(double high, double excess) {
-  uint64_t h, l;
-  std::memcpy(&h, &high, sizeof h);
-  std::memcpy(&l, &excess, sizeof l);
-  return h == 0x8000000000000000ULL && (l << 1) == 0;
-}
-
-bool IsZero(double high, double excess) {
-  uint64_t h, l;
-  std::memcpy(&h, &high, sizeof h);
-  std::memcpy(&l, &excess, sizeof l);
-  return (h << 1) == 0 && (l << 1) == 0;
-}
-
-// A pair holds a value exactly when the rest fits a double: for a value
-// of binary exponent -1011..1000 it does (the rest is then a multiple of
-// 2^-1074 below 2^-1022, or a normal double). The update keeps bounds on the
-// exponents of the nonzero values of the copy and checks before each step
-// that its results stay within these limits: a nonzero result of b - f*r
-// lies on the grid of its smaller operand, at most 64 binary places below
-// its exponent, and above it by at most one place. When the bounds, even
-// after a fresh look at the copy, cannot show that, the copy ends before
-// the step.
-constexpr int kLowestExponent = -1011, kHighestExponent = 1000;
-int lowestExponent = 0, highestExponent = 0;  // of the nonzero values of the copy
-
-// The binary exponent of a nonzero 80-bit value (read from its bits), or
-// none for a zero.
-struct ExponentRange {
-  int lowest = INT32_MAX, highest = INT32_MIN;
-  bool Empty() const { return lowest > highest; }
-  void Add(int exponent) {
-    lowest = exponent < lowest ? exponent : lowest;
-    highest = exponent > highest ? exponent : highest;
-  }
-  void AddExtended(Real80 v) {
-    const ExtendedParts parts = PartsOf(v);
-    if (parts.significand == 0) return;
-    Add(parts.biasedExponent == 0 ? -16382 - 63 : parts.biasedExponent - 16383);
-  }
-  // A high part: the value's exponent is the high part's or one below it.
-  void AddHigh(double high) {
-    uint64_t bits;
-    std::memcpy(&bits, &high, sizeof bits);
-    if ((bits << 1) == 0) return;
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    const int exponent = biased == 0 ? -1074 : biased - 1023;
-    Add(exponent - 1);
-    Add(exponent);
-  }
-};
-
-bool WithinLimits(int lowest, int highest) { return lowest >= kLowestExponent && highest <= kHighestExponent; }
-
-// The 80-bit value of a pair: exact, since the value is what the pair
-// was made from.
-inline Real80 Joined(double high, double excess) { return static_cast<Real80>(high) - static_cast<Real80>(excess); }
-
-// Stores v as the pair at column c.
-inline void PutSplit(double* high, double* excess, int c, Real80 v) {
-#if defined(__x86_64__) || defined(__i386__)
-  // The same operations as below, kept on the x87 stack: the compiler would
-  // pass every double through a general register on its way to memory.
-  asm("fstl %0\n\t"    // high = v rounded to a double
-      "fsubrl %0\n\t"  // high - v, exact
-      "fstpl %1"        // excess = high - v
-      : "=m"(high[c]), "=m"(excess[c])
-      : "t"(v)
-      : "st");
-#else
-  const double h = static_cast<double>(v);
-  high[c] = h;
-  excess[c] = static_cast<double>(static_cast<Real80>(h) - v);
-#endif
-}
-
-// One row of the inverse, read as 80-bit values.
+// One row of the inverse, read as 80-bit values: from the store or from
+// the pairs.
 struct StoreRow {
   const Real80* values;
   Real80 operator[](int c) const { return values[c]; }
-};
-struct SplitRow {
-  const double* high;
-  const double* excess;
-  Real80 operator[](int c) const { return Joined(high[c], excess[c]); }
 };
 template <typename Row>
 Row RowAt(int i);
@@ -208,48 +108,7 @@ StoreRow RowAt<StoreRow>(int i) {
 }
 template <>
 SplitRow RowAt<SplitRow>(int i) {
-  return {split.high[i], split.excess[i]};
-}
-
-void TakeSplitInverse() {
-  ProblemStore& s = Store;
-  splitActive = false;
-  ExponentRange range;
-  for (int i = 1; i <= s.ArtRow; ++i) {
-    for (int c = 0; c <= s.CostRow; ++c) range.AddExtended(s.BasisInverse[i][c]);
-  }
-  if (range.Empty()) range.Add(0);
-  if (!WithinLimits(range.lowest, range.highest)) return;
-  const size_t rows = static_cast<size_t>(s.ArtRow + 1);
-  PrefaultForWriting(split.high, rows * sizeof split.high[0]);
-  PrefaultForWriting(split.excess, rows * sizeof split.excess[0]);
-  for (int c = 0; c <= s.CostRow; ++c) mayHoldNegativeZero[c] = false;
-  for (int i = 1; i <= s.ArtRow; ++i) {
-    for (int c = 0; c <= s.CostRow; ++c) {
-      PutSplit(split.high[i], split.excess[i], c, s.BasisInverse[i][c]);
-      if (IsNegativeZero(split.high[i][c], split.excess[i][c])) mayHoldNegativeZero[c] = true;
-    }
-  }
-  lowestExponent = range.lowest;
-  highestExponent = range.highest;
-  splitActive = true;
-}
-
-// The exponent bounds of the copy as it stands, from its high parts.
-void RescanExponents() {
-  ProblemStore& s = Store;
-  ExponentRange range;
-  for (int i = 1; i <= s.ArtRow; ++i) {
-    for (int c = 0; c <= s.CostRow; ++c) range.AddHigh(split.high[i][c]);
-  }
-  if (range.Empty()) range.Add(0);
-  lowestExponent = range.lowest;
-  highestExponent = range.highest;
-}
-
-void LeaveSplitInverse() {
-  SyncInverse();
-  splitActive = false;
+  return SplitRowAt(i);
 }
 
 // ---- Pricing ----
@@ -428,52 +287,16 @@ void EliminateInSplit() {
   for (int i = 1; i <= s.ObjRow; ++i) s.BasisInverse[i][0] = RowAt<SplitRow>(i)[0];
 }
 
-// Whether the step on the copy keeps every value within the limits of the
-// pairs, with the exponents of the factors (the pivot column but the pivot
-// row) and of the divided pivot row; updates the bounds when it does.
-bool SplitStepStaysExact(const Real80* divided) {
-  ProblemStore& s = Store;
-  ExponentRange factors, pivotRow;
-  for (int i = 1; i <= s.ObjRow; ++i) {
-    if (i != s.LeaveRow) factors.AddExtended(s.PivotColumn[i]);
-  }
-  for (int c = 0; c <= s.CostRow; ++c) pivotRow.AddExtended(divided[c]);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    int lowest = lowestExponent, highest = highestExponent;
-    if (!factors.Empty() && !pivotRow.Empty()) {
-      const int productLowest = factors.lowest + pivotRow.lowest;
-      const int productHighest = factors.highest + pivotRow.highest + 2;
-      lowest = (productLowest < lowest ? productLowest : lowest) - 64;
-      highest = (productHighest > highest ? productHighest : highest) + 1;
-    }
-    if (!pivotRow.Empty()) {
-      lowest = pivotRow.lowest < lowest ? pivotRow.lowest : lowest;
-      highest = pivotRow.highest > highest ? pivotRow.highest : highest;
-    }
-    if (WithinLimits(lowest, highest)) {
-      lowestExponent = lowest;
-      highestExponent = highest;
-      return true;
-    }
-    RescanExponents();  // the bounds only widen from step to step: narrow them
-  }
-  return false;
-}
+// The pivot row divided by the pivot, while the step on the pairs is
+// weighed (kept here rather than on the stack, where the compiler cannot
+// see it filled before the exponent check reads it).
+Real80 dividedPivotRow[RowBound + 1];
 
 }  // namespace
 
 void TakeSolverCopies() {
   TakeColumnCopy();
   TakeSplitInverse();
-}
-
-void SyncInverse() {
-  if (!splitActive) return;
-  ProblemStore& s = Store;
-  for (int i = 1; i <= s.ArtRow; ++i) {
-    const SplitRow row = RowAt<SplitRow>(i);
-    for (int c = 0; c <= s.CostRow; ++c) s.BasisInverse[i][c] = row[c];
-  }
 }
 
 void DropSolverCopies() { splitActive = false; }
@@ -507,7 +330,7 @@ void PivotInverse() {
   const int LeaveRow = s.LeaveRow, CostRow = s.CostRow;
   const Real80 pivot = s.PivotValue;
   if (splitActive) {
-    Real80 divided[RowBound + 1];
+    Real80* divided = dividedPivotRow;
     const SplitRow pivotRow = RowAt<SplitRow>(LeaveRow);
     for (int c = 0; c <= CostRow; ++c) divided[c] = pivotRow[c] / pivot;
     if (SplitStepStaysExact(divided)) {

@@ -91,6 +91,48 @@ void PrintInitialTable() {
   PrintPlanHeader();
 }
 
+namespace {
+
+void WriteLine(const char* text) {
+  TraceFile.Write(text);
+  TraceFile.LineEnd();
+}
+
+}  // namespace
+
+void PrintOptimumListings() {
+  ProblemStore& s = Store;
+  s.NumFormat = kNumFormatFinal;
+  if (s.PrintDetails > 0) {
+    WriteLine("Окончательное решение");
+    WriteLine("Ограничение  базис    значение");
+    for (int i = 1; i <= s.M; ++i) {
+      TraceFile.Write(" ");
+      TraceFile.Write(FormatInt(i, 0));
+      TraceFile.Write("          ");
+      TraceFile.Write(FormatInt(s.Basis[i], 0));
+      s.PrintValue = s.BasisInverse[i][0];
+      PrintNumber();
+      TraceFile.LineEnd();
+    }
+  }
+  WriteLine("ОГРАНИЧЕНИЕ  СОСТОЯНИЕ    ДОПОЛНИТЕЛЬНЫЕ ПЕРЕМЕННЫЕ");
+  for (int i = 1; i <= s.M; ++i) {
+    TraceFile.Write(" ");
+    TraceFile.Write(FormatInt(i, 0));
+    TraceFile.Write("  ");
+    if (i > s.G && i <= s.ArtCount) {
+      TraceFile.Write("Уравнение не решено");
+    } else {
+      const int slack = i <= s.G ? s.N + i : s.N + i - s.E;
+      TraceFile.Write(s.IsBasic[slack] == 1 ? "          Допол.перем.    " : "      ");
+      s.PrintValue = s.Solution[slack];
+      PrintNumber();
+    }
+    TraceFile.LineEnd();
+  }
+}
+
 void PrintIteration() {
   ProblemStore& s = Store;
   if (s.PrintDetails == 0) return;

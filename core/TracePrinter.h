@@ -14,6 +14,10 @@ void PrintNumber();
 void PrintPlanHeader();
 // The initial table (only with PrintDetails), closed by the plan header.
 void PrintInitialTable();
+// At the optimum, once Solution holds it: the basic variables with their
+// values (only with PrintDetails), then every constraint's state with its
+// additional variable. Leaves NumFormat at kNumFormatFinal.
+void PrintOptimumListings();
 // The table of the current basis (only with PrintDetails), with the
 // iteration's lines for the results window, closed by the plan header.
 void PrintIteration();

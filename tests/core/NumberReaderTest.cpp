@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CLocale.h"
 #include "Errors.h"
 #include "InputFile.h"
 #include "NumberReader.h"
@@ -120,13 +121,11 @@ TEST(NumberReaderTest, ConversionAgreesBitForBitWithStrtold) {
     }
     runs.push_back(run);
   }
-  locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
   for (const std::string& run : runs) {
-    const long double expected = strtold_l(run.c_str(), nullptr, c);
+    const long double expected = strtold_l(run.c_str(), nullptr, CLocale());
     const long double got = ParseReal(run);
     ASSERT_EQ(std::memcmp(&got, &expected, 10), 0) << run;
   }
-  freelocale(c);
 }
 
 }  // namespace

@@ -84,30 +84,26 @@ bool SameArray(const T (&a)[N], const T (&b)[N]) {
   return true;
 }
 
+template <typename T>
+bool SameField(const T& a, const T& b) {
+  if constexpr (std::is_array_v<T>) {
+    return SameArray(a, b);
+  } else {
+    return a == b || (a != a && b != b);
+  }
+}
+
 }  // namespace
 
 std::string StoreDifference(const ProblemStore& a, const ProblemStore& b) {
-#define SIMPLEX_SAME_SCALAR(f) \
-  if (!(a.f == b.f)) return #f;
-#define SIMPLEX_SAME_ARRAY(f) \
-  if (!SameArray(a.f, b.f)) return #f;
-  SIMPLEX_SAME_SCALAR(G) SIMPLEX_SAME_SCALAR(E) SIMPLEX_SAME_SCALAR(L) SIMPLEX_SAME_SCALAR(N)
-  SIMPLEX_SAME_SCALAR(Precision) SIMPLEX_SAME_SCALAR(ArtCount) SIMPLEX_SAME_SCALAR(M)
-  SIMPLEX_SAME_SCALAR(SlackCount) SIMPLEX_SAME_SCALAR(RealColCount) SIMPLEX_SAME_SCALAR(ColCount)
-  SIMPLEX_SAME_SCALAR(CostRow) SIMPLEX_SAME_SCALAR(ArtRow)
-  SIMPLEX_SAME_ARRAY(ProblemMatrix) SIMPLEX_SAME_ARRAY(SavedMatrix) SIMPLEX_SAME_ARRAY(SavedRhs)
-  SIMPLEX_SAME_ARRAY(BasisInverse) SIMPLEX_SAME_ARRAY(Basis) SIMPLEX_SAME_ARRAY(IsBasic)
-  SIMPLEX_SAME_ARRAY(ReducedCost) SIMPLEX_SAME_ARRAY(PivotColumn) SIMPLEX_SAME_ARRAY(Solution)
-  SIMPLEX_SAME_ARRAY(RatioCandidate) SIMPLEX_SAME_ARRAY(TieRows) SIMPLEX_SAME_ARRAY(RowActivity)
-  SIMPLEX_SAME_ARRAY(NotTight)
-  SIMPLEX_SAME_SCALAR(PrintDetails) SIMPLEX_SAME_SCALAR(PhaseOne) SIMPLEX_SAME_SCALAR(ObjRow)
-  SIMPLEX_SAME_SCALAR(PriceCols) SIMPLEX_SAME_SCALAR(PlanNo) SIMPLEX_SAME_SCALAR(EnterCol)
-  SIMPLEX_SAME_SCALAR(LeaveRow) SIMPLEX_SAME_SCALAR(TieCount) SIMPLEX_SAME_SCALAR(FinalTable)
-  SIMPLEX_SAME_SCALAR(NumFormat) SIMPLEX_SAME_SCALAR(PrintValue) SIMPLEX_SAME_SCALAR(LineItems)
-  SIMPLEX_SAME_SCALAR(Eps) SIMPLEX_SAME_SCALAR(BestValue) SIMPLEX_SAME_SCALAR(Ratio)
-  SIMPLEX_SAME_SCALAR(RatioDelta) SIMPLEX_SAME_SCALAR(PivotValue)
-#undef SIMPLEX_SAME_SCALAR
-#undef SIMPLEX_SAME_ARRAY
+  // Every field of the store, by the lists that also make the solve's
+  // snapshot.
+#define SIMPLEX_SAME_FIELD(name) \
+  if (!SameField(a.name, b.name)) return #name;
+  SIMPLEX_LOADED_FIELDS(SIMPLEX_SAME_FIELD)
+  SIMPLEX_SOLVE_FIELDS(SIMPLEX_SAME_FIELD)
+  SIMPLEX_CHECK_FIELDS(SIMPLEX_SAME_FIELD)
+#undef SIMPLEX_SAME_FIELD
   return "";
 }
 

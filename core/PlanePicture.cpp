@@ -32,7 +32,9 @@ struct Line {
   int row;
   double a1, a2, b;
   const char* relation;
-  bool Drawable() const { return a1 != 0 || a2 != 0; }
+  bool Drawable() const {
+    return (a1 != 0 || a2 != 0) && std::isfinite(a1) && std::isfinite(a2) && std::isfinite(b);
+  }
 };
 
 std::vector<HalfPlane> HalfPlanesOf(const std::vector<Line>& lines) {
@@ -220,8 +222,13 @@ void Ticks(std::string& svg, const Screen& s, bool horizontal) {
     step = m * magnitude;
     if (step >= raw) break;
   }
-  for (double k = std::ceil(lo / step); k * step <= hi; k += 1) {
-    const double v = k * step;
+  if (!std::isfinite(step) || !(step > 0) || !std::isfinite(lo / step)) return;
+  // Counted, not stepped: far from the origin k + 1 may equal k in doubles.
+  const double first = std::ceil(lo / step);
+  for (int n = 0; n <= 12; ++n) {
+    const double v = (first + n) * step;
+    if (v > hi) break;
+    if (n > 0 && v == (first + n - 1) * step) break;
     const std::string label = Num(std::fabs(v) < step * 1e-9 ? 0 : v, 6);
     if (horizontal) {
       const std::string x = Px(s.X(v));

@@ -175,6 +175,21 @@ TEST(PlanePictureTest, FrameShowsTheRegionAtAnyScale) {
   }
 }
 
+TEST(PlanePictureTest, NumbersBeyondDoublesStillGiveAPicture) {
+  // Coefficients an 80-bit real holds but a double does not: the line
+  // cannot be drawn, the picture is still whole.
+  const std::string svg = DrawPlanePicture(Problem({{1e4000L, 1, "<=", 1}, {1, 1, "<=", 2}}, -1, -1),
+                                           {{0, false, 0, 0}}, Ended(SolveOutcome::Optimum, {0, 0}));
+  EXPECT_EQ(XmlError(svg), "");
+  EXPECT_EQ(svg.find("nan"), std::string::npos);
+  // A region 1e20 from the origin and a few units wide, narrower than a
+  // double can tell apart there: the picture still ends, with its ticks.
+  const std::string far = DrawPlanePicture(
+      Problem({{1, 0, ">=", 1e20L}, {1, 0, "<=", 1e20L + 65536}, {0, 1, "<=", 1}}, 1, 1), {},
+      Ended(SolveOutcome::Optimum, {1e20L, 0}));
+  EXPECT_EQ(XmlError(far), "");
+}
+
 TEST(PlanePictureTest, PlansAtOnePointShareALabelAndLongLabelsWrap) {
   LoadedProblem p = Problem({{1, 1, "<=", 2}}, -1, -2);
   p.labels = {std::string(200, 'L') + " <конец>"};

@@ -103,6 +103,7 @@ TSteps::TSteps(const StepRecord& record, const QStringList& checkLines, QWidget*
   PlanSummary = new QLabel(this);
   PlanSummary->setObjectName(QStringLiteral("PlanSummary"));
   PlanSummary->setWordWrap(true);
+  PlanSummary->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   PlanSummary->setTextFormat(Qt::PlainText);
   PlanSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
   CostTable = new QTableWidget(this);
@@ -123,9 +124,11 @@ TSteps::TSteps(const StepRecord& record, const QStringList& checkLines, QWidget*
   auto* rightLayout = new QVBoxLayout(right);
   rightLayout->setContentsMargins(0, 0, 0, 0);
   rightLayout->addWidget(PlanSummary);
-  rightLayout->addWidget(new QLabel(QStringLiteral("Оценки столбцов:"), right));
+  CostLabel = new QLabel(QStringLiteral("Оценки столбцов:"), right);
+  rightLayout->addWidget(CostLabel);
   rightLayout->addWidget(CostTable);
   rightLayout->addWidget(PlanTable, 1);
+  rightLayout->addStretch(0);
   auto* splitter = new QSplitter(this);
   splitter->addWidget(PlanList);
   splitter->addWidget(right);
@@ -174,6 +177,10 @@ void TSteps::ShowPlan(int index) {
   PlanTable->clear();
   CostTable->setRowCount(0);
   PlanTable->setRowCount(0);
+  // A plan kept without its table shows its summary alone.
+  CostLabel->setVisible(p.whole);
+  CostTable->setVisible(p.whole);
+  PlanTable->setVisible(p.whole);
   if (!p.whole) {
     CostTable->setColumnCount(0);
     PlanTable->setColumnCount(0);

@@ -28,6 +28,7 @@ class TSteps : public QDialog {
 
   QListWidget* PlanList;
   QLabel* PlanSummary;
+  QLabel* CostLabel;
   QTableWidget* CostTable;
   QTableWidget* PlanTable;
   QPushButton* SaveButton;

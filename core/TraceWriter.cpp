@@ -85,7 +85,17 @@ void TraceWriter::Close() {
 }
 
 void TraceWriter::Abandon() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) {
+    // Every line written before the failure still goes to the file, as far
+    // as the system takes it: after an arithmetic fault all of it, after a
+    // failed write what the system accepts of the rest (nothing, when the
+    // write that failed was the last of the buffer).
+    try {
+      Flush();
+    } catch (const InOutError&) {
+    }
+    ::close(fd_);
+  }
   fd_ = -1;
   used_ = 0;
 }

@@ -25,7 +25,9 @@ class TraceWriter {
   void LineEnd();
   // Flushes and closes; reports a failed write or close.
   void Close();
-  // Closes without reporting anything; for a solve that already failed.
+  // Flushes what was written as far as the system takes it and closes,
+  // reporting nothing; for a solve that already failed, so that the file
+  // keeps every line written before the failure.
   void Abandon();
   bool IsOpen() const { return fd_ >= 0; }
 

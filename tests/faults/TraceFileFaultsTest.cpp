@@ -79,16 +79,17 @@ struct TraceFault {
 // The largest file size the process may write; a write beyond it fails with
 // EFBIG (SIGXFSZ is ignored meanwhile, so that it does not end the process).
 rlimit savedFileSizeLimit{};
+void (*savedFileSizeHandler)(int) = SIG_DFL;
 void LimitFileSize(rlim_t bytes) {
   getrlimit(RLIMIT_FSIZE, &savedFileSizeLimit);
-  std::signal(SIGXFSZ, SIG_IGN);
+  savedFileSizeHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit lower = savedFileSizeLimit;
   lower.rlim_cur = bytes;
   setrlimit(RLIMIT_FSIZE, &lower);
 }
 void RestoreFileSizeLimit() {
   setrlimit(RLIMIT_FSIZE, &savedFileSizeLimit);
-  std::signal(SIGXFSZ, SIG_DFL);
+  std::signal(SIGXFSZ, savedFileSizeHandler);
 }
 
 void ExpectFailedSolveChangesNothing(const TraceFault& fault, const std::string& problem, int printDetails) {
@@ -144,6 +145,67 @@ TEST(TraceFileFaults, ReadOnlyFolderRefusesTheTraceFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const TraceFault fault{"a read-only current folder", [] { ASSERT_EQ(chmod(".", 0555), 0); }, "File access denied"};
   ExpectFailedSolveChangesNothing(fault, kSmallProblem, 1);
+}
+
+// A solve that stops at an arithmetic fault leaves every line written before
+// the fault in the trace file: the writer's buffer goes to the file before
+// it is closed.
+//
+// Rows x1 <= 0 twice and 1e-4900 x2 <= 1e4900, minimise -x1 - x2 with
+// precision 0: X1 enters, rows 1 and 2 tie at 0 (a degeneracy block), row 2
+// leaves; then X2 enters and its quotient 1e4900 / 1e-4900 overflows.
+const std::string kTieThenOverflow = "0 0 3 2 0\n1 0\n1 0\n0 1e-4900\n-1 -1\n0 0 1e4900\n";
+
+// The Klee-Minty cube in 8 dimensions with a ninth variable that enters last
+// (cost -0.001) over the row 1e-4900 x9 <= 1e4900: 255 tables, 1.5 MB of
+// trace, then the overflow in the ratio test of plan 256.
+std::string KleeMintyThenOverflow() {
+  std::string text = "0 0 9 9 0\n";
+  for (int i = 1; i <= 8; ++i) {
+    for (int j = 1; j <= 8; ++j) text += std::to_string(j < i ? 1 << (i - j + 1) : j == i ? 1 : 0) + " ";
+    text += "0\n";
+  }
+  text += "0 0 0 0 0 0 0 0 1e-4900\n";
+  for (int j = 1; j <= 8; ++j) text += std::to_string(-(1 << (8 - j))) + " ";
+  text += "-0.001\n";
+  long long power = 1;
+  for (int i = 1; i <= 8; ++i) text += std::to_string(power *= 5) + " ";
+  return text + "1e4900\n";
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(TraceFileFaults, AnArithmeticFaultKeepsTheLinesWrittenBefore) {
+  {
+    TempDir dir(true);
+    LoadText(dir, kTieThenOverflow, 0);
+    EXPECT_THROW(SolveSimplex(), ArithmeticError);
+    EXPECT_FALSE(TraceFile.IsOpen());
+    EXPECT_EQ(ReadFile(dir.File(kTraceFileName)),
+              testing::Cp1251Lines({"-------------------- Вырождение: -----------------------",
+                                    "   1   2 ---------------------------------------------------------"}));
+  }
+  {
+    TempDir dir(true);
+    LoadText(dir, KleeMintyThenOverflow(), 1);
+    try {
+      SolveSimplex();
+      ADD_FAILURE() << "the solve did not fail";
+    } catch (const ArithmeticError& error) {
+      EXPECT_STREQ(error.what(), "Floating point overflow (ratio test, plan 256)");
+    }
+    const std::string trace = ReadFile(dir.File(kTraceFileName));
+    // All the tables, plans 0 to 255, and nothing cut at a buffer's end.
+    EXPECT_GT(trace.size(), size_t{1} << 20);
+    EXPECT_EQ(Occurrences(trace, testing::Cp1251Lines({" -й план : ============"})), 256u);
+    const std::string end = testing::Cp1251Lines({"", "", "================ 255 -й план : ============"});
+    ASSERT_GE(trace.size(), end.size());
+    EXPECT_EQ(trace.substr(trace.size() - end.size()), end);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 //
 // Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective,
 // 1 error (its text on stderr, nothing on stdout).
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "RowLabels.h"
 #include "Sensitivity.h"
 #include "SensitivityReport.h"
+#include "TraceWriter.h"
 #include "SolutionCheck.h"
 #include "Solver.h"
 #include "StepRecorder.h"
@@ -96,6 +99,21 @@ ExactOutput Exact(simplex::SolveOutcome outcome, const std::vector<std::string>&
   return out;
 }
 
+// An input/output error as the command line tells it: the file named, the
+// window's text, and what a user needs beside it: the system's description
+// of the error, or where in the data file the invalid number starts. A data
+// file that does not exist gets the open command's message.
+std::string InOutErrorText(const std::string& path, const simplex::InOutError& error, bool dataFile) {
+  if (dataFile && error.SystemError() == ENOENT) return path + ": Файл не найден...";
+  std::string text = path + ": " + error.what();
+  if (error.Line() > 0) {
+    text += " (line " + std::to_string(error.Line()) + ", column " + std::to_string(error.Column()) + ")";
+  } else if (error.SystemError() != 0) {
+    text += std::string(" (") + std::strerror(error.SystemError()) + ")";
+  }
+  return text;
+}
+
 int Usage(std::FILE* to, int status) {
   std::fputs(kUsage, to);
   return status;
@@ -142,11 +160,15 @@ int main(int argc, char** argv) {
   if (file.empty()) return Usage(stderr, 1);
 
   simplex::UseLocaleDecimalSeparator();
+  // The file an input/output error concerns: the data file while loading,
+  // then the trace file.
+  std::string fileInUse = file;
   try {
     SilentLoadView silent;
     simplex::RowLabelRecorder view(silent);
     simplex::Store.PrintDetails = details ? 1 : 0;
     simplex::LoadProblemFile(file, view);
+    fileInUse = simplex::kTraceFileName;
     // The page is written as the solve goes; a page that cannot be written
     // does not stop the solve, and its error is reported after the results.
     std::unique_ptr<simplex::PageWriter> writer;
@@ -213,6 +235,9 @@ int main(int argc, char** argv) {
         return 3;
     }
     return 0;
+  } catch (const simplex::InOutError& error) {
+    std::fprintf(stderr, "simplex-cli: %s\n", InOutErrorText(fileInUse, error, fileInUse == file).c_str());
+    return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "simplex-cli: %s\n", error.what());
     return 1;

@@ -14,4 +14,11 @@ InOutError InOutError::FromErrno(int err) {
 
 InOutError InOutError::InvalidNumericInput() { return InOutError(106, 0, "Invalid numeric input"); }
 
+InOutError InOutError::InvalidNumericInputAt(int line, int column) {
+  InOutError error = InvalidNumericInput();
+  error.line_ = line;
+  error.column_ = column;
+  return error;
+}
+
 }  // namespace simplex

@@ -59,27 +59,45 @@ void NumberReader::NextRun(size_t maxLength) {
   run.clear();
   if (ended_) return;
   int c;
-  // Skip the separators before the number.
+  // Skip the separators before the number, counting the lines.
   while ((c = file_.Peek()) >= 0 && c <= 32) {
     if (c == kCtrlZ) {
       ended_ = true;
       return;
     }
     file_.Get();
+    ++consumed_;
+    if (c == '\n') {
+      ++line_;
+      lineStart_ = consumed_;
+    }
   }
+  runLine_ = line_;
+  runColumn_ = consumed_ - lineStart_ + 1;
   while (run.size() < maxLength && (c = file_.Peek()) > 32) {
     run.push_back(static_cast<char>(file_.Get()));
   }
+  consumed_ += run.size();
 }
 
 int32_t NumberReader::ReadInteger() {
   NextRun(32);
-  return run_.empty() ? 0 : ParseInteger(run_);
+  if (run_.empty()) return 0;
+  try {
+    return ParseInteger(run_);
+  } catch (const InOutError&) {
+    throw InOutError::InvalidNumericInputAt(runLine_, static_cast<int>(runColumn_));
+  }
 }
 
 Real80 NumberReader::ReadReal() {
   NextRun(64);
-  return run_.empty() ? 0 : ParseReal(run_);
+  if (run_.empty()) return 0;
+  try {
+    return ParseReal(run_);
+  } catch (const InOutError&) {
+    throw InOutError::InvalidNumericInputAt(runLine_, static_cast<int>(runColumn_));
+  }
 }
 
 int32_t ParseInteger(const std::string& run) {

@@ -16,6 +16,8 @@ class NumberReader {
   explicit NumberReader(InputFile& file) : file_(file) {}
 
   // At most 32 characters make one integer; a longer run is split there.
+  // A run that is not a number raises "Invalid numeric input" with the line
+  // and column where the run starts.
   int32_t ReadInteger();
   // At most 64 characters make one real; a longer run is split there.
   Real80 ReadReal();
@@ -31,6 +33,13 @@ class NumberReader {
   InputFile& file_;
   bool ended_ = false;
   std::string run_;
+  // Where the reading stands: bytes taken, the line (from 1) and the byte
+  // where it starts; and where the last run starts (column from 1).
+  size_t consumed_ = 0;
+  int line_ = 1;
+  size_t lineStart_ = 0;
+  int runLine_ = 1;
+  size_t runColumn_ = 1;
 };
 
 // The number rules on their own, for a run already cut out.

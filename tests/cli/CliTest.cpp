@@ -90,9 +90,12 @@ TEST(CliTest, ErrorsExitWithOneAndPrintNothingOnStdout) {
       {"unknown option", {"--fast", "p.dat"}, "0 0 0 0 1", "simplex-cli: unknown option --fast\nUsage:"},
       {"second file", {"p.dat", "q.dat"}, "0 0 0 0 1", "simplex-cli: only one data file may be given\nUsage:"},
       {"no file", {}, "", "Usage:"},
-      {"missing file", {"none.dat"}, "", "simplex-cli: I/O error 2\n"},
-      {"a directory", {"."}, "", "simplex-cli: I/O error 21\n"},
-      {"bad number", {"p.dat"}, "0 0 1 1 0,1 1 1 1", "simplex-cli: Invalid numeric input\n"},
+      {"missing file", {"none.dat"}, "", "simplex-cli: none.dat: Файл не найден...\n"},
+      {"a directory", {"."}, "", "simplex-cli: .: I/O error 21 (Is a directory)\n"},
+      {"bad number", {"p.dat"}, "0 0 1 1 0,1 1 1 1", "simplex-cli: p.dat: Invalid numeric input (line 1, column 9)\n"},
+      {"bad number on a later line", {"p.dat"}, "0 0 1 1 0.1\r\n1 x 1\r\n  2 3\r\n",
+       "simplex-cli: p.dat: Invalid numeric input (line 2, column 3)\n"},
+      {"bad count", {"p.dat"}, "\n\n  0 0 1.5 1", "simplex-cli: p.dat: Invalid numeric input (line 3, column 7)\n"},
       {"too large", {"p.dat"}, "0 0 121 1 0.1", "simplex-cli: Задача не помещается в программу"},
   };
   for (const auto& c : cases) {
@@ -120,7 +123,7 @@ TEST(CliTest, ATraceFileThatCannotBeCreatedIsAnError) {
   const CliRun run = RunCli(dir, {"p.dat"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "simplex-cli: I/O error 21\n");
+  EXPECT_EQ(run.err, "simplex-cli: Tavq.tmp: I/O error 21 (Is a directory)\n");
 }
 
 TEST(CliTest, TheTraceFileIsReplacedByEverySolve) {

@@ -48,7 +48,7 @@ TEST(RunawayOutput, ATraceBeyondTheCapStopsTheSolve) {
                                 "' --details p.dat >out.txt 2>err.txt");
   EXPECT_EQ(status, 1);
   EXPECT_EQ(ReadFile(dir.File("out.txt")), "");
-  EXPECT_EQ(ReadFile(dir.File("err.txt")), "simplex-cli: I/O error 27\n");
+  EXPECT_EQ(ReadFile(dir.File("err.txt")), "simplex-cli: Tavq.tmp: I/O error 27 (File too large)\n");
   EXPECT_EQ(ReadFile(dir.File("Tavq.tmp")), FixtureTraceBytes("solve/klee_minty3.d1.trace").substr(0, 1024));
 }
 

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -335,6 +336,27 @@ TEST(ProblemLoaderTest, AnUnreadableFileIsAccessDenied) {
   std::filesystem::permissions(dir.File("secret.dat"), std::filesystem::perms::none);
   GridTexts view;
   EXPECT_EQ(LoadInto(view, dir.File("secret.dat")), "File access denied");
+}
+
+// The text and code of a failed system call's error, as every file routine
+// raises it: both refusals of access (a file without permission, an
+// immutable file) read "File access denied", code 5.
+TEST(ProblemLoaderTest, SystemErrorsAsInputOutputErrors) {
+  struct ErrnoCase {
+    int err;
+    const char* text;
+    int code;
+  };
+  const ErrnoCase cases[] = {
+      {EACCES, "File access denied", 5}, {EPERM, "File access denied", 5}, {ENOENT, "I/O error 2", 2},
+      {EISDIR, "I/O error 21", 21},      {ENOSPC, "I/O error 28", 28},    {EFBIG, "I/O error 27", 27},
+  };
+  for (const ErrnoCase& c : cases) {
+    const InOutError error = InOutError::FromErrno(c.err);
+    EXPECT_STREQ(error.what(), c.text) << c.err;
+    EXPECT_EQ(error.Code(), c.code) << c.err;
+    EXPECT_EQ(error.SystemError(), c.err);
+  }
 }
 
 TEST(ProblemLoaderTest, HundredMegabyteFiles) {

@@ -3,6 +3,7 @@
 // for artificial variables left in the basis in phase 2.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,18 @@ TEST(RatioTestTest, Corners) {
       {"phase 2: a basic artificial with a negative entry leaves", 0, 1e-4L, {{5, -2, {0}}, {2, 1, {3}}}, 1, {1}, {}},
       {"phase 1: the same row is not admitted", 1, 1e-4L, {{5, -2, {0}}, {2, 1, {3}}}, 2, {2}, {}},
       {"phase 2: a basic slack with a negative entry is not admitted", 0, 1e-4L, {{3, -2, {0}}, {2, 1, {3}}}, 2, {2}, {}},
+      // The artificial's guard is strict too: |entry| exactly Eps stays out.
+      {"phase 2: a basic artificial with entry exactly -Eps is not admitted", 0, 0.5L, {{5, -0.5L, {0}}, {2, 1, {3}}},
+       2, {2}, {}},
+      {"phase 2: a basic artificial with entry exactly Eps is not admitted", 0, 0.5L, {{5, 0.5L, {0}}, {2, 1, {3}}},
+       2, {2}, {}},
+      {"phase 2: a basic artificial with entry just below -Eps is admitted",
+       0,
+       0.5L,
+       {{5, std::nextafter(-0.5L, -1.0L), {0}}, {2, 1, {3}}},
+       1,
+       {1},
+       {}},
   };
   for (const auto& c : cases) {
     TempDir dir;

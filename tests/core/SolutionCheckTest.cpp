@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,78 @@ TEST(SolutionCheckTest, ToleranceEdges) {
   EXPECT_EQ(DefaultResultLines().lines[3], "Ограничение №1 выполнено: 100.002 >= 100");
   EXPECT_EQ(DefaultResultLines().lines[4], "Ограничение №2 выполнено: 100.002 = 100.005");
   EXPECT_EQ(Store.NotTight[1], 1);
+}
+
+// The edges of the tolerances, values exact in 80 bits: x and the
+// right-hand sides are built with the same 80-bit operations the check
+// does, so a row sits exactly on its edge.
+struct EdgeCase {
+  const char* name;
+  Real80 x;
+  Real80 b[3];   // ">=", "=", "<="
+  Real80 pi[3];
+  Lines rows;           // the three verdict lines
+  int notTight[3];      // -1 where the check leaves it unwritten
+  Lines tail;           // from the first verdict on
+};
+
+const Real80 kTol = 0.0001L, kTight = 0.001L;
+const Lines kAdmissible = {"Полученное решение является допустимым ", " ", "- - - - - - ВЫВОД №2 - - - - - - "};
+Lines Optimal(Real80 control) {
+  Lines lines = kAdmissible;
+  lines.push_back(" Полученное решение является оптимальным. Контрольное число = " + FormatGeneral(control) +
+                  " - ( должно быть близко к нулю )");
+  return lines;
+}
+std::string Satisfied(int row, Real80 activity, const char* relation, Real80 rhs) {
+  return "Ограничение №" + std::to_string(row) + " выполнено: " + FormatGeneral(activity) + relation + FormatGeneral(rhs);
+}
+
+TEST(SolutionCheckTest, EdgesOfTheTolerances) {
+  const Real80 geEdge = 3 - kTol, leEdge = 7 + kTol;
+  const Real80 beyondGe = std::nextafter(geEdge, Real80{0}), beyondLe = std::nextafter(leEdge, Real80{10});
+  const Real80 insideEq = std::nextafter(kTol, Real80{0});
+  const EdgeCase cases[] = {
+      {">= at b - 0.0001 is satisfied", geEdge, {3, geEdge, geEdge}, {0, 0, 0},
+       {Satisfied(1, geEdge, " >= ", 3), Satisfied(2, geEdge, " = ", geEdge), Satisfied(3, geEdge, " <= ", geEdge)},
+       {0, 0, 0}, Optimal(0)},
+      {">= just below b - 0.0001 is violated", beyondGe, {3, beyondGe, beyondGe}, {0, 0, 0},
+       {"Ограничение №1 НЕ выполнено ", Satisfied(2, beyondGe, " = ", beyondGe), Satisfied(3, beyondGe, " <= ", beyondGe)},
+       {-1, 0, 0}, {"Полученное решение является НЕДОПУСТИМЫМ"}},
+      {"<= at b + 0.0001 is satisfied", leEdge, {leEdge, leEdge, 7}, {0, 0, 0},
+       {Satisfied(1, leEdge, " >= ", leEdge), Satisfied(2, leEdge, " = ", leEdge), Satisfied(3, leEdge, " <= ", 7)},
+       {0, 0, 0}, Optimal(0)},
+      {"<= just above b + 0.0001 is violated", beyondLe, {beyondLe, beyondLe, 7}, {0, 0, 0},
+       {Satisfied(1, beyondLe, " >= ", beyondLe), Satisfied(2, beyondLe, " = ", beyondLe), "Ограничение №3 НЕ выполнено "},
+       {0, 0, -1}, {"Полученное решение является НЕДОПУСТИМЫМ"}},
+      {"= exactly 0.0001 away is violated (strict)", kTol, {kTol, 0, kTol}, {0, 0, 0},
+       {Satisfied(1, kTol, " >= ", kTol), "Ограничение №2 НЕ выполнено ", Satisfied(3, kTol, " <= ", kTol)},
+       {0, 1, 0}, {"Полученное решение является НЕДОПУСТИМЫМ"}},
+      {"= just inside 0.0001 is satisfied", insideEq, {insideEq, 0, insideEq}, {0, 0, 0},
+       {Satisfied(1, insideEq, " >= ", insideEq), Satisfied(2, insideEq, " = ", 0), Satisfied(3, insideEq, " <= ", insideEq)},
+       {0, 0, 0}, Optimal(0)},
+      {"0.0005 from b: satisfied and tight", 2 + 0.0005L, {2, 2 + 0.0005L, 2 + 0.0005L + 0.0005L}, {5, 5, 5},
+       {Satisfied(1, 2 + 0.0005L, " >= ", 2), Satisfied(2, 2 + 0.0005L, " = ", 2 + 0.0005L),
+        Satisfied(3, 2 + 0.0005L, " <= ", 2 + 0.0005L + 0.0005L)},
+       {0, 0, 0}, Optimal(0)},
+      {"exactly 0.001 from b: not tight", kTight, {0, kTight, kTight + kTight}, {0.00004L, 0, 0.00003L},
+       {Satisfied(1, kTight, " >= ", 0), Satisfied(2, kTight, " = ", kTight), Satisfied(3, kTight, " <= ", kTight + kTight)},
+       {1, 0, 1}, Optimal(0 + 0.00004L + 0.00003L)},
+      {"a negative control number below the tolerance", 5, {3, 5, 7}, {-0.00004L, 0, -0.00005L},
+       {Satisfied(1, 5, " >= ", 3), Satisfied(2, 5, " = ", 5), Satisfied(3, 5, " <= ", 7)},
+       {1, 0, 1}, Optimal(0 + -0.00004L + -0.00005L)},
+      {"a negative control number at the tolerance", 5, {3, 5, 7}, {-kTol, 0, 0},
+       {Satisfied(1, 5, " >= ", 3), Satisfied(2, 5, " = ", 5), Satisfied(3, 5, " <= ", 7)},
+       {1, 0, 1}, kAdmissible},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetStore();
+    EXPECT_EQ(Check(c.x, c.b, c.pi), Join(c.rows, c.tail));
+    for (int i = 0; i < 3; ++i) {
+      if (c.notTight[i] >= 0) EXPECT_EQ(Store.NotTight[i + 1], c.notTight[i]) << "row " << i + 1;
+    }
+  }
 }
 
 TEST(SolutionCheckTest, ViolatedRowsMakeTheSolutionInadmissible) {

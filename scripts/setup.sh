@@ -9,7 +9,9 @@ packages=(
   libgmp-dev nlohmann-json3-dev coinor-libcoinutils-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   glpk-utils time
-  clang libclang-rt-14-dev
+  # The fuzzers' and sanitizers' run-time for the release's default clang
+  # (libclang-rt-dev follows clang's version, whatever it is).
+  clang libclang-rt-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
   dpkg-dev file desktop-file-utils lintian
 )

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "Platform.h"
+#include "ProgramFolder.h"
 #include "WorkingFolder.h"
 
 #ifndef SIMPLEX_EXAMPLES_DIR
@@ -13,11 +14,7 @@
 
 namespace simplex::ui {
 
-QString ExamplesFolder() {
-  const QString setting = QString::fromUtf8(SIMPLEX_EXAMPLES_DIR);
-  if (QDir::isAbsolutePath(setting)) return QDir::cleanPath(setting);
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + setting);
-}
+QString ExamplesFolder() { return FolderFromSetting(QString::fromUtf8(SIMPLEX_EXAMPLES_DIR)); }
 
 bool EnterWorkingFolder() {
   QString folder, reason;

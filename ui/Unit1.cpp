@@ -22,6 +22,7 @@
 #include "Platform.h"
 #include "ProblemLoader.h"
 #include "ProblemStore.h"
+#include "ProgramFolder.h"
 #include "ResultsMemo.h"
 #include "Sensitivity.h"
 #include "PictureWindow.h"
@@ -65,11 +66,7 @@ std::string FileSystemPath(const QString& path) { return QFile::encodeName(path)
 
 }  // namespace
 
-QString HelpFolder() {
-  const QString setting = QString::fromUtf8(SIMPLEX_HELP_DIR);
-  if (QDir::isAbsolutePath(setting)) return QDir::cleanPath(setting);
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + setting);
-}
+QString HelpFolder() { return FolderFromSetting(QString::fromUtf8(SIMPLEX_HELP_DIR)); }
 
 QString HelpFile() { return helpFile; }
 

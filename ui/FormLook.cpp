@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace simplex::ui {
 
@@ -44,6 +45,40 @@ void CentreOnScreen(QWidget& window) {
   QRect frame = window.frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());
   window.move(frame.topLeft());
+}
+
+QRect PlaceBeside(const QSize& frame, const QRect& anchor, const QRect& available) {
+  const int width = std::min(frame.width(), available.width());
+  const int height = std::min(frame.height(), available.height());
+  int left = anchor.left() + (anchor.width() - width) / 2;
+  int top = anchor.top() + (anchor.height() - height) / 2;
+  const int roomRight = available.left() + available.width() - (anchor.left() + anchor.width());
+  const int roomLeft = anchor.left() - available.left();
+  if (roomRight >= width) {
+    left = anchor.left() + anchor.width();
+    top = anchor.top();
+  } else if (roomLeft >= width) {
+    left = anchor.left() - width;
+    top = anchor.top();
+  }
+  left = std::clamp(left, available.left(), available.left() + available.width() - width);
+  top = std::clamp(top, available.top(), available.top() + available.height() - height);
+  return {left, top, width, height};
+}
+
+void MoveBeside(QWidget& window, const QWidget* anchor) {
+  const QScreen* screen = anchor && anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  // The frame the window manager will add: as around the anchor.
+  const QMargins frame = anchor ? QMargins(anchor->geometry().left() - anchor->frameGeometry().left(),
+                                           anchor->geometry().top() - anchor->frameGeometry().top(),
+                                           anchor->frameGeometry().right() - anchor->geometry().right(),
+                                           anchor->frameGeometry().bottom() - anchor->geometry().bottom())
+                                : QMargins();
+  const QSize outer = window.size().grownBy(frame);
+  const QRect anchorFrame = anchor ? anchor->frameGeometry() : QRect(available.center(), QSize(0, 0));
+  window.setGeometry(PlaceBeside(outer, anchorFrame, available).marginsRemoved(frame));
 }
 
 QPlainTextEdit* PlaceMemo(QWidget* parent, const QRect& place) {

@@ -31,6 +31,17 @@ void ApplyFormLook(QWidget& window, int fontPixelSize = 11);
 // Moves a top-level window to the middle of its screen.
 void CentreOnScreen(QWidget& window);
 
+// Where a window of the given outer size goes beside another window
+// (anchor, its outer frame) within the screen's available area: to its
+// right if there is room, else to its left, else over it, centred; tops
+// aligned; always inside the available area, shrunk to it if larger.
+QRect PlaceBeside(const QSize& frame, const QRect& anchor, const QRect& available);
+
+// Puts a top-level window that has not been shown yet beside anchor (see
+// PlaceBeside), or in the middle of the screen without an anchor. Its
+// frame is taken to be as thick as the anchor's.
+void MoveBeside(QWidget& window, const QWidget* anchor);
+
 // A control of a fixed layout: created with its arguments and the parent,
 // named, and put at its place in pixels.
 template <typename Control, typename... Arguments>

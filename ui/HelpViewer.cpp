@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -7,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "FormLook.h"
 
 namespace simplex::ui {
 namespace {
@@ -72,6 +75,9 @@ HelpViewer& HelpViewer::Open(const QString& helpFile, int topic) {
     // An open viewer does not keep the program running once the main
     // window is closed.
     viewer->setAttribute(Qt::WA_QuitOnClose, false);
+    // Beside the window F1 was pressed in, and wholly on the screen; once
+    // open, it stays where the user puts it.
+    MoveBeside(*viewer, QApplication::activeWindow());
   }
   viewer->ShowTopic(helpFile, topic);
   viewer->show();

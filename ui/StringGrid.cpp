@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <algorithm>
 
+#include "GridHeader.h"
+
 namespace simplex::ui {
 namespace {
 
@@ -12,7 +14,9 @@ constexpr int kHeaderTextMargin = 10;
 
 }  // namespace
 
-StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
+StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent), labels_(new GridHeader(Qt::Vertical, this)) {
+  setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+  setVerticalHeader(labels_);
   setShowGrid(true);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -20,6 +24,7 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
                   QAbstractItemView::AnyKeyPressed);
   setWordWrap(false);
   setCornerButtonEnabled(false);
+  setTabKeyNavigation(false);
 
   QHeaderView* top = horizontalHeader();
   top->setDefaultSectionSize(kDefaultColWidth);
@@ -29,6 +34,7 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
   top->setHighlightSections(false);
   top->setStretchLastSection(false);
   top->setFixedHeight(kDefaultRowHeight);
+  top->setTextElideMode(Qt::ElideNone);
 
   QHeaderView* left = verticalHeader();
   left->setDefaultSectionSize(kDefaultRowHeight);
@@ -36,7 +42,10 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
   left->setSectionResizeMode(QHeaderView::Fixed);
   left->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   left->setHighlightSections(false);
-  left->setFixedWidth(kDefaultColWidth);
+  left->setTextElideMode(Qt::ElideNone);
+  labels_->SetWidth(kDefaultColWidth);
+
+  setTextElideMode(Qt::ElideNone);
 }
 
 void StringGrid::SetColCount(int count) {
@@ -80,7 +89,9 @@ void StringGrid::SetCell(int column, int row, const QString& text) {
   } else if (row == 0) {
     horizontalHeaderItem(column - 1)->setText(text);
   } else if (column == 0) {
-    verticalHeaderItem(row - 1)->setText(text);
+    QTableWidgetItem* label = verticalHeaderItem(row - 1);
+    label->setText(text);
+    label->setToolTip(text);
     FitHeaderColumn();
   } else if (QTableWidgetItem* cell = item(row - 1, column - 1)) {
     cell->setText(text);
@@ -102,17 +113,17 @@ void StringGrid::SetColWidth(int column, int width) {
   }
 }
 
-// The header column keeps its width unless a row label needs more: the
-// labels are always shown whole.
+// The header column keeps its width unless a row label needs more: labels
+// are shown whole up to LabelWidthLimit().
 void StringGrid::FitHeaderColumn() {
   const QFontMetrics metrics(verticalHeader()->font());
-  int width = headerColumnWidth_;
+  int widest = 0;
   for (int r = 0; r < rowCount(); ++r) {
     if (const QTableWidgetItem* label = verticalHeaderItem(r)) {
-      width = std::max(width, metrics.horizontalAdvance(label->text()) + kHeaderTextMargin);
+      widest = std::max(widest, metrics.horizontalAdvance(label->text()) + kHeaderTextMargin);
     }
   }
-  verticalHeader()->setFixedWidth(width);
+  labels_->SetWidth(std::max(headerColumnWidth_, std::min(widest, LabelWidthLimit())));
 }
 
 }  // namespace simplex::ui

@@ -2,12 +2,19 @@
 // editable text cells, addressed [column, row] with row 0 and column 0 the
 // headers. The header row is the table's horizontal header, the header
 // column its vertical header, so both stay in place while the cells scroll.
+//
+// Like the grid of the layout, texts wider than their cell are clipped, not
+// shortened with an ellipsis; Tab leaves the grid for the next control of
+// the window (the arrow keys move between cells); the user may drag every
+// column, the header column included, to another width.
 #pragma once
 
 #include <QString>
 #include <QTableWidget>
 
 namespace simplex::ui {
+
+class GridHeader;
 
 class StringGrid : public QTableWidget {
   Q_OBJECT
@@ -30,11 +37,17 @@ class StringGrid : public QTableWidget {
   int ColWidth(int column) const;
   void SetColWidth(int column, int width);
 
+  // The widest the header column grows by itself to show its labels whole:
+  // a third of the grid's width, so that the cells stay in view beside a
+  // long label. A label cut there is shown whole in its tooltip.
+  int LabelWidthLimit() const { return width() / 3; }
+
  private:
   void FillHeaders();
   void FitHeaderColumn();
 
-  QString corner_;  // cell [0, 0]
+  GridHeader* labels_;  // the header column
+  QString corner_;      // cell [0, 0]
   int headerColumnWidth_ = kDefaultColWidth;
 };
 

@@ -14,12 +14,15 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 
+#include "FileDrop.h"
 #include "FormLook.h"
 #include "HelpViewer.h"
 #include "InputFile.h"
 #include "NumberFormat.h"
 #include "Platform.h"
+#include "QtTranslations.h"
 #include "ProblemLoader.h"
 #include "ProblemStore.h"
 #include "ProgramFolder.h"
@@ -100,6 +103,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), loadView_(*this) {
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
   connect(help, &QShortcut::activated, this, Command(&TForm1::ShowHelpTopic, help));
+
+  new FileDropTarget(*this, [this](const QString& path) { OpenCommand(path); });
 
   RunCommand(this, [this] { FormCreate(this); });
 }
@@ -218,7 +223,15 @@ void TForm1::FormCreate(QObject*) {
 void TForm1::N4Click(QObject*) {
   const std::optional<QString> chosen = CurrentPlatform().OpenFileName(this);
   if (!chosen) return;
-  const std::string path = FileSystemPath(*chosen);
+  OpenProblemFile(*chosen);
+}
+
+void TForm1::OpenCommand(const QString& path) {
+  RunCommand(this, [this, &path] { OpenProblemFile(path); });
+}
+
+void TForm1::OpenProblemFile(const QString& chosen) {
+  const std::string path = FileSystemPath(chosen);
   if (!simplex::FileExists(path)) {
     CurrentPlatform().MessageBox(this, QStringLiteral("Файл не найден..."));
     return;
@@ -232,7 +245,7 @@ void TForm1::N4Click(QObject*) {
   StepsItem->setEnabled(false);
   PictureItem->setEnabled(false);
   steps_.reset();
-  problemFile_ = QFileInfo(*chosen).fileName();
+  problemFile_ = QFileInfo(chosen).fileName();
   simplex::Store.PrintDetails = CheckBox1->isChecked() ? 1 : 0;
   simplex::LoadProblemFile(path, labelRecorder_);
 }
@@ -290,6 +303,8 @@ void TForm1::ShowHelpTopic(QObject*) { CurrentPlatform().ShowHelp(HelpFile(), kH
 
 void TForm1::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
+  // The control of tab order 0 has the focus when the window opens.
+  BitBtn1->setFocus(Qt::OtherFocusReason);
   QMainWindow::showEvent(event);
 }
 
@@ -314,10 +329,27 @@ void DestroyForms() {
   Form1 = nullptr;
 }
 
+std::optional<QString> StartUpFile(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (!arguments[i].startsWith(u'-')) return arguments[i];
+  }
+  return std::nullopt;
+}
+
+void OpenStartUpFile(const QStringList& arguments) {
+  const std::optional<QString> file = StartUpFile(arguments);
+  if (!file) return;
+  // Inside the event loop, so that the window is on the screen behind any
+  // message the open shows.
+  QTimer::singleShot(0, Form1, [path = *file] { Form1->OpenCommand(path); });
+}
+
 int RunApplication(QApplication& application) {
   application.setApplicationName(QString::fromLatin1(kApplicationTitle));
+  InstallQtTranslations(application);
   CreateForms();
   Form1->show();
+  OpenStartUpFile(application.arguments());
   const int status = application.exec();
   DestroyForms();
   return status;

@@ -4,8 +4,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "LoadView.h"
 #include "RowLabels.h"
@@ -48,7 +50,15 @@ void CreateForms();
 // Destroys the three windows (the end of the program, or of a test).
 void DestroyForms();
 // The whole program: start-up, the main window shown, the event loop.
+// `simplex-gui FILE` opens FILE once the main window is shown.
 int RunApplication(QApplication& application);
+
+// The file named on the command line (the program's arguments, its own
+// name first): the first argument that is not an option.
+std::optional<QString> StartUpFile(const QStringList& arguments);
+// Opens the file named on the command line, if any, as "Открыть" would,
+// once the event loop runs.
+void OpenStartUpFile(const QStringList& arguments);
 
 // What the open command writes shows in the main window's grid and edits.
 class FormLoadView : public simplex::LoadView {
@@ -104,6 +114,12 @@ class TForm1 : public QMainWindow {
 
   void FormCreate(QObject* sender);
   void N4Click(QObject* sender);
+  // What "Открыть" does with the chosen file, every step, message and error
+  // alike; a file dropped on the window and the file named on the command
+  // line go the same way.
+  void OpenProblemFile(const QString& path);
+  // OpenProblemFile run as a command: an error goes to the error box.
+  void OpenCommand(const QString& path);
   void BitBtn2Click(QObject* sender);
   void BitBtn3Click(QObject* sender);
   void N7Click(QObject* sender);

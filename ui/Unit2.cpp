@@ -67,6 +67,9 @@ void TForm2::FormCreate(QObject*) {
 
 void TForm2::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
+  // The OK button (tab order 0) has the focus on every opening, so Enter
+  // closes the window rather than adding a line to the help text.
+  BitBtn1->setFocus(Qt::OtherFocusReason);
   QDialog::showEvent(event);
 }
 

@@ -31,7 +31,11 @@ TResults::TResults(QWidget* parent)
 
 void TResults::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
+  // The memo (tab order 0) has the focus, and its text cursor, at the end
+  // of the last lines appended, is in view.
+  Memo1->setFocus(Qt::OtherFocusReason);
   QDialog::showEvent(event);
+  Memo1->ensureCursorVisible();
 }
 
 }  // namespace simplex::ui

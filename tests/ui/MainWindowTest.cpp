@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -422,6 +424,82 @@ class MainWindowTest : public QObject {
       window->hide();
     }
     QCOMPARE(platform_->helpShown.size(), 1);
+  }
+
+  // "Выход" (tab order 0) has the focus when the window opens; Tab goes
+  // along the tab order, out of the grid to the buttons, skipping the
+  // buttons that are off, and back to "Выход".
+  void tabOrder_data() {
+    QTest::addColumn<bool>("solved");
+    QTest::addColumn<QStringList>("order");
+    const QStringList start = {"BitBtn1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "StringGrid1"};
+    QTest::newRow("after open") << false << start + QStringList({"BitBtn2", "CheckBox1", "BitBtn1"});
+    QTest::newRow("after solve") << true << start + QStringList({"CheckBox1", "BitBtn3", "BitBtn1"});
+  }
+  void tabOrder() {
+    QFETCH(bool, solved);
+    QFETCH(QStringList, order);
+    QCOMPARE(Form1->focusWidget(), Form1->BitBtn1);
+    Open(*platform_, QStringLiteral("example1.dat"));
+    if (solved) Solve();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->BitBtn1->setFocus();
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    QStringList visited = {focused()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+      QVERIFY(QApplication::focusWidget());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << focused();
+    }
+    QCOMPARE(visited, order);
+    // Within the grid the arrow keys move from cell to cell.
+    Form1->StringGrid1->setFocus();
+    Form1->StringGrid1->setCurrentCell(0, 0);
+    QTest::keyClick(Form1->StringGrid1, Qt::Key_Right);
+    QCOMPARE(Form1->StringGrid1->currentColumn(), 1);
+    QCOMPARE(QApplication::focusWidget(), Form1->StringGrid1);
+  }
+
+  // After the check appends its lines to a long report, the results window
+  // opens on their end, even when the user had scrolled back to the top:
+  // the whole check block and its two conclusions are in view.
+  // transport.dat with the details has a report of 63 lines; the check of
+  // its five constraints adds 14.
+  void checkBlockInView() {
+    QFile::copy(ExampleFile(QStringLiteral("transport.dat")), QStringLiteral("transport.dat"));
+    QFile::copy(ExampleFile(QStringLiteral("transport.res")), QStringLiteral("transport.res"));
+    Form1->CheckBox1->setChecked(true);
+    Open(*platform_, QStringLiteral("transport.dat"));
+    const QString checkHeading = QStringLiteral(" - - -- - -  ПРОВЕРКА: - - -- - - -- ");
+    QPlainTextEdit* memo = Results->Memo1;
+    // For each showing: scrolled to the end; the last line in view; the
+    // check's heading (when there is one) in view.
+    QList<QList<bool>> views;
+    platform_->whileModal = [&](QDialog& window) {
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QApplication::processEvents();
+      const QStringList lines = MemoLines(*memo);
+      auto inView = [&](qsizetype line) {
+        const QTextCursor cursor(memo->document()->findBlockByNumber(static_cast<int>(line)));
+        return memo->viewport()->rect().contains(memo->cursorRect(cursor));
+      };
+      const QScrollBar* bar = memo->verticalScrollBar();
+      const qsizetype heading = lines.lastIndexOf(checkHeading);
+      views << QList<bool>({bar->maximum() > 0 && bar->value() == bar->maximum(), inView(lines.size() - 1),
+                            heading < 0 || inView(heading)});
+      // The user reads the report from its top.
+      memo->moveCursor(QTextCursor::Start);
+      memo->verticalScrollBar()->setValue(0);
+      window.hide();
+    };
+    Solve();
+    QCOMPARE(ResultsLines().size(), 63);
+    Check();
+    QCOMPARE(ResultsLines().size(), 63 + 14);
+    QCOMPARE(ResultsLines()[63 + 2], checkHeading);
+    QCOMPARE(views, QList<QList<bool>>(2, {true, true, true}));
   }
 
   void exitClosesTheMainWindow() {

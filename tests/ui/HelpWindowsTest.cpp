@@ -1,11 +1,14 @@
 // The help window with and without the help text file, the results window,
 // and the help viewer of F1.
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
+#include "FormLook.h"
 #include "HelpViewer.h"
 #include "MemoView.h"
 #include "UiTestSupport.h"
@@ -109,6 +112,104 @@ class HelpWindowsTest : public QObject {
     Results->resize(800, 600);
     QCOMPARE(Results->Memo1->geometry(), QRect(0, 0, 593, 297));
     QCOMPARE(Results->BitBtn1->geometry(), QRect(520, 304, 73, 25));
+    EndForms();
+  }
+
+  // The control of tab order 0 has the focus on every opening, whatever
+  // had it when the window was last closed: the help window's OK button, so
+  // that Enter closes it and leaves the help text as it was, and the
+  // results window's memo.
+  void focusOnOpening_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("help window") << QStringLiteral("Form2") << QStringLiteral("BitBtn1");
+    QTest::newRow("results window") << QStringLiteral("Results") << QStringLiteral("Memo1");
+  }
+  void focusOnOpening() {
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    ScriptedPlatform scripted;
+    WorkFolder folder({QStringLiteral("Tavik.txt")});
+    StartForms();
+    QDialog* dialog = window == QStringLiteral("Form2") ? static_cast<QDialog*>(Form2) : static_cast<QDialog*>(Results);
+    QWidget* other = window == QStringLiteral("Form2") ? static_cast<QWidget*>(Form2->Memo1)
+                                                        : static_cast<QWidget*>(Results->BitBtn1);
+    const QStringList text = MemoLines(*dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")));
+    QStringList focused;
+    for (int opening = 0; opening < 2; ++opening) {
+      ModalAnswer answer([&](QWidget& modal) {
+        focused << (modal.focusWidget() ? modal.focusWidget()->objectName() : QString());
+        other->setFocus();  // the user clicks elsewhere before closing
+        QTest::mouseClick(modal.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+      });
+      QCOMPARE(QtPlatform().ShowModal(*dialog), int(QDialog::Accepted));
+    }
+    QCOMPARE(focused, QStringList(2, focus));
+
+    if (window == QStringLiteral("Form2")) {
+      ModalAnswer answer([](QWidget& modal) { QTest::keyClick(modal.focusWidget(), Qt::Key_Return); });
+      QCOMPARE(QtPlatform().ShowModal(*dialog), int(QDialog::Accepted));
+      QVERIFY(!dialog->isVisible());
+    }
+    QCOMPARE(MemoLines(*dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))), text);
+    EndForms();
+  }
+
+  // Where the help viewer goes (outer frames), on a 1024 x 768 screen
+  // unless said otherwise: beside the window if there is room, over it
+  // otherwise, always wholly inside the available area.
+  void helpViewerPlace_data() {
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("place");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("room on the right") << QSize(400, 300) << QRect(0, 0, 300, 200) << screen << QRect(300, 0, 400, 300);
+    QTest::newRow("room on the left") << QSize(400, 300) << QRect(600, 100, 300, 200) << screen
+                                      << QRect(200, 100, 400, 300);
+    // The main window centred on the screen leaves 244 pixels on each
+    // side: the viewer goes over it, centred on it.
+    QTest::newRow("over the main window") << QSize(648, 503) << QRect(244, 138, 536, 472) << screen
+                                          << QRect(188, 123, 648, 503);
+    QTest::newRow("kept above the bottom") << QSize(400, 300) << QRect(700, 500, 300, 250) << screen
+                                           << QRect(300, 468, 400, 300);
+    QTest::newRow("larger than the screen") << QSize(1200, 900) << QRect(244, 138, 536, 472) << screen << screen;
+    QTest::newRow("kept below a panel") << QSize(700, 400) << QRect(300, 20, 424, 300) << QRect(0, 24, 1024, 744)
+                                        << QRect(162, 24, 700, 400);
+  }
+  void helpViewerPlace() {
+    QFETCH(QSize, frame);
+    QFETCH(QRect, anchor);
+    QFETCH(QRect, available);
+    QFETCH(QRect, place);
+    QCOMPARE(PlaceBeside(frame, anchor, available), place);
+  }
+
+  // F1 in the main window: the viewer opens wholly inside the screen's
+  // available area, and where the user moves it, it stays.
+  void helpViewerOnTheScreen() {
+    ScriptedPlatform scripted;
+    WorkFolder folder({QStringLiteral("Tavik.txt")});
+    StartForms();
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QtPlatform().ShowHelp(QStringLiteral(SIMPLEX_HELP_FILE), 1);
+    HelpViewer* viewer = HelpViewer::Instance();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    const QRect available = viewer->screen()->availableGeometry();
+    QVERIFY2(available.contains(viewer->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                         .arg(viewer->frameGeometry().x())
+                                                                         .arg(viewer->frameGeometry().y())
+                                                                         .arg(viewer->frameGeometry().width())
+                                                                         .arg(viewer->frameGeometry().height())));
+    QCOMPARE(viewer->frameGeometry(), PlaceBeside(viewer->frameGeometry().size(), Form1->frameGeometry(), available));
+    viewer->move(available.topLeft() + QPoint(5, 5));
+    const QPoint moved = viewer->pos();
+    QtPlatform().ShowHelp(QStringLiteral(SIMPLEX_HELP_FILE), 1);
+    QCOMPARE(viewer->pos(), moved);
+    viewer->close();
+    QTRY_VERIFY(!HelpViewer::Instance());
     EndForms();
   }
 

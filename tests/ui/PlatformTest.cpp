@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -19,36 +18,6 @@ using namespace simplex::ui;
 using namespace simplex::ui::testing;
 
 namespace {
-
-// Answers the next window shown modally from inside its own event loop. An
-// application-wide filter sees the window's Show event, which exec() sends
-// before it starts its loop, and queues the answer; that loop then delivers
-// it. Nothing is polled and nothing depends on how fast the machine is.
-class ModalAnswer : public QObject {
- public:
-  explicit ModalAnswer(std::function<void(QWidget&)> answer) : answer_(std::move(answer)) {
-    qApp->installEventFilter(this);
-  }
-  ~ModalAnswer() override { qApp->removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* window = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Show && !queued_ && window && window->isWindow() && window->isModal()) {
-      queued_ = true;
-      QMetaObject::invokeMethod(
-          this, [this, target = QPointer<QWidget>(window)] {
-            if (target) answer_(*target);
-          },
-          Qt::QueuedConnection);
-    }
-    return false;
-  }
-
- private:
-  std::function<void(QWidget&)> answer_;
-  bool queued_ = false;
-};
 
 // Types text into the open dialog's file name field, key by key as a user
 // does. selectFile() is no substitute: it leaves the field alone once the

@@ -1,9 +1,11 @@
 #include "UiTestSupport.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "Cp1251.h"
 #include "MemoView.h"
@@ -74,5 +76,24 @@ QByteArray Cp1251Lines(const QStringList& lines) {
 }
 
 QString ExampleFile(const QString& name) { return QStringLiteral(SIMPLEX_EXAMPLES_DIR "/") + name; }
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget&)> answer) : answer_(std::move(answer)) {
+  qApp->installEventFilter(this);
+}
+
+ModalAnswer::~ModalAnswer() { qApp->removeEventFilter(this); }
+
+bool ModalAnswer::eventFilter(QObject* watched, QEvent* event) {
+  auto* window = qobject_cast<QWidget*>(watched);
+  if (event->type() == QEvent::Show && !queued_ && window && window->isWindow() && window->isModal()) {
+    queued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this, target = QPointer<QWidget>(window)] {
+          if (target) answer_(*target);
+        },
+        Qt::QueuedConnection);
+  }
+  return false;
+}
 
 }  // namespace simplex::ui::testing

@@ -3,6 +3,7 @@
 // prepared examples, and start-up and shut-down of the three windows.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include "Platform.h"
 
 class QDialog;
+class QWidget;
 
 namespace simplex::ui::testing {
 
@@ -71,5 +73,22 @@ QByteArray Cp1251Lines(const QStringList& lines);
 
 // The path of a file of examples/.
 QString ExampleFile(const QString& name);
+
+// Answers the next window shown modally from inside its own event loop. An
+// application-wide filter sees the window's Show event, which exec() sends
+// before it starts its loop, and queues the answer; that loop then delivers
+// it. Nothing is polled and nothing depends on how fast the machine is.
+class ModalAnswer : public QObject {
+ public:
+  explicit ModalAnswer(std::function<void(QWidget&)> answer);
+  ~ModalAnswer() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void(QWidget&)> answer_;
+  bool queued_ = false;
+};
 
 }  // namespace simplex::ui::testing

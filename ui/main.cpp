@@ -3,6 +3,8 @@
 //   simplex-gui            works in the current directory
 //   simplex-gui --desktop  as started from the applications menu: works in
 //                          the user's own working folder (DesktopStart.h)
+//   simplex-gui FILE       opens FILE at start-up as the menu's open command
+//                          would
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
@@ -22,11 +24,15 @@ static void InitPictures() { Q_INIT_RESOURCE(pictures); }
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: simplex-gui [--desktop]\n"
+    "Usage: simplex-gui [--desktop] [FILE]\n"
     "Opens the desktop program that solves linear programs by the two-phase revised\n"
     "simplex method and shows how the solution was reached. The program works in the\n"
     "current directory: the help window reads Tavik.txt there, the open dialog starts\n"
     "there and every solve writes the trace file Tavq.tmp there.\n"
+    "  FILE       a data file to open at start-up, as the open command of the file\n"
+    "             menu would open it: the same messages and error boxes. A relative\n"
+    "             name is taken from the folder the program works in. A data file\n"
+    "             dropped on the main window is opened the same way.\n"
     "  --desktop  work in the folder simplex of the user's data home ($XDG_DATA_HOME,\n"
     "             by default ~/.local/share), created on the first start with a copy\n"
     "             of the prepared examples and Tavik.txt; files already there are\n"

@@ -41,6 +41,17 @@ std::string Roff(const std::string& text, bool allDashes = false) {
   return out;
 }
 
+// An operand described like an option: "FILE       a data file to open".
+bool IsOperand(const std::string& text) {
+  const std::size_t gap = text.find("  ");
+  if (gap == std::string::npos || gap == 0) return false;
+  for (std::size_t i = 0; i < gap; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!std::isupper(c) && !std::isdigit(c) && c != '_' && c != '.') return false;
+  }
+  return true;
+}
+
 std::string Upper(const std::string& text) {
   std::string out = text;
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -96,7 +107,7 @@ std::string ManPageFromHelp(const ManPageInfo& info, const std::string& helpText
       continue;
     }
     const std::size_t indent = Indent(line);
-    if (indent > 0 && text[0] == '-') {
+    if (indent > 0 && (text[0] == '-' || IsOperand(text))) {
       if (where != Where::Options) out << ".SH OPTIONS\n";
       where = Where::Options;
       const std::size_t gap = text.find("  ");

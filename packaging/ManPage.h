@@ -6,7 +6,7 @@
 //   plain lines up to the first option   the DESCRIPTION (a blank line
 //                                        starts a new paragraph)
 //   indented lines starting with "-"     the OPTIONS: the option and its
-//                                        arguments, two blanks, the text;
+//   or with an operand in capitals       arguments, two blanks, the text;
 //                                        more indented lines go on with it
 //   plain lines after the options        a "Heading: text" line opens a
 //                                        section named after the heading

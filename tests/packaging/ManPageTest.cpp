@@ -50,8 +50,9 @@ const Case kCases[] = {
      ".TP\n.B \\-\\-help\nprint this text\n"
      ".SH \"EXIT STATUS\"\n"
      "0 optimum, 1 error.\n"},
-    {"options with arguments and text on further lines",
+    {"operands, options with arguments and text on further lines",
      "Usage: simplex-cli [--format FORMAT] FILE\n"
+     "  FILE             the data file\n"
      "  --format FORMAT  lp or mps;\n"
      "                   the default is lp\n"
      "  -x, --exact\n"
@@ -62,6 +63,7 @@ const Case kCases[] = {
      ".B simplex\\-cli\n"
      "[\\-\\-format FORMAT] FILE\n"
      ".SH OPTIONS\n"
+     ".TP\n.B FILE\nthe data file\n"
      ".TP\n.B \\-\\-format FORMAT\nlp or mps;\nthe default is lp\n"
      ".TP\n.B \\-x, \\-\\-exact\nexact arithmetic\n"
      ".SH \"FILES\"\n"

@@ -10,12 +10,19 @@
 #     is written at, in MB per second of whole-process time;
 #   - the peak memory (maximum resident set) of simplex-cli with and without
 #     --details, by /usr/bin/time.
+#   - the exact answers: simplex-cli --exact FILE.dat (the 80-bit solve and
+#     the exact solution, multipliers and proof from its final basis) against
+#     glpsol --exact --lp FILE.lp (GLPK's simplex method in rational
+#     arithmetic), with the peak memory of simplex-cli --exact.
 # Environment: BUILD_DIR (default build; built if simplex-cli is missing),
-# RUNS (default 11), SEED (default 1).
+# RUNS (default 11), SEED (default 1), EXACT_RUNS (runs of glpsol --exact,
+# which takes seconds to minutes on each shape; default 1, 0 leaves the
+# exact comparison out).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${BUILD_DIR:-$root/build}")"
 runs="${RUNS:-11}"
+exact_runs="${EXACT_RUNS:-1}"
 seed="${SEED:-1}"
 cli="$build/bin/simplex-cli"
 make="$build/bin/simplex-makeproblem"
@@ -69,3 +76,19 @@ for shape in "${shapes[@]}"; do
 done
 echo "ratio: median over the runs of simplex-cli time / glpsol time (run side by side, alternating);"
 echo "cpu: user + system time. MB/s: trace size over the median elapsed time of simplex-cli --details."
+
+(( exact_runs > 0 )) || exit 0
+echo
+printf '%-18s %9s %9s %11s %9s %9s\n' shape "exact ms" "cpu ms" "glpsol ms" "cpu ms" "peak KB"
+for shape in "${shapes[@]}"; do
+  "$make" largest "$shape" "$seed" "$shape"
+  : >exact.ms; : >glpsol-exact.ms
+  for ((r = 0; r < runs; r++)); do run_ms "$cli" --exact "$shape.dat" >>exact.ms; done
+  for ((r = 0; r < exact_runs; r++)); do run_ms glpsol --exact --lp "$shape.lp" >>glpsol-exact.ms; done
+  printf '%-18s %9.1f %9.1f %11.1f %9.1f %9s\n' "$shape" \
+    "$(column 1 <exact.ms | median)" "$(column 2 <exact.ms | median)" \
+    "$(column 1 <glpsol-exact.ms | median)" "$(column 2 <glpsol-exact.ms | median)" \
+    "$(peak_kb "$cli" --exact "$shape.dat")"
+done
+echo "exact: simplex-cli --exact (80-bit solve, then the exact answer and its proof) against glpsol --exact;"
+echo "medians of RUNS and EXACT_RUNS whole-process runs."

@@ -51,11 +51,13 @@ std::string LinearForm(const std::vector<mpq_class>& coefficients) {
 }
 
 void AppendValues(std::vector<std::string>& lines, const char* name, const std::vector<mpq_class>& values,
-                  bool skipZeros) {
+                  bool skipZeros, const std::vector<std::string>& labels = {}) {
   bool any = false;
   for (size_t j = 0; j < values.size(); ++j) {
     if (skipZeros && values[j] == 0) continue;
-    lines.push_back(std::string("  ") + name + "[" + FormatInt(static_cast<int>(j + 1), 3) + "] = " + FormatFraction(values[j]));
+    std::string line = std::string("  ") + name + "[" + FormatInt(static_cast<int>(j + 1), 3) + "] = " + FormatFraction(values[j]);
+    if (j < labels.size() && !labels[j].empty()) line += "   «" + labels[j] + "»";
+    lines.push_back(line);
     any = true;
   }
   if (skipZeros) lines.push_back(any ? "  остальные равны 0" : "  все равны 0");
@@ -87,7 +89,7 @@ std::vector<std::string> ExactReportLines(const ExactAnswer& answer, SolveOutcom
       lines.push_back("X (точные значения, не равные нулю):");
       AppendValues(lines, "X", answer.x, true);
       lines.push_back("Pi (двойственные оценки: для строк \">=\" не меньше 0, для \"<=\" не больше 0):");
-      AppendValues(lines, "Pi", answer.y, false);
+      AppendValues(lines, "Pi", answer.y, false, rowLabels);
       lines.push_back("Минимум целевой функции = " + FormatFraction(answer.objective));
       if (answer.hasFloatMinimum) {
         const mpq_class gap = answer.floatMinimum - answer.objective;

@@ -1,0 +1,40 @@
+// The window of the menu item "Анализ" -> "Точное решение": the exact
+// verdict of the last solve, the solution and the multipliers as fractions,
+// and the proof in words, rows named by the names file's labels. Read-only
+// text and an OK button.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "Solver.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace simplex::ui {
+
+class TExact : public QDialog {
+  Q_OBJECT
+
+ public:
+  // lines: the block "Точное решение" as the core writes it.
+  explicit TExact(const std::vector<std::string>& lines, QWidget* parent = nullptr);
+
+  QPlainTextEdit* Memo1;
+  QPushButton* BitBtn1;
+
+  // The text shown, one line per line.
+  QString Text() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+// The lines of the window for the solve that has just ended with `outcome`
+// on the problem in the store: the exact answer, or why the exact
+// arithmetic refused the problem.
+std::vector<std::string> ExactWindowLines(SolveOutcome outcome, const std::vector<std::string>& labels);
+
+}  // namespace simplex::ui

@@ -23,6 +23,7 @@
 #include "NumberFormat.h"
 #include "Platform.h"
 #include "QtTranslations.h"
+#include "ExactWindow.h"
 #include "ProblemLoader.h"
 #include "ProblemStore.h"
 #include "ProgramFolder.h"
@@ -129,6 +130,9 @@ void TForm1::BuildMenu() {
   SensitivityItem = AnalysisMenu->addAction(QStringLiteral("Чувствительность"));
   SensitivityItem->setObjectName(QStringLiteral("SensitivityItem"));
   SensitivityItem->setEnabled(false);
+  ExactItem = AnalysisMenu->addAction(QStringLiteral("Точное решение"));
+  ExactItem->setObjectName(QStringLiteral("ExactItem"));
+  ExactItem->setEnabled(false);
   StepsItem = AnalysisMenu->addAction(QStringLiteral("Ход решения"));
   StepsItem->setObjectName(QStringLiteral("StepsItem"));
   StepsItem->setEnabled(false);
@@ -140,6 +144,7 @@ void TForm1::BuildMenu() {
   connect(PictureItem, &QAction::triggered, this, Command(&TForm1::PictureClick, PictureItem));
   connect(N4, &QAction::triggered, this, Command(&TForm1::N4Click, N4));
   connect(SensitivityItem, &QAction::triggered, this, Command(&TForm1::SensitivityClick, SensitivityItem));
+  connect(ExactItem, &QAction::triggered, this, Command(&TForm1::ExactClick, ExactItem));
   connect(N7, &QAction::triggered, this, Command(&TForm1::N7Click, N7));
   connect(N2, &QAction::triggered, this, Command(&TForm1::N2Click, N2));
 }
@@ -240,8 +245,9 @@ void TForm1::OpenProblemFile(const QString& chosen) {
   // (FormLoadView::ProblemLoaded turns "Решить" on).
   BitBtn2->setEnabled(false);
   BitBtn3->setEnabled(false);
-  // A new problem has no optimum yet.
+  // A new problem has no optimum yet, nor any verdict to prove.
   SensitivityItem->setEnabled(false);
+  ExactItem->setEnabled(false);
   StepsItem->setEnabled(false);
   PictureItem->setEnabled(false);
   steps_.reset();
@@ -264,6 +270,9 @@ void TForm1::BitBtn2Click(QObject* sender) {
   StepsItem->setEnabled(true);
   PictureItem->setEnabled(simplex::Store.N == 2);
   BitBtn2->setEnabled(false);
+  // Every verdict has an exact proof: the item comes on after any solve.
+  lastOutcome_ = outcome;
+  ExactItem->setEnabled(true);
   N7Click(sender);
   // An infeasible or unbounded problem has no solution to check.
   if (outcome == simplex::SolveOutcome::Optimum) {
@@ -283,6 +292,11 @@ void TForm1::N2Click(QObject*) { CurrentPlatform().ShowModal(*Form2); }
 
 void TForm1::SensitivityClick(QObject*) {
   TSensitivity window(simplex::AnalyseOptimum(), labelRecorder_.Labels(), this);
+  CurrentPlatform().ShowModal(window);
+}
+
+void TForm1::ExactClick(QObject*) {
+  TExact window(ExactWindowLines(lastOutcome_, labelRecorder_.Labels()), this);
   CurrentPlatform().ShowModal(window);
 }
 

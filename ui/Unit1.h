@@ -11,6 +11,7 @@
 
 #include "LoadView.h"
 #include "RowLabels.h"
+#include "Solver.h"
 
 class QAction;
 class QApplication;
@@ -90,6 +91,7 @@ class TForm1 : public QMainWindow {
   QAction* N2;  // "Подсказка"
   QMenu* AnalysisMenu;       // "Анализ"
   QAction* SensitivityItem;  // "Чувствительность": on after a solve that reached an optimum
+  QAction* ExactItem;        // "Точное решение": on after any solve
   QAction* StepsItem;        // "Ход решения": on after a finished solve
   QAction* PictureItem;      // "График": on after a finished solve of a problem with N = 2
   QLabel* Label2;
@@ -126,6 +128,8 @@ class TForm1 : public QMainWindow {
   void N2Click(QObject* sender);
   // The sensitivity window over the optimum in the store.
   void SensitivityClick(QObject* sender);
+  // The exact answer to the last solve and the proof of its verdict.
+  void ExactClick(QObject* sender);
   // The steps of the last solve, and its picture.
   void StepsClick(QObject* sender);
   void PictureClick(QObject* sender);
@@ -150,6 +154,8 @@ class TForm1 : public QMainWindow {
   QString problemFile_;
   std::unique_ptr<simplex::StepRecord> steps_;
   int solveLines_ = 0;  // results lines the solve wrote; the check's follow
+  // How the last solve ended, for the exact answer.
+  simplex::SolveOutcome lastOutcome_ = simplex::SolveOutcome::Optimum;
 };
 
 }  // namespace simplex::ui

@@ -1,0 +1,142 @@
+// The menu "Анализ" -> "Точное решение" and its window: when the item may be
+// used, and the exact answers of the prepared examples in words, the rows
+// named by their names files.
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "ExactWindow.h"
+#include "UiTestSupport.h"
+#include "Unit1.h"
+
+using namespace simplex::ui;
+using namespace simplex::ui::testing;
+
+namespace {
+
+void Open(ScriptedPlatform& platform, const QString& path) {
+  platform.openAnswers << path;
+  Form1->N4->trigger();
+}
+
+void Solve() { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); }
+
+// example1: x1 + x2 >= 1, x1 - x2 = 0, x1 + 2 x2 <= 4, min -x1 - 2 x2;
+// x1 = x2 = 4/3, only the resource row binds (y3 = -1), minimum -4.
+const QString kExample1 = QStringLiteral(
+    "Вердикт: базис 80-битного решения точно оптимален.\n"
+    "X (точные значения, не равные нулю):\n"
+    "  X[  1] = 4/3\n"
+    "  X[  2] = 4/3\n"
+    "  остальные равны 0\n"
+    "Pi (двойственные оценки: для строк \">=\" не меньше 0, для \"<=\" не больше 0):\n"
+    "  Pi[  1] = 0   «Сумма не меньше единицы»\n"
+    "  Pi[  2] = 0   «Равенство переменных»\n"
+    "  Pi[  3] = -1   «Ограничение ресурса»\n"
+    "Минимум целевой функции = -4\n"
+    "80-битный минимум совпадает с точным.\n"
+    "Проверка: X >= 0, все ограничения выполнены, все оценки >= 0, c·X = b·Pi - точно.");
+
+// infeasible: x1 + x2 >= 5 and x1 + x2 <= 2 add up to 0 >= 3.
+const QString kInfeasible = QStringLiteral(
+    "Вердикт: ограничения не имеют допустимого решения - доказано точно на базисе 80-битного решения.\n"
+    "Ограничения, которые вместе выполнить нельзя (без любого из них остальные совместны),\n"
+    "с множителями:\n"
+    "  Ограничение №1 (>=) «Не меньше 5»: y = 1\n"
+    "  Ограничение №2 (<=) «Не больше 2»: y = -1\n"
+    "Сложив их с этими множителями (при X >= 0), получаем 0 >= 3,\n"
+    "где все коэффициенты слева не больше 0, так что левая часть не больше 0:\n"
+    "0 ≥ 3 - противоречие.");
+
+// unbounded: x1 - x2 >= 1, min -x1 - x2: from (1, 0) along (1, 1).
+const QString kUnbounded = QStringLiteral(
+    "Вердикт: целевая функция не ограничена снизу - доказано точно на базисе 80-битного решения.\n"
+    "Допустимая точка (не равные нулю X):\n"
+    "  X[  1] = 1\n"
+    "  остальные равны 0\n"
+    "Луч d (не равные нулю d):\n"
+    "  d[  1] = 1\n"
+    "  d[  2] = 1\n"
+    "  остальные равны 0\n"
+    "При любом t >= 0 точка X + t·d допустима, а целевая функция меняется на c·d = -2 на единицу t: минимума нет.");
+
+}  // namespace
+
+class ExactWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    platform_ = new ScriptedPlatform;
+    folder_ = new WorkFolder({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
+                              QStringLiteral("infeasible.dat"), QStringLiteral("infeasible.res"),
+                              QStringLiteral("unbounded.dat"), QStringLiteral("unbounded.res"),
+                              QStringLiteral("Tavik.txt")});
+    StartForms();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+  }
+
+  void cleanup() {
+    QCOMPARE(platform_->unexpectedDialogs, 0);
+    EndForms();
+    delete folder_;
+    delete platform_;
+  }
+
+  void theItemFollowsSensitivityAndIsOnAfterAnySolve() {
+    const QList<QAction*> items = Form1->AnalysisMenu->actions();
+    QCOMPARE(items.indexOf(Form1->ExactItem), items.indexOf(Form1->SensitivityItem) + 1);
+    QCOMPARE(Form1->ExactItem->text(), QStringLiteral("Точное решение"));
+    QVERIFY(!Form1->ExactItem->isEnabled());
+    for (const QString& file : {QStringLiteral("example1.dat"), QStringLiteral("infeasible.dat"),
+                                QStringLiteral("unbounded.dat")}) {
+      Open(*platform_, file);
+      QVERIFY2(!Form1->ExactItem->isEnabled(), qPrintable(file));
+      Solve();
+      QVERIFY2(Form1->ExactItem->isEnabled(), qPrintable(file));
+    }
+    Open(*platform_, QStringLiteral("example1.dat"));
+    QVERIFY(!Form1->ExactItem->isEnabled());
+    const qsizetype shown = platform_->shown.size();
+    Form1->ExactItem->trigger();
+    QCOMPARE(platform_->shown.size(), shown);
+  }
+
+  void theWindowGivesTheAnswerAndItsProofInWords() {
+    const struct {
+      QString file;
+      const QString& text;
+    } cases[] = {{QStringLiteral("example1.dat"), kExample1},
+                 {QStringLiteral("infeasible.dat"), kInfeasible},
+                 {QStringLiteral("unbounded.dat"), kUnbounded}};
+    for (const auto& c : cases) {
+      Open(*platform_, c.file);
+      Solve();
+      QString text, title;
+      bool readOnly = false;
+      platform_->whileModal = [&](QDialog& window) {
+        auto* exact = qobject_cast<TExact*>(&window);
+        if (exact == nullptr) return;
+        text = exact->Text();
+        title = exact->windowTitle();
+        readOnly = exact->Memo1->isReadOnly();
+      };
+      Form1->ExactItem->trigger();
+      platform_->whileModal = nullptr;
+      QCOMPARE(platform_->shown.last().window, QStringLiteral("Exact"));
+      QCOMPARE(title, QStringLiteral("Точное решение"));
+      QVERIFY(readOnly);
+      QCOMPARE(text, c.text);
+    }
+  }
+
+ private:
+  ScriptedPlatform* platform_ = nullptr;
+  WorkFolder* folder_ = nullptr;
+};
+
+QTEST_MAIN(ExactWindowTest)
+#include "ExactWindowTest.moc"

@@ -86,9 +86,11 @@ class ExactWindowTest : public QObject {
     delete platform_;
   }
 
-  void theItemFollowsSensitivityAndIsOnAfterAnySolve() {
+  void theItemStandsAfterSensitivityAndIsOnAfterAnySolve() {
     const QList<QAction*> items = Form1->AnalysisMenu->actions();
+    // Чувствительность, Точное решение, Ход решения, График.
     QCOMPARE(items.indexOf(Form1->ExactItem), items.indexOf(Form1->SensitivityItem) + 1);
+    QCOMPARE(items.indexOf(Form1->StepsItem), items.indexOf(Form1->ExactItem) + 1);
     QCOMPARE(Form1->ExactItem->text(), QStringLiteral("Точное решение"));
     QVERIFY(!Form1->ExactItem->isEnabled());
     for (const QString& file : {QStringLiteral("example1.dat"), QStringLiteral("infeasible.dat"),

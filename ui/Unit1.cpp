@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "ExactWindow.h"
 #include "FileDrop.h"
 #include "FormLook.h"
 #include "HelpViewer.h"
@@ -23,7 +24,6 @@
 #include "NumberFormat.h"
 #include "Platform.h"
 #include "QtTranslations.h"
-#include "ExactWindow.h"
 #include "ProblemLoader.h"
 #include "ProblemStore.h"
 #include "ProgramFolder.h"

@@ -1,8 +1,10 @@
-// simplex-cli: the headless front end. Loads a data file, solves it,
-// prints the results lines and, on request, the solution check, the
-// sensitivity report, or all of it as one JSON document.
+// simplex-cli: the headless front end. Loads a data file (or an LP or MPS
+// model, converted on the way), solves it, prints the results lines and, on
+// request, the solution check, the sensitivity report, the exact answer,
+// the model's variable map, or all of it as one JSON document.
 //
-//   simplex-cli [--details] [--check] [--ranges] [--json] [--exact] [--html PAGE.html] FILE
+//   simplex-cli [--details] [--check] [--ranges] [--json] [--exact] [--html PAGE.html]
+//               [--map] [--format lp|mps|dat] FILE
 //
 // Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective,
 // 1 error (its text on stderr, nothing on stdout).
@@ -12,6 +14,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,8 @@
 #include "ExactNumbers.h"
 #include "ExactReport.h"
 #include "LoadView.h"
+#include "ModelFormat.h"
+#include "ModelLoader.h"
 #include "NumberFormat.h"
 #include "PageWriter.h"
 #include "ProblemLoader.h"
@@ -41,7 +46,9 @@ constexpr const char* kUsage =
     "Usage: simplex-cli [--details] [--check] FILE\n"
     "Solves the linear program of the data file FILE by the two-phase revised simplex\n"
     "method, writes the trace file Tavq.tmp in the current directory and prints the\n"
-    "results lines.\n"
+    "results lines. FILE may also be an LP or MPS model (told by its extension .lp or\n"
+    ".mps): it is converted to the program's form first, and what the user must know to\n"
+    "read the result (maximum, objective constant, ignored integrality) goes to stderr.\n"
     "  --details  write every simplex table to the trace file and the pivots to the results\n"
     "  --check    after an optimum, substitute the solution back into the constraints\n"
     "  --ranges   after an optimum, report the ranges of the costs and the right-hand sides\n"
@@ -53,6 +60,9 @@ constexpr const char* kUsage =
     "  --html PAGE.html\n"
     "             also write every step of the solve as a web page (with the picture\n"
     "             of the feasible region when the problem has two variables)\n"
+    "  --map      for a model, print the model's variables in terms of X1..XN after the\n"
+    "             results (with --json the document holds them whenever FILE is a model)\n"
+    "  --format F read FILE as F: lp, mps or dat, whatever its extension\n"
     "  --help     print this text\n"
     "  --version  print the program's version\n"
     "Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective, 1 error.\n";
@@ -122,8 +132,9 @@ int Usage(std::FILE* to, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool details = false, check = false, ranges = false, json = false, exact = false;
+  bool details = false, check = false, ranges = false, json = false, exact = false, map = false;
   std::string file, page;
+  std::optional<simplex::models::FileFormat> format;
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
     if (arg == "--details") {
@@ -142,6 +153,14 @@ int main(int argc, char** argv) {
         return Usage(stderr, 1);
       }
       page = argv[++a];
+    } else if (arg == "--map") {
+      map = true;
+    } else if (arg == "--format") {
+      if (a + 1 < argc) format = simplex::models::FormatNamed(argv[++a]);
+      if (!format) {
+        std::fprintf(stderr, "simplex-cli: --format needs lp, mps or dat\n");
+        return Usage(stderr, 1);
+      }
     } else if (arg == "--help" || arg == "-h") {
       return Usage(stdout, 0);
     } else if (arg == "--version") {
@@ -167,7 +186,15 @@ int main(int argc, char** argv) {
     SilentLoadView silent;
     simplex::RowLabelRecorder view(silent);
     simplex::Store.PrintDetails = details ? 1 : 0;
-    simplex::LoadProblemFile(file, view);
+    const simplex::models::FileFormat kind = format ? *format : simplex::models::FormatOfPath(file);
+    const bool model = kind != simplex::models::FileFormat::Data;
+    simplex::models::Conversion conversion;
+    if (model) {
+      conversion = simplex::models::LoadModelFile(file, kind, view);
+      for (const std::string& notice : conversion.notices) std::fprintf(stderr, "simplex-cli: %s\n", notice.c_str());
+    } else {
+      simplex::LoadProblemFile(file, view);
+    }
     fileInUse = simplex::kTraceFileName;
     // The page is written as the solve goes; a page that cannot be written
     // does not stop the solve, and its error is reported after the results.
@@ -198,6 +225,12 @@ int main(int argc, char** argv) {
       request.labels = view.Labels();
       simplex::JsonDocument doc = simplex::ResultsDocument(request);
       if (exact) doc["exact"] = Exact(outcome, view.Labels()).json;
+      if (model) {
+        doc["model"] = {{"map", conversion.map},
+                        {"notices", conversion.notices},
+                        {"maximise", conversion.maximise},
+                        {"constant", conversion.constant}};
+      }
       out = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
       out += '\n';
     } else {
@@ -219,6 +252,10 @@ int main(int argc, char** argv) {
         out += line;
         out += '\n';
       }
+    }
+    if (map && model && !json) {
+      out += std::string("\n") + simplex::models::kMapTitle + "\n";
+      for (const std::string& line : conversion.map) out += line + "\n";
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (std::fflush(stdout) != 0) return 1;

@@ -17,17 +17,7 @@ constexpr int kDataColumnWidth = 36;
 // Refuses counts the store cannot hold, before anything is sized.
 void CheckCounts() {
   const ProblemStore& s = Store;
-  const int64_t g = s.G, e = s.E, l = s.L, n = s.N;
-  const int64_t rows = g + e + l;
-  const int64_t columns = n + 2 * g + e + l;
-  if (g >= 0 && e >= 0 && l >= 0 && n >= 0 && rows <= MaxRows && columns <= MaxColumns) return;
-  throw ProblemSizeError("Задача не помещается в программу: G = " + std::to_string(g) +
-                         ", E = " + std::to_string(e) + ", L = " + std::to_string(l) +
-                         ", N = " + std::to_string(n) + " дают M = G+E+L = " + std::to_string(rows) +
-                         " и N+2G+E+L = " + std::to_string(columns) +
-                         "; все числа должны быть неотрицательными, M не больше " +
-                         std::to_string(MaxRows) + ", N+2G+E+L не больше " +
-                         std::to_string(MaxColumns));
+  CheckStoreLimits(s.G, s.E, s.L, s.N);
 }
 
 // Refuses a negative precision: the solver's tolerances would then admit
@@ -45,6 +35,19 @@ std::string FullPath(const std::string& path) {
 }
 
 }  // namespace
+
+void CheckStoreLimits(int64_t g, int64_t e, int64_t l, int64_t n) {
+  const int64_t rows = g + e + l;
+  const int64_t columns = n + 2 * g + e + l;
+  if (g >= 0 && e >= 0 && l >= 0 && n >= 0 && rows <= MaxRows && columns <= MaxColumns) return;
+  throw ProblemSizeError("Задача не помещается в программу: G = " + std::to_string(g) +
+                         ", E = " + std::to_string(e) + ", L = " + std::to_string(l) +
+                         ", N = " + std::to_string(n) + " дают M = G+E+L = " + std::to_string(rows) +
+                         " и N+2G+E+L = " + std::to_string(columns) +
+                         "; все числа должны быть неотрицательными, M не больше " +
+                         std::to_string(MaxRows) + ", N+2G+E+L не больше " +
+                         std::to_string(MaxColumns));
+}
 
 void ReadProblemBody(NumberReader& reader, LoadView& view) {
   ProblemStore& s = Store;
@@ -96,7 +99,7 @@ void ReadProblemBody(NumberReader& reader, LoadView& view) {
   texts.MarkComplete();
 }
 
-void LoadProblemFile(const std::string& path, LoadView& view) {
+void LoadDataFile(const std::string& path, LoadView& view) {
   ProblemStore& s = Store;
   {
     InputFile file(path);
@@ -136,17 +139,24 @@ void LoadProblemFile(const std::string& path, LoadView& view) {
   view.SetCell(1, s.M + 1, "");
   for (int j = 1; j <= s.N; ++j) view.SetCell(j + 1, 0, "a[i," + FormatInt(j, 0) + "]");
   view.ProblemLoaded();
+}
 
+void ShowRowLabels(const std::vector<std::string>& lines, LoadView& view) {
+  for (size_t k = 1; k <= lines.size() && k <= static_cast<size_t>(Store.M) + 1; ++k) {
+    view.SetCell(0, static_cast<int>(k), lines[k - 1]);
+  }
+}
+
+void LoadProblemFile(const std::string& path, LoadView& view) {
+  LoadDataFile(path, view);
+  const ProblemStore& s = Store;
   const std::string namesPath = NamesFilePath(FullPath(path));
   if (!FileExists(namesPath)) {
     view.ShowMessage("Полезно создать текстовый файл " + namesPath + " c именами ресурсов (" +
                      FormatInt(s.M, 0) + "штук");
     return;
   }
-  const std::vector<std::string> names = ReadNamesLines(namesPath);
-  for (size_t k = 1; k <= names.size() && k <= static_cast<size_t>(s.M) + 1; ++k) {
-    view.SetCell(0, static_cast<int>(k), names[k - 1]);
-  }
+  ShowRowLabels(ReadNamesLines(namesPath), view);
 }
 
 }  // namespace simplex

@@ -1,0 +1,339 @@
+#include "CoinModelReader.h"
+
+#include <CoinError.hpp>
+#include <CoinLpIO.hpp>
+#include <CoinMessageHandler.hpp>
+#include <CoinMpsIO.hpp>
+#include <CoinPackedMatrix.hpp>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "MemoryFile.h"
+#include "ModelErrors.h"
+#include "ModelTextScan.h"
+
+namespace simplex::models {
+namespace {
+
+constexpr size_t kMessageLength = 160;
+
+// Keeps the library's warnings and errors instead of printing them.
+class CollectingHandler : public CoinMessageHandler {
+ public:
+  CollectingHandler() { setLogLevel(3); }
+  int print() override {
+    // Numbers from 3000 up are warnings, from 6000 up errors.
+    if (currentMessage().externalNumber() >= 3000) {
+      std::string text = messageBuffer();
+      // Without the library's message code ("Coin3005W ") and line breaks.
+      if (text.compare(0, 4, "Coin") == 0 && text.find(' ') != std::string::npos) text.erase(0, text.find(' ') + 1);
+      // The file's name is the reader's own memory file, of no use to the
+      // user; a line of the file quoted may hold any bytes.
+      const size_t file = text.find(" of file /proc/self/fd/");
+      if (file != std::string::npos) text.erase(file);
+      for (char& c : text) {
+        if (c == '\n' || c == '\t') c = ' ';
+        if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '?';
+      }
+      if (text.size() > kMessageLength) text = text.substr(0, kMessageLength) + "...";
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      if (!text.empty()) messages.push_back(text);
+    }
+    return 0;
+  }
+  std::string Summary() const {
+    std::string out;
+    for (size_t k = 0; k < messages.size() && k < 3; ++k) out += (k ? "; " : "") + messages[k];
+    return out;
+  }
+  std::vector<std::string> messages;
+};
+
+// Access to the objective row's name, which the MPS reader keeps to itself.
+class MpsReader : public CoinMpsIO {
+ public:
+  std::string ObjectiveName() const { return objectiveName_ ? objectiveName_ : ""; }
+};
+
+// The line of the last character read when offset characters have been.
+int LineOfOffset(const std::string& text, long offset) {
+  if (offset <= 0) return 1;
+  const size_t end = std::min(text.size(), static_cast<size_t>(offset)) - 1;
+  int line = 1;
+  for (size_t k = 0; k < end; ++k) line += text[k] == '\n';
+  return line;
+}
+
+// Everything the two readers have in common, taken into a LinearModel.
+template <typename Reader>
+void TakeModel(const Reader& reader, LinearModel& model) {
+  const int rows = reader.getNumRows();
+  const int columns = reader.getNumCols();
+  const double* cost = reader.getObjCoefficients();
+  const double* colLower = reader.getColLower();
+  const double* colUpper = reader.getColUpper();
+  const double* rowLower = reader.getRowLower();
+  const double* rowUpper = reader.getRowUpper();
+  model.variables.resize(static_cast<size_t>(columns));
+  for (int j = 0; j < columns; ++j) {
+    ModelVariable& v = model.variables[static_cast<size_t>(j)];
+    v.name = reader.columnName(j);
+    v.cost = cost[j];
+    v.lower = colLower[j];
+    v.upper = colUpper[j];
+  }
+  model.rows.resize(static_cast<size_t>(rows));
+  for (int i = 0; i < rows; ++i) {
+    ModelRow& r = model.rows[static_cast<size_t>(i)];
+    r.name = reader.rowName(i);
+    r.lower = rowLower[i];
+    r.upper = rowUpper[i];
+  }
+  const CoinPackedMatrix* matrix = reader.getMatrixByCol();
+  if (matrix == nullptr) return;
+  for (int j = 0; j < matrix->getMajorDim() && j < columns; ++j) {
+    const CoinBigIndex start = matrix->getVectorStarts()[j];
+    const int length = matrix->getVectorLengths()[j];
+    for (int k = 0; k < length; ++k) {
+      const double value = matrix->getElements()[start + k];
+      if (value != 0) model.entries.push_back({matrix->getIndices()[start + k], j, value});
+    }
+  }
+}
+
+// The MPS reader converts decimal text with its own routine, which can miss
+// the nearest double by a unit in the last place ("0.3" comes back as
+// 0.30000000000000004). Each value it gives is replaced by the value of a
+// number written in the file when one lies within two units of it, so
+// that "0.3" in an MPS file gives what "0.3" gives everywhere else.
+class FileNumbers {
+ public:
+  explicit FileNumbers(const std::string& text) {
+    size_t k = 0;
+    while (k < text.size()) {
+      while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+      const size_t start = k;
+      while (k < text.size() && !std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+      if (k == start) continue;
+      const std::string token = text.substr(start, k - start);
+      const char first = token[0];
+      if (!(std::isdigit(static_cast<unsigned char>(first)) || first == '-' || first == '+' || first == '.')) continue;
+      char* end = nullptr;
+      const double value = std::strtod(token.c_str(), &end);
+      if (end == token.c_str() + token.size() && std::isfinite(value)) values_.push_back(value);
+    }
+    std::sort(values_.begin(), values_.end());
+  }
+
+  double Exact(double value) const {
+    if (!std::isfinite(value) || values_.empty()) return value;
+    const double low = std::nextafter(std::nextafter(value, -HUGE_VAL), -HUGE_VAL);
+    const double high = std::nextafter(std::nextafter(value, HUGE_VAL), HUGE_VAL);
+    auto it = std::lower_bound(values_.begin(), values_.end(), low);
+    double best = value;
+    double bestDistance = HUGE_VAL;
+    for (; it != values_.end() && *it <= high; ++it) {
+      const double distance = std::fabs(*it - value);
+      if (distance < bestDistance) {
+        best = *it;
+        bestDistance = distance;
+      }
+    }
+    return best;
+  }
+
+ private:
+  std::vector<double> values_;
+};
+
+void UseFileNumbers(const FileNumbers& numbers, LinearModel& model) {
+  model.constant = -numbers.Exact(-model.constant);  // the file holds minus the constant
+  for (ModelVariable& v : model.variables) {
+    v.cost = numbers.Exact(v.cost);
+    v.lower = numbers.Exact(v.lower);
+    v.upper = numbers.Exact(v.upper);
+  }
+  for (ModelRow& r : model.rows) {
+    r.lower = numbers.Exact(r.lower);
+    r.upper = numbers.Exact(r.upper);
+  }
+  for (ModelEntry& e : model.entries) e.value = numbers.Exact(e.value);
+}
+
+LinearModel ReadMps(const std::string& text, const TextScan& scan) {
+  auto attempt = [](const std::string& body, CollectingHandler& handler, LinearModel& model) {
+    MemoryFile file(body);
+    MpsReader reader;
+    reader.passInMessageHandler(&handler);
+    // Every coefficient is kept, however small.
+    reader.setSmallElementValue(0.0);
+    const int errors = reader.readMps(file.Path().c_str(), "");
+    if (errors != 0) return false;
+    TakeModel(reader, model);
+    model.name = reader.getProblemName() ? reader.getProblemName() : "";
+    model.objectiveName = reader.ObjectiveName();
+    // The library keeps the objective row's right-hand side, which the
+    // format defines as minus the constant.
+    model.constant = -reader.objectiveOffset();
+    for (size_t j = 0; j < model.variables.size(); ++j) {
+      const int kind = reader.isIntegerOrSemiContinuous(static_cast<int>(j));
+      if (kind >= 2) throw ModelError("Модель MPS содержит полунепрерывную переменную " + model.variables[j].name +
+                                      ": такие переменные метод не выражает");
+      model.variables[j].integer = kind == 1;
+    }
+    return true;
+  };
+  const FileNumbers numbers(text);
+  LinearModel model;
+  CollectingHandler handler;
+  if (attempt(text, handler, model)) {
+    UseFileNumbers(numbers, model);
+    return model;
+  }
+  // Free MPS without the FREE mark: read every card as blank-separated fields.
+  if (!scan.freeMarked) {
+    CollectingHandler freeHandler;
+    LinearModel freeModel;
+    if (attempt(MarkMpsFree(text), freeHandler, freeModel)) {
+      UseFileNumbers(numbers, freeModel);
+      return freeModel;
+    }
+  }
+  const std::string what = handler.Summary();
+  throw ModelError("Модель MPS не прочитана: " + (what.empty() ? std::string("нет разделов модели") : what));
+}
+
+// The model out of a reader that has read the text; failure is set
+// instead when the reader's messages show it misread the text.
+void ReadLpModel(const CoinLpIO& reader, const CollectingHandler& handler, LinearModel& model, std::string& failure) {
+  for (const std::string& message : handler.messages) {
+    // Names the library could not take mean a piece of text it read as
+    // something else; the model would not be the one written.
+    if (message.find("Invalid") != std::string::npos || message.find("ERROR") != std::string::npos) {
+      failure = handler.Summary();
+      return;
+    }
+  }
+  if (reader.numberSets() > 0) {
+    failure = "специальные упорядоченные множества (SOS) метод не выражает";
+    return;
+  }
+  TakeModel(reader, model);
+  model.name = reader.getProblemName() ? reader.getProblemName() : "";
+  model.objectiveName = reader.getObjName() ? reader.getObjName() : "";
+  model.maximise = reader.wasMaximization();
+  model.constant = reader.objectiveOffset();
+  // The library has already negated a maximised objective; the model keeps
+  // the objective as the file writes it.
+  if (model.maximise) {
+    for (ModelVariable& v : model.variables) v.cost = -v.cost;
+  }
+  for (size_t j = 0; j < model.variables.size(); ++j) {
+    model.variables[j].integer = reader.isInteger(static_cast<int>(j));
+  }
+}
+
+// The text as a stream for the LP reader, which takes a FILE and closes it
+// itself. Unbuffered, so that the count of bytes handed out tells where
+// the reader stopped.
+struct TextCookie {
+  const std::string* text;
+  size_t position = 0;
+  bool closed = false;
+};
+
+ssize_t CookieRead(void* cookie, char* to, size_t size) {
+  TextCookie& c = *static_cast<TextCookie*>(cookie);
+  const size_t n = std::min(size, c.text->size() - c.position);
+  std::memcpy(to, c.text->data() + c.position, n);
+  c.position += n;
+  return static_cast<ssize_t>(n);
+}
+
+int CookieClose(void* cookie) {
+  static_cast<TextCookie*>(cookie)->closed = true;
+  return 0;
+}
+
+LinearModel ReadLp(const std::string& text) {
+  TextCookie cookie{&text};
+  std::FILE* file = ::fopencookie(&cookie, "r", cookie_io_functions_t{CookieRead, nullptr, nullptr, CookieClose});
+  if (file == nullptr) throw ModelError("Не удалось подготовить модель к чтению");
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  CollectingHandler handler;
+  auto where = [&] { return ", строка " + std::to_string(LineOfOffset(text, static_cast<long>(cookie.position))); };
+  LinearModel model;
+  std::string failure;
+  {
+    // The reader closes the stream when it is done with it, on success or
+    // when it goes away; the stream is closed here only if it did not.
+    CoinLpIO reader;
+    reader.passInMessageHandler(&handler);
+    try {
+      reader.readLp(file);
+      ReadLpModel(reader, handler, model, failure);
+    } catch (const CoinError& error) {
+      std::string what = error.message();
+      while (!what.empty() && (what.back() == '\n' || what.back() == ' ')) what.pop_back();
+      failure = what;
+    }
+  }
+  if (!cookie.closed) std::fclose(file);
+  if (!failure.empty()) throw ModelError("Модель LP не прочитана" + where() + ": " + failure);
+  return model;
+}
+
+bool IsNumber(double value) { return !std::isnan(value); }
+
+// Coefficients must be numbers of ordinary size; bounds and limits may be
+// infinite.
+void CheckValues(const LinearModel& model) {
+  auto refuse = [](const std::string& what) { throw ModelError("Модель содержит недопустимое число: " + what); };
+  if (!IsNumber(model.constant) || !IsFinite(model.constant)) refuse("постоянная целевой функции");
+  for (const ModelVariable& v : model.variables) {
+    if (!IsNumber(v.cost) || !IsFinite(v.cost)) refuse("коэффициент целевой функции при " + v.name);
+    if (!IsNumber(v.lower) || !IsNumber(v.upper)) refuse("граница переменной " + v.name);
+  }
+  for (const ModelRow& r : model.rows) {
+    if (!IsNumber(r.lower) || !IsNumber(r.upper)) refuse("правая часть строки " + r.name);
+  }
+  for (const ModelEntry& e : model.entries) {
+    if (!IsNumber(e.value) || !IsFinite(e.value)) {
+      refuse("коэффициент строки " + model.rows[static_cast<size_t>(e.row)].name + " при " +
+             model.variables[static_cast<size_t>(e.column)].name);
+    }
+  }
+}
+
+}  // namespace
+
+LinearModel ParseModelText(const std::string& text, FileFormat format) {
+  const char* kind = format == FileFormat::Mps ? "MPS" : "LP";
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    throw ModelError(std::string("Файл модели ") + kind + " пуст");
+  }
+  const TextScan scan = ScanModelText(text, format);
+  if (!scan.refusal.empty()) {
+    throw ModelError(std::string("Модель ") + kind + " содержит " + scan.refusal + ", строка " +
+                     std::to_string(scan.refusalLine) + ": метод решает только линейные задачи");
+  }
+  LinearModel model;
+  try {
+    model = format == FileFormat::Mps ? ReadMps(text, scan) : ReadLp(text);
+  } catch (const CoinError& error) {
+    throw ModelError(std::string("Модель ") + kind + " не прочитана: " + error.message());
+  }
+  if (format == FileFormat::Mps) model.maximise = scan.maximise;
+  model.hasPrecision = scan.hasPrecision;
+  model.precision = scan.precision;
+  CheckValues(model);
+  return model;
+}
+
+}  // namespace simplex::models

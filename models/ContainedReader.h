@@ -1,0 +1,28 @@
+// Reading a model file so that nothing the library does can harm the
+// program: the file is read whole (regular files only, at most
+// kMaxModelFileBytes), and the library parses it in a child process whose
+// output is thrown away and whose time is limited; the model comes back
+// through a pipe. A crash, an abort() or an endless loop of the library
+// becomes a ModelError, and the program's problem stays as it was.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "LinearModel.h"
+#include "ModelFormat.h"
+
+namespace simplex::models {
+
+// A model that fits the store (120 rows, 360 columns) takes a few
+// megabytes at most, even with long names and comments.
+inline constexpr size_t kMaxModelFileBytes = 16 * 1024 * 1024;
+
+// format is Lp or Mps. Throws InOutError when the file cannot be read and
+// ModelError when it is not a usable model.
+LinearModel ReadModelFile(const std::string& path, FileFormat format);
+
+// The same for a text already in memory.
+LinearModel ReadModelText(const std::string& text, FileFormat format);
+
+}  // namespace simplex::models

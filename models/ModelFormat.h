@@ -1,0 +1,18 @@
+// The three file formats a problem can come in or go out as, told by the
+// file's extension unless the user names one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace simplex::models {
+
+enum class FileFormat { Data, Lp, Mps };
+
+// ".lp" and ".mps" (in any case) are models; everything else is a data file.
+FileFormat FormatOfPath(const std::string& path);
+
+// "lp", "mps" or "dat"; nothing for any other word.
+std::optional<FileFormat> FormatNamed(const std::string& word);
+
+}  // namespace simplex::models

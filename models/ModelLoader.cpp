@@ -1,0 +1,36 @@
+#include "ModelLoader.h"
+
+#include "ContainedReader.h"
+#include "MemoryFile.h"
+#include "ProblemFiles.h"
+#include "ProblemLoader.h"
+
+namespace simplex::models {
+
+Conversion ReadProblemAs(const std::string& path, FileFormat format) {
+  if (format == FileFormat::Data) {
+    Conversion c;
+    c.problem = ReadDataFileProblem(path);
+    return c;
+  }
+  return ToStandardForm(ReadModelFile(path, format));
+}
+
+Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view) {
+  Conversion conversion = ToStandardForm(ReadModelFile(path, format));
+  const MemoryFile data(DataFileText(conversion.problem));
+  LoadDataFile(data.Path(), view);
+  ShowRowLabels(NamesLines(conversion.problem), view);
+  return conversion;
+}
+
+std::string ModelMessage(const Conversion& conversion) {
+  std::string text;
+  for (const std::string& notice : conversion.notices) text += notice + "\n";
+  if (!text.empty()) text += "\n";
+  text += kMapTitle;
+  for (const std::string& line : conversion.map) text += "\n" + line;
+  return text;
+}
+
+}  // namespace simplex::models

@@ -1,0 +1,30 @@
+// Opening an LP or MPS model the way a data file is opened: the model is
+// read (ReadModelFile), brought into the one form (ToStandardForm), written
+// as data-file text in memory and loaded through the data file's own road,
+// so that a model and the data file converted from it fill the store, the
+// grid and the trace identically. The row labels come from the model.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "LoadView.h"
+#include "ModelFormat.h"
+#include "StandardForm.h"
+
+namespace simplex::models {
+
+// Any of the three formats as a problem in the one form; a data file has
+// no map and no notices.
+Conversion ReadProblemAs(const std::string& path, FileFormat format);
+
+// Loads the model at path (format Lp or Mps) into the store and shows it
+// through view. PrintDetails must already be set. Nothing of the store or
+// the view changes when the model cannot be read or does not fit.
+Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view);
+
+// The text of the window's message after a model is opened: the notices,
+// then the map under its title.
+std::string ModelMessage(const Conversion& conversion);
+
+}  // namespace simplex::models

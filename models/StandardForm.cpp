@@ -1,0 +1,201 @@
+#include "StandardForm.h"
+
+#include <cmath>
+
+#include "ModelErrors.h"
+#include "ProblemLoader.h"
+#include "ShortestText.h"
+
+namespace simplex::models {
+namespace {
+
+// A model variable in terms of the new columns: offset + sum of sign * X.
+struct Substitution {
+  double offset = 0;
+  struct Term {
+    int column;  // 0-based
+    double sign;
+  };
+  std::vector<Term> terms;
+};
+
+std::string Column(int column) { return "X" + std::to_string(column + 1); }
+
+// "a + b" or "a - b" for a number b added to a text a.
+std::string PlusNumber(const std::string& text, double value) {
+  if (value == 0) return text;
+  return text + (value < 0 ? " - " : " + ") + ShortestText(std::fabs(value));
+}
+
+std::string MapLine(const ModelVariable& v, const Substitution& s, bool fixed) {
+  std::string line = v.name + " = ";
+  if (fixed) return line + ShortestText(s.offset) + " (закреплена)";
+  if (s.terms.size() == 2) return line + Column(s.terms[0].column) + " - " + Column(s.terms[1].column);
+  if (s.terms[0].sign < 0) return line + ShortestText(s.offset) + " - " + Column(s.terms[0].column);
+  return PlusNumber(line + Column(s.terms[0].column), s.offset);
+}
+
+struct Row {
+  RowKind kind;
+  std::string label;
+  std::vector<double> coefficients;
+  double rhs;
+};
+
+// "минимум + C", "−минимум", "C − минимум": the model's objective at the
+// optimum, in terms of the minimum the program prints.
+std::string ObjectiveFormula(bool maximise, double constant) {
+  if (!maximise) return PlusNumber("минимум", constant);
+  if (constant == 0) return "−минимум";
+  return ShortestText(constant) + " − минимум";
+}
+
+}  // namespace
+
+Conversion ToStandardForm(const LinearModel& model) {
+  Conversion out;
+  const size_t variables = model.variables.size();
+  std::vector<Substitution> subst(variables);
+  std::vector<bool> fixed(variables, false);
+  std::vector<Row> boundRows;
+  int columns = 0;
+  int integers = 0;
+  for (size_t j = 0; j < variables; ++j) {
+    const ModelVariable& v = model.variables[j];
+    const bool hasLower = v.lower > -kInfinity, hasUpper = v.upper < kInfinity;
+    integers += v.integer;
+    Substitution& s = subst[j];
+    if (hasLower && hasUpper && v.lower > v.upper) {
+      throw ModelError("Границы переменной " + v.name + " противоречат друг другу: нижняя " +
+                       ShortestText(v.lower) + " больше верхней " + ShortestText(v.upper));
+    }
+    if (hasLower && hasUpper && v.lower == v.upper) {
+      fixed[j] = true;
+      s.offset = v.lower;
+    } else if (hasLower) {
+      s.offset = v.lower;
+      s.terms.push_back({columns++, 1});
+      if (hasUpper) {
+        boundRows.push_back({RowKind::Less, v.name + " (верхняя граница)", {}, v.upper - v.lower});
+        boundRows.back().coefficients.assign(static_cast<size_t>(s.terms[0].column) + 1, 0);
+        boundRows.back().coefficients.back() = 1;
+      }
+    } else if (hasUpper) {
+      s.offset = v.upper;
+      s.terms.push_back({columns++, -1});
+    } else {
+      s.terms.push_back({columns++, 1});
+      s.terms.push_back({columns++, -1});
+    }
+    out.map.push_back(MapLine(v, s, fixed[j]));
+  }
+  const size_t N = static_cast<size_t>(columns);
+
+  // The objective on the new columns, and its constant.
+  std::vector<double> costs(N, 0);
+  double constant = model.constant;
+  for (size_t j = 0; j < variables; ++j) {
+    const double c = model.variables[j].cost;
+    constant += c * subst[j].offset;
+    for (const Substitution::Term& t : subst[j].terms) costs[static_cast<size_t>(t.column)] += c * t.sign;
+  }
+
+  // The model's rows on the new columns, their limits less the offsets.
+  const size_t modelRows = model.rows.size();
+  std::vector<std::vector<double>> a(modelRows, std::vector<double>(N, 0));
+  std::vector<double> shift(modelRows, 0);
+  for (const ModelEntry& e : model.entries) {
+    const Substitution& s = subst[static_cast<size_t>(e.column)];
+    shift[static_cast<size_t>(e.row)] += e.value * s.offset;
+    for (const Substitution::Term& t : s.terms) a[static_cast<size_t>(e.row)][static_cast<size_t>(t.column)] += e.value * t.sign;
+  }
+  std::vector<Row> rows;
+  int freeRows = 0;
+  for (size_t i = 0; i < modelRows; ++i) {
+    const ModelRow& r = model.rows[i];
+    const bool hasLower = r.lower > -kInfinity, hasUpper = r.upper < kInfinity;
+    if (hasLower && hasUpper && r.lower > r.upper) {
+      throw ModelError("Пределы строки " + r.name + " противоречат друг другу: нижний " + ShortestText(r.lower) +
+                       " больше верхнего " + ShortestText(r.upper));
+    }
+    if (hasLower && hasUpper && r.lower == r.upper) {
+      rows.push_back({RowKind::Equal, r.name, a[i], r.lower - shift[i]});
+    } else if (hasLower && hasUpper) {
+      rows.push_back({RowKind::Greater, r.name + " (>=)", a[i], r.lower - shift[i]});
+      rows.push_back({RowKind::Less, r.name + " (<=)", a[i], r.upper - shift[i]});
+    } else if (hasLower) {
+      rows.push_back({RowKind::Greater, r.name, a[i], r.lower - shift[i]});
+    } else if (hasUpper) {
+      rows.push_back({RowKind::Less, r.name, a[i], r.upper - shift[i]});
+    } else {
+      ++freeRows;
+    }
+  }
+  for (Row& r : boundRows) {
+    r.coefficients.resize(N, 0);
+    rows.push_back(std::move(r));
+  }
+
+  // A negative right-hand side turned over: the starting basis (slacks and
+  // artificials equal to b) must be feasible.
+  int turned = 0;
+  for (Row& r : rows) {
+    if (!(r.rhs < 0)) continue;
+    ++turned;
+    r.rhs = -r.rhs;
+    for (double& x : r.coefficients) x = -x;
+    if (r.kind == RowKind::Greater) {
+      r.kind = RowKind::Less;
+    } else if (r.kind == RowKind::Less) {
+      r.kind = RowKind::Greater;
+    }
+  }
+
+  const double objectiveSign = model.maximise ? -1 : 1;
+  StandardProblem& p = out.problem;
+  p.N = columns;
+  p.precision = ShortestText(model.hasPrecision ? model.precision : kDefaultModelPrecision);
+  for (RowKind kind : {RowKind::Greater, RowKind::Equal, RowKind::Less}) {
+    for (const Row& r : rows) {
+      if (r.kind != kind) continue;
+      StandardRow s;
+      s.kind = kind;
+      s.label = r.label;
+      for (double x : r.coefficients) s.coefficients.push_back(ShortestText(x));
+      s.rhs = ShortestText(r.rhs);
+      p.rows.push_back(std::move(s));
+    }
+  }
+  for (double c : costs) p.costs.push_back(ShortestText(objectiveSign * c));
+  p.objectiveLabel = model.objectiveName;
+
+  out.maximise = model.maximise;
+  out.constant = constant;
+  CheckStoreLimits(p.Count(RowKind::Greater), p.Count(RowKind::Equal), p.Count(RowKind::Less), p.N);
+
+  if (model.maximise) {
+    out.notices.push_back("Модель ищет максимум: решается минимум целевой функции, взятой с обратным знаком; "
+                          "максимум модели равен показанному минимуму со знаком минус.");
+  }
+  if (constant != 0) {
+    out.notices.push_back("Постоянная целевой функции модели (с учётом сдвигов переменных) равна " +
+                          ShortestText(constant) + ": в программе её нет.");
+  }
+  if (model.maximise || constant != 0) {
+    out.notices.push_back("Значение целевой функции модели в оптимуме = " + ObjectiveFormula(model.maximise, constant) + ".");
+  }
+  if (integers > 0) {
+    out.notices.push_back("Целочисленность " + std::to_string(integers) +
+                          " переменных модели не учитывается: решается непрерывная задача (релаксация).");
+  }
+  if (freeRows > 0) {
+    out.notices.push_back("Строки без ограничений (" + std::to_string(freeRows) + ") не вошли в задачу.");
+  }
+  if (turned > 0) {
+    out.notices.push_back("Строки с отрицательной правой частью (" + std::to_string(turned) +
+                          ") умножены на −1.");
+  }
+  return out;
+}
+
+}  // namespace simplex::models

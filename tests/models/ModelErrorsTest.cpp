@@ -1,0 +1,169 @@
+// Models that cannot be used: each gives one clear message (what and
+// where), and the problem in the store and in the window stays as it was.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "ContainedReader.h"
+#include "ModelErrors.h"
+#include "ModelFormat.h"
+#include "ModelLoader.h"
+#include "ProblemLoader.h"
+#include "ProblemStore.h"
+#include "TestSupport.h"
+
+namespace simplex {
+namespace {
+
+using models::FileFormat;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct ErrorCase {
+  const char* name;
+  const char* file;
+  std::string text;
+  const char* message;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kLpHead = "Minimize\n obj: x + y\nSubject To\n c1: x + y >= 2\n";
+const std::string kMpsHead = "NAME          T\nROWS\n N  OBJ\n L  R1\nCOLUMNS\n    X         OBJ       1.0   R1        1.0\n";
+
+// Loads the first prepared example, then tries the model: the error's
+// text comes back, and nothing of the store or of the view has changed.
+std::string FailedLoadMessage(const TempDir& dir, const ErrorCase& c) {
+  GridTexts first;
+  LoadProblemFile(std::string(SIMPLEX_EXAMPLES_DIR) + "/example1.dat", first);
+  const auto before = std::make_unique<ProblemStore>(Store);
+  const std::string path = dir.File(c.file);
+  WriteFile(path, c.text);
+  GridTexts view;
+  std::string message = "(no error)";
+  try {
+    models::LoadModelFile(path, models::FormatOfPath(path), view);
+  } catch (const SimplexError& error) {
+    message = error.what();
+  }
+  EXPECT_EQ(testing::StoreDifference(*before, Store), "");
+  const GridTexts untouched;
+  EXPECT_FALSE(view.loaded);
+  EXPECT_EQ(view.cells, untouched.cells);
+  EXPECT_EQ(view.edits[1], untouched.edits[1]);
+  EXPECT_TRUE(view.messages.empty());
+  return message;
+}
+
+class ModelErrorsTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ModelErrorsTest, RefusedWithAClearMessage) {
+  TempDir dir;
+  EXPECT_EQ(FailedLoadMessage(dir, GetParam()), GetParam().message);
+}
+
+std::string Garbage() {
+  std::string bytes;
+  unsigned state = 12345;
+  for (int k = 0; k < 4000; ++k) {
+    state = state * 1103515245u + 12345u;
+    bytes.push_back(static_cast<char>(state >> 16));
+  }
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadModels, ModelErrorsTest,
+    ::testing::Values(
+        ErrorCase{"EmptyLp", "m.lp", "", "Файл модели LP пуст"},
+        ErrorCase{"EmptyMps", "m.mps", "\n  \n", "Файл модели MPS пуст"},
+        ErrorCase{"LpWithoutObjective", "m.lp", "Subject To\n c1: x >= 1\nEnd\n",
+                  "Модель LP не прочитана, строка 3: ### ERROR: Unable to locate objective function"},
+        ErrorCase{"LpBadTerm", "m.lp", kLpHead + " c2: x + + >= 1\nEnd\n",
+                  "Модель LP не прочитана, строка 6: ### CoinLpIO::is_invalid_name(): Name + contains illegal "
+                  "character '+'; ### CoinLpIO::are_invalid_names(): Invalid name: vnames[2]: +; ### "
+                  "CoinLpIO::readLp(): Invalid column names Now using default column names."},
+        ErrorCase{"MpsUnknownRow", "m.mps", kMpsHead + "    Y         R9        1.0\nRHS\n    RHS       R1        4.0\nENDATA\n",
+                  "Модель MPS не прочитана: No match for row R9 at line 7 <     Y         R9        1.0 >"},
+        ErrorCase{"MpsBadNumber", "m.mps", kMpsHead + "    Y         R1        1.x\nRHS\n    RHS       R1        4.0\nENDATA\n",
+                  "Модель MPS не прочитана: Bad image at line 7 <     Y         R1        1.x >"},
+        ErrorCase{"MpsMissingSections", "m.mps", "NAME          T\nENDATA\n",
+                  "Модель MPS не прочитана: Bad image at line 2 < ENDATA >; Returning as too many errors"},
+        ErrorCase{"Garbage", "m.mps", Garbage(), "Модель MPS не прочитана: Unknown image ? at line 1"},
+        ErrorCase{"Gzip", "m.mps", std::string("\x1f\x8b\x08\x00", 4) + "rest",
+                  "Файл модели сжат (gzip): сжатые модели не читаются, распакуйте файл"},
+        ErrorCase{"QuadraticLp", "m.lp", "Minimize\n obj: x + [ x ^ 2 ] / 2\nSubject To\n c1: x >= 1\nEnd\n",
+                  "Модель LP содержит квадратичные члены (в квадратных скобках), строка 2: метод решает только "
+                  "линейные задачи"},
+        ErrorCase{"QuadraticMps", "m.mps", kMpsHead + "RHS\n    RHS       R1        4.0\nQUADOBJ\n    X         X         2.0\nENDATA\n",
+                  "Модель MPS содержит квадратичные члены целевой функции (раздел QUADOBJ), строка 9: метод решает "
+                  "только линейные задачи"},
+        ErrorCase{"SosLp", "m.lp", kLpHead + "SOS\n s1: S1:: x:1 y:2\nEnd\n",
+                  "Модель LP содержит специальные упорядоченные множества (раздел SOS), строка 5: метод решает "
+                  "только линейные задачи"},
+        ErrorCase{"SosMps", "m.mps", kMpsHead + "RHS\n    RHS       R1        4.0\nSOS\n S1 SOS\n    X         1\nENDATA\n",
+                  "Модель MPS содержит специальные упорядоченные множества (раздел SOS), строка 9: метод решает "
+                  "только линейные задачи"},
+        ErrorCase{"SemiContinuousMps", "m.mps", kMpsHead + "RHS\n    RHS       R1        4.0\nBOUNDS\n SC BND       X         3.0\nENDATA\n",
+                  "Модель MPS содержит полунепрерывные переменные (граница SC), строка 10: метод решает только "
+                  "линейные задачи"},
+        ErrorCase{"SemiContinuousLp", "m.lp", kLpHead + "Bounds\n x <= 5\nSemi-Continuous\n x\nEnd\n",
+                  "Модель LP содержит полунепрерывные переменные (раздел Semi-Continuous), строка 7: метод решает "
+                  "только линейные задачи"},
+        ErrorCase{"ContradictoryBounds", "m.lp", kLpHead + "Bounds\n 3 <= x <= 1\nEnd\n",
+                  "Границы переменной x противоречат друг другу: нижняя 3 больше верхней 1"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+// A file far larger than any model the store can hold is refused before
+// the library sees it (the file is sparse: it takes no disk space).
+TEST(ModelFileSizeTest, AHundredMegabyteFileIsRefused) {
+  TempDir dir;
+  const std::string path = dir.File("huge.mps");
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, 100 * 1024 * 1024), 0);
+  ::close(fd);
+  const ErrorCase c{"Huge", "huge.mps", "", ""};
+  (void)c;
+  try {
+    models::ReadModelFile(path, FileFormat::Mps);
+    FAIL() << "a 100 MB file was read";
+  } catch (const models::ModelError& error) {
+    EXPECT_EQ(std::string(error.what()), "Файл модели " + path +
+                                             " слишком велик: больше 16777216 байт; модель, которая помещается в "
+                                             "программу, намного меньше");
+  }
+}
+
+// A model that does not fit the store after the transformation gets the
+// data file's message, with the counts after the transformation: one row
+// and 181 free variables make N = 362.
+TEST(ModelFileSizeTest, AModelTooLargeAfterTheTransformationGetsTheDataFileMessage) {
+  TempDir dir;
+  std::string text = "Minimize\n obj: x1\nSubject To\n c1:";
+  std::string bounds = "Bounds\n";
+  for (int j = 1; j <= 181; ++j) {
+    text += " + x" + std::to_string(j);
+    bounds += " x" + std::to_string(j) + " free\n";
+  }
+  text += " >= 1\n" + bounds + "End\n";
+  const std::string expected =
+      "Задача не помещается в программу: G = 1, E = 0, L = 0, N = 362 дают M = G+E+L = 1 и N+2G+E+L = 364; все "
+      "числа должны быть неотрицательными, M не больше 120, N+2G+E+L не больше 360";
+  EXPECT_EQ(FailedLoadMessage(dir, ErrorCase{"Oversize", "big.lp", text, ""}), expected);
+  // The same counts in a data file give the same message.
+  WriteFile(dir.File("big.dat"), "1 0 0 362 0.0001\n");
+  GridTexts view;
+  try {
+    LoadProblemFile(dir.File("big.dat"), view);
+    FAIL() << "the data file was loaded";
+  } catch (const ProblemSizeError& error) {
+    EXPECT_EQ(std::string(error.what()), expected);
+  }
+}
+
+}  // namespace
+}  // namespace simplex

@@ -1,0 +1,92 @@
+// Models of every transformation, solved through the program and compared
+// with the optimum worked out by hand and with glpsol on the model file as
+// it stands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ModelTestSupport.h"
+#include "ProblemStore.h"
+#include "TestSupport.h"
+
+namespace simplex {
+namespace {
+
+using testing::GlpsolOptimum;
+using testing::ModelFixture;
+using testing::SolveModel;
+using testing::TempDir;
+
+struct SolveCase {
+  const char* model;
+  double optimum;          // worked out by hand (afiro: its published optimum)
+  const char* glpsolFile;  // the file glpsol reads: the model or its twin
+  const char* glpsolOption;
+};
+
+void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.model; }
+
+class ModelSolveTest : public ::testing::TestWithParam<SolveCase> {};
+
+TEST_P(ModelSolveTest, ReachesTheOptimumOfTheModel) {
+  const SolveCase& c = GetParam();
+  TempDir dir(true);
+  const std::optional<double> ours = SolveModel(ModelFixture(c.model));
+  ASSERT_TRUE(ours.has_value());
+  EXPECT_NEAR(*ours, c.optimum, 1e-9 * std::max(1.0, std::fabs(c.optimum)));
+  if (c.glpsolOption == nullptr) return;
+  const std::optional<double> glpk = GlpsolOptimum(c.glpsolOption, ModelFixture(c.glpsolFile));
+  ASSERT_TRUE(glpk.has_value()) << "glpsol found no optimum of " << c.glpsolFile;
+  // glpsol prints ten significant digits.
+  EXPECT_NEAR(*ours, *glpk, 1e-9 * std::max(1.0, std::fabs(*glpk)) + 5e-7 * std::fabs(*glpk));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transformations, ModelSolveTest,
+    ::testing::Values(
+        SolveCase{"maximise.lp", 12, "maximise.lp", "--lp"},
+        // GLPK's MPS reader knows no OBJSENSE: its twin in LP stands in.
+        SolveCase{"objsense_max.mps", 12, "maximise.lp", "--lp"},
+        // GLPK's LP reader takes no constant in the objective.
+        SolveCase{"maximise_constant.lp", 22, nullptr, nullptr},
+        SolveCase{"bound_kinds.lp", 12, "bound_kinds.lp", "--lp"},
+        SolveCase{"integer_markers.lp", -21, "integer_markers.lp", "--lp"},
+        SolveCase{"ranges.mps", -5.5, "ranges.mps", "--mps"},
+        SolveCase{"free_bounds.mps", -4.5, "free_bounds.mps", "--freemps"},
+        // The MPS convention (followed by CoinUtils and the commercial
+        // solvers) makes the objective row's right-hand side minus the
+        // constant; GLPK takes it as the constant itself, so only the
+        // hand-worked value is compared.
+        SolveCase{"objective_constant.mps", 4, nullptr, nullptr},
+        SolveCase{"afiro.mps", -464.7531428571, "afiro.mps", "--mps"}),
+    [](const ::testing::TestParamInfo<SolveCase>& info) {
+      std::string name = info.param.model;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
+// The conversion of the model with every kind of bound, line by line.
+TEST(ModelConversionTest, BoundKindsGiveTheMapAndTheNotices) {
+  TempDir dir(true);
+  models::Conversion c;
+  ASSERT_TRUE(SolveModel(ModelFixture("bound_kinds.lp"), &c).has_value());
+  const std::vector<std::string> map = {"a = X1 + 1", "b = X2 - 2", "c = 1.5 - X3", "d = X4 - X5", "e = 2 (закреплена)"};
+  EXPECT_EQ(c.map, map);
+  const std::vector<std::string> notices = {
+      "Постоянная целевой функции модели (с учётом сдвигов переменных) равна 2.5: в программе её нет.",
+      "Значение целевой функции модели в оптимуме = минимум + 2.5.",
+      "Строки с отрицательной правой частью (2) умножены на −1.",
+  };
+  EXPECT_EQ(c.notices, notices);
+  // r1 stays a ">=" row; r2 is the "=" row (turned over); r3, r4 (a ">="
+  // row turned over) and the upper bound of a are "<=" rows.
+  EXPECT_EQ(Store.G, 1);
+  EXPECT_EQ(Store.E, 1);
+  EXPECT_EQ(Store.L, 3);
+  EXPECT_EQ(Store.N, 5);
+}
+
+}  // namespace
+}  // namespace simplex

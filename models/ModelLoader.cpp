@@ -13,14 +13,22 @@ Conversion ReadProblemAs(const std::string& path, FileFormat format) {
     c.problem = ReadDataFileProblem(path);
     return c;
   }
+  return PrepareModel(path, format);
+}
+
+Conversion PrepareModel(const std::string& path, FileFormat format) {
   return ToStandardForm(ReadModelFile(path, format));
 }
 
-Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view) {
-  Conversion conversion = ToStandardForm(ReadModelFile(path, format));
+void LoadConversion(const Conversion& conversion, LoadView& view) {
   const MemoryFile data(DataFileText(conversion.problem));
   LoadDataFile(data.Path(), view);
   ShowRowLabels(NamesLines(conversion.problem), view);
+}
+
+Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view) {
+  Conversion conversion = PrepareModel(path, format);
+  LoadConversion(conversion, view);
   return conversion;
 }
 

@@ -18,8 +18,17 @@ namespace simplex::models {
 // no map and no notices.
 Conversion ReadProblemAs(const std::string& path, FileFormat format);
 
-// Loads the model at path (format Lp or Mps) into the store and shows it
-// through view. PrintDetails must already be set. Nothing of the store or
+// Reads the model at path (format Lp or Mps) and brings it into the one
+// form; the store is not touched.
+Conversion PrepareModel(const std::string& path, FileFormat format);
+
+// Loads a prepared model into the store and shows it through view: the
+// data file's road, then the model's row labels. PrintDetails must already
+// be set.
+void LoadConversion(const Conversion& conversion, LoadView& view);
+
+// Both of the above: loads the model at path (format Lp or Mps) into the
+// store and shows it through view. PrintDetails must already be set. Nothing of the store or
 // the view changes when the model cannot be read or does not fit.
 Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view);
 

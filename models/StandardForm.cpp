@@ -42,12 +42,12 @@ struct Row {
   double rhs;
 };
 
-// "минимум + C", "−минимум", "C − минимум": the model's objective at the
+// "минимум + C", "-минимум", "C - минимум": the model's objective at the
 // optimum, in terms of the minimum the program prints.
 std::string ObjectiveFormula(bool maximise, double constant) {
   if (!maximise) return PlusNumber("минимум", constant);
-  if (constant == 0) return "−минимум";
-  return ShortestText(constant) + " − минимум";
+  if (constant == 0) return "-минимум";
+  return ShortestText(constant) + " - минимум";
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ Conversion ToStandardForm(const LinearModel& model) {
   }
   if (turned > 0) {
     out.notices.push_back("Строки с отрицательной правой частью (" + std::to_string(turned) +
-                          ") умножены на −1.");
+                          ") умножены на -1.");
   }
   return out;
 }

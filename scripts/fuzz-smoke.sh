@@ -10,7 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 seconds=${FUZZ_SECONDS:-60}
-targets=(DataFile NamesFile LoadSolve)
+targets=(DataFile NamesFile LoadSolve ModelFile)
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release -DSIMPLEX_BUILD_FUZZ=ON \
   -DSIMPLEX_BUILD_GUI=OFF -DSIMPLEX_BUILD_TESTS=OFF -DSIMPLEX_BUILD_BENCH=OFF >/dev/null

@@ -47,7 +47,8 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {
   // A name that does not exist may be typed; the open command answers it
   // with its own message.
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setNameFilters({QStringLiteral("Исходные данные  (*.dat)"), QStringLiteral("Все файлы  (*.*)")});
+  dialog->setNameFilters({QStringLiteral("Исходные данные  (*.dat)"), QStringLiteral("Все файлы  (*.*)"),
+                          QStringLiteral("Модели LP и MPS (*.lp *.mps)")});
   dialog->selectNameFilter(dialog->nameFilters().first());
   dialog->setDefaultSuffix(QStringLiteral("dat"));
   // Starts in the current directory; choosing a file never changes it, so

@@ -21,6 +21,7 @@
 #include "FormLook.h"
 #include "HelpViewer.h"
 #include "InputFile.h"
+#include "ModelLoader.h"
 #include "NumberFormat.h"
 #include "Platform.h"
 #include "QtTranslations.h"
@@ -241,6 +242,11 @@ void TForm1::OpenProblemFile(const QString& chosen) {
     CurrentPlatform().MessageBox(this, QStringLiteral("Файл не найден..."));
     return;
   }
+  const simplex::models::FileFormat format = simplex::models::FormatOfPath(path);
+  if (format != simplex::models::FileFormat::Data) {
+    OpenModel(path, format);
+    return;
+  }
   // Both buttons stay off until the file has been read completely
   // (FormLoadView::ProblemLoaded turns "Решить" on).
   BitBtn2->setEnabled(false);
@@ -254,6 +260,17 @@ void TForm1::OpenProblemFile(const QString& chosen) {
   problemFile_ = QFileInfo(chosen).fileName();
   simplex::Store.PrintDetails = CheckBox1->isChecked() ? 1 : 0;
   simplex::LoadProblemFile(path, labelRecorder_);
+}
+
+void TForm1::OpenModel(const std::string& path, simplex::models::FileFormat format) {
+  // The model is read and converted before anything changes: a model that
+  // cannot be used leaves the window and the store as they were.
+  const simplex::models::Conversion conversion = simplex::models::PrepareModel(path, format);
+  BitBtn2->setEnabled(false);
+  BitBtn3->setEnabled(false);
+  simplex::Store.PrintDetails = CheckBox1->isChecked() ? 1 : 0;
+  simplex::models::LoadConversion(conversion, loadView_);
+  CurrentPlatform().MessageBox(this, FromUtf8(simplex::models::ModelMessage(conversion)));
 }
 
 void TForm1::BitBtn2Click(QObject* sender) {

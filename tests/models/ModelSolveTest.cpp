@@ -77,7 +77,7 @@ TEST(ModelConversionTest, BoundKindsGiveTheMapAndTheNotices) {
   const std::vector<std::string> notices = {
       "Постоянная целевой функции модели (с учётом сдвигов переменных) равна 2.5: в программе её нет.",
       "Значение целевой функции модели в оптимуме = минимум + 2.5.",
-      "Строки с отрицательной правой частью (2) умножены на −1.",
+      "Строки с отрицательной правой частью (2) умножены на -1.",
   };
   EXPECT_EQ(c.notices, notices);
   // r1 stays a ">=" row; r2 is the "=" row (turned over); r3, r4 (a ">="

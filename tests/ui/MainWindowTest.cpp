@@ -359,6 +359,49 @@ class MainWindowTest : public QObject {
     QCOMPARE(Buttons(), qMakePair(true, false));
   }
 
+  // An LP model opens like a data file: the counts, the numbers and the
+  // model's row names in the grid, a message with what the user must know
+  // and the variable map, and "Решить" on.
+  void opensAnLpModel() {
+    folder_->Write(QStringLiteral("profit.lp"),
+                   "Maximize\n profit: 3 x + 2 y\nSubject To\n wood: x + y <= 4\n labour: x + 3 y <= 6\n"
+                   " demand: x >= 0.5\nEnd\n");
+    Open(*platform_, QStringLiteral("profit.lp"));
+    QCOMPARE(platform_->errors, QStringList());
+    QCOMPARE(platform_->messages,
+             QStringList({QStringLiteral("Модель ищет максимум: решается минимум целевой функции, взятой с обратным "
+                                         "знаком; максимум модели равен показанному минимуму со знаком минус.\n"
+                                         "Значение целевой функции модели в оптимуме = -минимум.\n\n"
+                                         "Переменные модели через X1..XN:\nx = X1\ny = X2")}));
+    QCOMPARE(Edits(), QStringList({"1", "0", "2", "2", "1E-9"}));
+    const QStringList labels = {Form1->StringGrid1->Cell(0, 1), Form1->StringGrid1->Cell(0, 2),
+                                Form1->StringGrid1->Cell(0, 3), Form1->StringGrid1->Cell(0, 4)};
+    QCOMPARE(labels, QStringList({"demand", "wood", "labour", "profit"}));
+    // demand: x >= 0.5; the costs of the minimised objective are -3 and -2.
+    QCOMPARE(Form1->StringGrid1->Cell(1, 1), QStringLiteral("0.5"));
+    QCOMPARE(Form1->StringGrid1->Cell(2, 4), QStringLiteral("-3"));
+    QCOMPARE(Buttons(), qMakePair(true, false));
+    Solve();
+    QVERIFY(ResultsLines().contains(QStringLiteral("Минимум целевой функции = -12.000")));
+  }
+
+  // A model that cannot be read: the error box with the reader's message,
+  // and the window keeps the previous problem, which can still be solved.
+  void badModelKeepsThePreviousProblem() {
+    Open(*platform_, QStringLiteral("example1.dat"));
+    folder_->Write(QStringLiteral("bad.mps"), "NAME          T\nROWS\n N  OBJ\nCOLUMNS\n    X   R9   1.0\nENDATA\n");
+    platform_->messages.clear();
+    Open(*platform_, QStringLiteral("bad.mps"));
+    QCOMPARE(platform_->errors.size(), 1);
+    QVERIFY(platform_->errors.first().startsWith(QStringLiteral("Модель MPS не прочитана: ")));
+    QCOMPARE(platform_->messages, QStringList());
+    QCOMPARE(Buttons(), qMakePair(true, false));
+    QCOMPARE(Edits(), QStringList({"1", "1", "1", "2", "0.0001"}));
+    QCOMPARE(GridCells(*Form1->StringGrid1), kExample1Grid);
+    Solve();
+    QCOMPARE(ResultsLines(), kExample1Report);
+  }
+
   // The trace file cannot be created: the error box, "Решить" stays on, the
   // results window is not shown, and a later solve works.
   void unwritableTraceFile() {

@@ -81,7 +81,8 @@ class PlatformTest : public QObject {
     // The dialog shows each filter's name with its pattern; the trailing
     // blank of the names melts into the blank before the pattern.
     QCOMPARE(dialog->nameFilters(),
-             QStringList({QStringLiteral("Исходные данные (*.dat)"), QStringLiteral("Все файлы (*.*)")}));
+             QStringList({QStringLiteral("Исходные данные (*.dat)"), QStringLiteral("Все файлы (*.*)"),
+                          QStringLiteral("Модели LP и MPS (*.lp *.mps)")}));
     QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Исходные данные (*.dat)"));
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("dat"));
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);

@@ -1,0 +1,47 @@
+#include "FuzzModelEntries.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ContainedReader.h"
+#include "Errors.h"
+#include "LoadView.h"
+#include "ModelErrors.h"
+#include "ModelLoader.h"
+#include "ProblemStore.h"
+#include "StandardForm.h"
+
+namespace simplexfuzz {
+namespace {
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz property violated: %s\n", what);
+  std::abort();
+}
+
+}  // namespace
+
+void ReadModelFile(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  for (simplex::models::FileFormat format : {simplex::models::FileFormat::Lp, simplex::models::FileFormat::Mps}) {
+    simplex::models::Conversion conversion;
+    try {
+      conversion = simplex::models::ToStandardForm(simplex::models::ReadModelText(text, format));
+    } catch (const simplex::SimplexError&) {
+      continue;
+    }
+    const simplex::models::StandardProblem& p = conversion.problem;
+    Require(static_cast<int>(p.costs.size()) == p.N, "a cost per column");
+    simplex::Store.PrintDetails = 0;
+    simplex::GridTexts grid;
+    // The data-file text made from a model always loads.
+    simplex::models::LoadConversion(conversion, grid);
+    Require(grid.loaded, "a converted model loads completely");
+    Require(simplex::Store.N == p.N && simplex::Store.M == static_cast<int>(p.rows.size()),
+            "the store holds the converted counts");
+  }
+}
+
+}  // namespace simplexfuzz

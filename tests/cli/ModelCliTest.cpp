@@ -21,9 +21,10 @@ struct ProcessRun {
   std::string out, err;
 };
 
-// Runs program with args in folder dir under LC_ALL=C, its files capped.
+// Runs program with args in folder dir under LC_ALL=C (the test main caps
+// the size of every file it writes).
 ProcessRun RunIn(const TempDir& dir, const std::string& program, const std::vector<std::string>& args) {
-  std::string command = "cd '" + dir.Path() + "' && ulimit -f 200000 && LC_ALL=C '" + program + "'";
+  std::string command = "cd '" + dir.Path() + "' && LC_ALL=C '" + program + "'";
   for (const std::string& a : args) command += " '" + a + "'";
   command += " >out.txt 2>err.txt";
   ProcessRun run;

@@ -29,8 +29,7 @@ std::optional<double> SolveModel(const std::string& path, models::Conversion* co
 std::optional<double> GlpsolOptimum(const std::string& option, const std::string& path) {
   TempDir dir;
   const std::string out = dir.File("glpsol.txt");
-  // The output file is capped: a runaway tool cannot fill the disk.
-  const std::string command = "ulimit -f 20000; glpsol " + option + " '" + path + "' --nomip -o '" + out +
+  const std::string command = "glpsol " + option + " '" + path + "' --nomip -o '" + out +
                               "' >/dev/null 2>&1";
   const int raw = std::system(command.c_str());
   if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 0) return std::nullopt;

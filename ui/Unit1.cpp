@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <optional>
 
 #include "ExactWindow.h"
 #include "FileDrop.h"
@@ -242,11 +243,11 @@ void TForm1::OpenProblemFile(const QString& chosen) {
     CurrentPlatform().MessageBox(this, QStringLiteral("Файл не найден..."));
     return;
   }
+  // An LP or MPS model is read and converted before anything changes: a
+  // model that cannot be used leaves the window and the store as they were.
   const simplex::models::FileFormat format = simplex::models::FormatOfPath(path);
-  if (format != simplex::models::FileFormat::Data) {
-    OpenModel(path, format);
-    return;
-  }
+  std::optional<simplex::models::Conversion> model;
+  if (format != simplex::models::FileFormat::Data) model = simplex::models::PrepareModel(path, format);
   // Both buttons stay off until the file has been read completely
   // (FormLoadView::ProblemLoaded turns "Решить" on).
   BitBtn2->setEnabled(false);
@@ -259,18 +260,14 @@ void TForm1::OpenProblemFile(const QString& chosen) {
   steps_.reset();
   problemFile_ = QFileInfo(chosen).fileName();
   simplex::Store.PrintDetails = CheckBox1->isChecked() ? 1 : 0;
-  simplex::LoadProblemFile(path, labelRecorder_);
-}
-
-void TForm1::OpenModel(const std::string& path, simplex::models::FileFormat format) {
-  // The model is read and converted before anything changes: a model that
-  // cannot be used leaves the window and the store as they were.
-  const simplex::models::Conversion conversion = simplex::models::PrepareModel(path, format);
-  BitBtn2->setEnabled(false);
-  BitBtn3->setEnabled(false);
-  simplex::Store.PrintDetails = CheckBox1->isChecked() ? 1 : 0;
-  simplex::models::LoadConversion(conversion, loadView_);
-  CurrentPlatform().MessageBox(this, FromUtf8(simplex::models::ModelMessage(conversion)));
+  if (!model) {
+    simplex::LoadProblemFile(path, labelRecorder_);
+    return;
+  }
+  // The model takes the data file's road; its notices and its variable map
+  // are shown once it is loaded.
+  simplex::models::LoadConversion(*model, labelRecorder_);
+  CurrentPlatform().MessageBox(this, FromUtf8(simplex::models::ModelMessage(*model)));
 }
 
 void TForm1::BitBtn2Click(QObject* sender) {

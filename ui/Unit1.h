@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "LoadView.h"
-#include "ModelFormat.h"
 #include "RowLabels.h"
 #include "Solver.h"
 
@@ -142,9 +141,6 @@ class TForm1 : public QMainWindow {
 
  private:
   void BuildControls();
-  // Opens an LP or MPS model: the notices and the variable map are shown
-  // in a message once it is loaded.
-  void OpenModel(const std::string& path, simplex::models::FileFormat format);
   void BuildMenu();
   // A handler run as a command: an error it raises goes to the error box.
   using Handler = void (TForm1::*)(QObject*);

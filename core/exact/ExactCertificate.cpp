@@ -203,7 +203,7 @@ std::string CheckOptimum(const ExactProblem& p, const Vector& x, const Vector& y
       return "ограничение " + std::to_string(i + 1) + " нарушено";
     }
     const int sign = sgn(y[static_cast<size_t>(i)]);
-    if ((kind < 0 && sign < 0) || (kind > 0 && sign > 0)) return "знак Pi[" + std::to_string(i + 1) + "]";
+    if ((kind < 0 && sign < 0) || (kind > 0 && sign > 0)) return "знак y[" + std::to_string(i + 1) + "]";
   }
   // c_j - (y.A)_j >= 0, times the positive Cs and W.den.
   for (int j = 0; j < p.N; ++j) {

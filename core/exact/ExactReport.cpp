@@ -88,15 +88,15 @@ std::vector<std::string> ExactReportLines(const ExactAnswer& answer, SolveOutcom
     case SolveOutcome::Optimum: {
       lines.push_back("X (точные значения, не равные нулю):");
       AppendValues(lines, "X", answer.x, true);
-      lines.push_back("Pi (двойственные оценки: для строк \">=\" не меньше 0, для \"<=\" не больше 0):");
-      AppendValues(lines, "Pi", answer.y, false, rowLabels);
+      lines.push_back("Двойственные оценки y = -Pi (для строк \">=\" не меньше 0, для \"<=\" не больше 0):");
+      AppendValues(lines, "y", answer.y, false, rowLabels);
       lines.push_back("Минимум целевой функции = " + FormatFraction(answer.objective));
       if (answer.hasFloatMinimum) {
         const mpq_class gap = answer.floatMinimum - answer.objective;
         lines.push_back(gap == 0 ? "80-битный минимум совпадает с точным."
                                  : "80-битный минимум отличается от точного на " + DecimalText(gap, 6) + ".");
       }
-      lines.push_back("Проверка: X >= 0, все ограничения выполнены, все оценки >= 0, c·X = b·Pi - точно.");
+      lines.push_back("Проверка: X >= 0, все ограничения выполнены, все оценки >= 0, c·X = b·y - точно.");
       break;
     }
     case SolveOutcome::Infeasible: {

@@ -28,7 +28,8 @@ const std::string kScaledMixed = "1 1 1 2 P\n1e-8 1e8\n1 1\n1e8 1e-8\n-1 -1\n1 2
 // x3 = 1.
 const std::string kScaledGreater = "2 0 1 3 P\n1e-8 1e8 1\n1e8 1e-8 1\n1 1 1\n1 1 1e-8\n1 1 10\n";
 // x1 + x2 <= 2 and x1 + (1 + 1e-9) x2 <= 2 + 1e-9, minimise -x1 - 2 x2:
-// the optimum -4 at (0, 2).
+// the optimum -4000000002/1000000001 (printed -4.000) at
+// (0, 2000000001/1000000001); the second row cuts (0, 2) off.
 const std::string kParallelLess = "0 0 2 2 P\n1 1\n1 1.000000001\n-1 -2\n2 2.000000001\n";
 // x1 + x2 >= 1 and x1 + (1 + 1e-9) x2 <= 2, minimise x1 + 2 x2: 1 at (1, 0).
 const std::string kParallelMixed = "1 0 1 2 P\n1 1\n1 1.000000001\n1 1\n1 2\n";

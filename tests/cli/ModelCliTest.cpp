@@ -16,30 +16,11 @@ using testing::Fixture;
 using testing::ReadFile;
 using testing::TempDir;
 
-struct ProcessRun {
-  int status = -1;
-  std::string out, err;
-};
+using testing::ProcessRun;
 
-// Runs program with args in folder dir under LC_ALL=C (the test main caps
-// the size of every file it writes).
-ProcessRun RunIn(const TempDir& dir, const std::string& program, const std::vector<std::string>& args) {
-  std::string command = "cd '" + dir.Path() + "' && LC_ALL=C '" + program + "'";
-  for (const std::string& a : args) command += " '" + a + "'";
-  command += " >out.txt 2>err.txt";
-  ProcessRun run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadFile(dir.File("out.txt"));
-  run.err = ReadFile(dir.File("err.txt"));
-  std::filesystem::remove(dir.File("out.txt"));
-  std::filesystem::remove(dir.File("err.txt"));
-  return run;
-}
-
-ProcessRun Cli(const TempDir& dir, const std::vector<std::string>& args) { return RunIn(dir, SIMPLEX_CLI_PATH, args); }
+ProcessRun Cli(const TempDir& dir, const std::vector<std::string>& args) { return testing::RunProgramIn(dir, SIMPLEX_CLI_PATH, args); }
 ProcessRun Convert(const TempDir& dir, const std::vector<std::string>& args) {
-  return RunIn(dir, SIMPLEX_CONVERT_PATH, args);
+  return testing::RunProgramIn(dir, SIMPLEX_CONVERT_PATH, args);
 }
 
 std::string Model(const std::string& name) { return Fixture("models/" + name); }

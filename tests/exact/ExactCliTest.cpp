@@ -19,21 +19,11 @@ using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
+using CliRun = testing::ProcessRun;
 
+// Runs simplex-cli with args in folder dir under LC_ALL=C.
 CliRun RunCli(const TempDir& dir, const std::vector<std::string>& args) {
-  std::string command = "cd '" + dir.Path() + "' && LC_ALL=C '" SIMPLEX_CLI_PATH "'";
-  for (const std::string& a : args) command += " '" + a + "'";
-  command += " >out.txt 2>err.txt";
-  CliRun run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadFile(dir.File("out.txt"));
-  run.err = ReadFile(dir.File("err.txt"));
-  return run;
+  return testing::RunProgramIn(dir, SIMPLEX_CLI_PATH, args);
 }
 
 struct ExactCliCase {

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -114,6 +115,20 @@ std::string FixtureTraceBytes(const std::string& name) {
   std::istringstream in(ReadFile(Fixture(name)));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return Cp1251Lines(lines);
+}
+
+ProcessRun RunProgramIn(const TempDir& dir, const std::string& program, const std::vector<std::string>& args) {
+  std::string command = "cd '" + dir.Path() + "' && LC_ALL=C '" + program + "'";
+  for (const std::string& a : args) command += " '" + a + "'";
+  command += " >out.txt 2>err.txt";
+  ProcessRun run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadFile(dir.File("out.txt"));
+  run.err = ReadFile(dir.File("err.txt"));
+  std::filesystem::remove(dir.File("out.txt"));
+  std::filesystem::remove(dir.File("err.txt"));
+  return run;
 }
 
 }  // namespace simplex::testing

@@ -47,6 +47,17 @@ std::string StoreDifference(const ProblemStore& a, const ProblemStore& b);
 // The path of a fixture file of tests/fixtures.
 std::string Fixture(const std::string& name);
 
+// What a program run by RunProgramIn did: its exit status (-1 when it did not
+// exit normally) and what it wrote to stdout and stderr.
+struct ProcessRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs program with args in folder dir under LC_ALL=C, its output captured
+// (the test main caps the size of every file it writes).
+ProcessRun RunProgramIn(const TempDir& dir, const std::string& program, const std::vector<std::string>& args);
+
 // The bytes of the trace file that a fixture written as UTF-8 text with LF
 // line ends (solve/NAME.trace) stands for: CP1251 with CR LF.
 std::string FixtureTraceBytes(const std::string& name);

@@ -102,6 +102,20 @@ TEST(PageCliTest, OptionErrorsAndFilesThatCannotBeLoaded) {
   EXPECT_NE(help.out.find("--html PAGE.html"), std::string::npos);
 }
 
+// AddressSanitizer's shadow memory and quarantine add some tens of MB to
+// every process, so the bound on the page's memory holds only without it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMeasuresPeakMemory = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMeasuresPeakMemory = false;
+#else
+constexpr bool kMeasuresPeakMemory = true;
+#endif
+#else
+constexpr bool kMeasuresPeakMemory = true;
+#endif
+
 TEST(PageCliTest, LargestProblemsStayWithinTheMemoryBound) {
   for (const int shape : {1, 2}) {
     TempDir dir;
@@ -111,7 +125,7 @@ TEST(PageCliTest, LargestProblemsStayWithinTheMemoryBound) {
     const CliRun run = RunCli(dir, {"--html", "page.html", "p.dat"});
     SCOPED_TRACE(s.name);
     EXPECT_EQ(run.status, 0);
-    EXPECT_LT(run.maxResidentKb, 16 * 1024);
+    if (kMeasuresPeakMemory) EXPECT_LT(run.maxResidentKb, 16 * 1024);
     const auto size = std::filesystem::file_size(dir.File("page.html"));
     EXPECT_GT(size, 100000u);
     std::printf("%s: peak memory %ld KB, page %ju bytes\n", s.name, run.maxResidentKb, static_cast<uintmax_t>(size));

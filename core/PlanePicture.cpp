@@ -521,7 +521,11 @@ std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<Pat
   if (line1.find(' ') != std::string::npos) svg += "<polyline class=\"path1\" points=\"" + line1 + "\"/>\n";
   if (line2.find(' ') != std::string::npos) svg += "<polyline class=\"path\" points=\"" + line2 + "\"/>\n";
   svg += "</g>\n";
-  for (const auto& [v, plans] : stops) {
+  for (const auto& stop : stops) {
+    // Named copies, not a structured binding: the lambda below captures the
+    // point, which clang 14 does not allow for a binding.
+    const Vec& v = stop.first;
+    const auto& plans = stop.second;
     const bool onlyPhaseOne = std::all_of(path.begin(), path.end(), [&](const PathPoint& p) {
       return !Near({static_cast<double>(p.x1), static_cast<double>(p.x2)}, v) || p.phaseOne;
     });

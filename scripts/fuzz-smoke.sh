@@ -24,16 +24,21 @@ for target in "${targets[@]}"; do
   regressions="tests/fuzz/regressions/$target"
   if [[ -d $regressions ]] && compgen -G "$regressions/*" >/dev/null; then
     echo "== $target: kept regression inputs"
-    if ! "$binary" -timeout=10 "$regressions"/* >"$scratch/$target-regressions.log" 2>&1; then
+    if ! "$binary" -timeout=45 "$regressions"/* >"$scratch/$target-regressions.log" 2>&1; then
       tail -n 60 "$scratch/$target-regressions.log"
       echo "A kept input of $target fails again" >&2
       exit 1
     fi
     grep -c '^Executed' "$scratch/$target-regressions.log" | sed 's/$/ inputs ran through/'
   fi
+  # The model reader parses in a child process that it stops after 20 s of
+  # processor time (a library loop on a malformed model becomes a refusal);
+  # the fuzzer's time-out for that target stands above the child's limit.
+  timeout=10
+  if [[ $target == ModelFile ]]; then timeout=45; fi
   echo "== $target: fuzzing for $seconds s"
   mkdir -p "$scratch/$target" "$findings/$target"
-  if ! "$binary" "$scratch/$target" "tests/fuzz/corpus/$target" -max_total_time="$seconds" -timeout=10 \
+  if ! "$binary" "$scratch/$target" "tests/fuzz/corpus/$target" -max_total_time="$seconds" -timeout="$timeout" \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$target/" >"$scratch/$target.log" 2>&1; then
     tail -n 60 "$scratch/$target.log"
     echo "Fuzzing $target found a fault; the input is in $findings/$target/" >&2

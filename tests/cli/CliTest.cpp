@@ -27,6 +27,7 @@ CliRun RunCli(const TempDir& dir, const std::vector<std::string>& args) {
 }
 
 std::string FixtureText(const std::string& name) { return ReadFile(Fixture("solve/" + name)); }
+std::string ProblemText(const std::string& name) { return ReadFile(testing::Problem(name)); }
 
 struct SolveCase {
   const char* problem;
@@ -37,15 +38,15 @@ struct SolveCase {
 
 TEST(CliTest, SolvesAndPrintsTheResultsLines) {
   const SolveCase cases[] = {
-      {"two_rows", {"--check", "FILE"}, 0, "two_rows.d0.results"},
-      {"two_rows", {"FILE", "--check", "--details"}, 0, "two_rows.d1.results"},
-      {"phase_one", {"--details", "FILE", "--check"}, 0, "phase_one.d1.results"},
-      {"infeasible", {"FILE", "--check"}, 2, "infeasible.d0.results"},
-      {"unbounded", {"--check", "FILE"}, 3, "unbounded.d0.results"},
+      {"two-rows", {"--check", "FILE"}, 0, "two-rows.d0.results"},
+      {"two-rows", {"FILE", "--check", "--details"}, 0, "two-rows.d1.results"},
+      {"phase-one", {"--details", "FILE", "--check"}, 0, "phase-one.d1.results"},
+      {"infeasible-positive-costs", {"FILE", "--check"}, 2, "infeasible-positive-costs.d0.results"},
+      {"unbounded-x2-cost-zero", {"--check", "FILE"}, 3, "unbounded-x2-cost-zero.d0.results"},
   };
   for (const auto& c : cases) {
     TempDir dir;
-    WriteFile(dir.File("p.dat"), FixtureText(std::string(c.problem) + ".dat"));
+    WriteFile(dir.File("p.dat"), ProblemText(c.problem));
     std::vector<std::string> args;
     for (const std::string& a : c.args) args.push_back(a == "FILE" ? "p.dat" : a);
     const CliRun run = RunCli(dir, args);
@@ -58,10 +59,10 @@ TEST(CliTest, SolvesAndPrintsTheResultsLines) {
 
 TEST(CliTest, WithoutCheckOnlyTheSolveIsPrinted) {
   TempDir dir;
-  WriteFile(dir.File("p.dat"), FixtureText("two_rows.dat"));
+  WriteFile(dir.File("p.dat"), ProblemText("two-rows"));
   const CliRun run = RunCli(dir, {"p.dat"});
   EXPECT_EQ(run.status, 0);
-  const std::string all = FixtureText("two_rows.d0.results");
+  const std::string all = FixtureText("two-rows.d0.results");
   EXPECT_EQ(run.out, all.substr(0, all.find("\n\n\n") + 1));
 }
 
@@ -105,7 +106,7 @@ TEST(CliTest, HelpPrintsTheUsage) {
 
 TEST(CliTest, ATraceFileThatCannotBeCreatedIsAnError) {
   TempDir dir;
-  WriteFile(dir.File("p.dat"), FixtureText("two_rows.dat"));
+  WriteFile(dir.File("p.dat"), ProblemText("two-rows"));
   std::filesystem::create_directory(dir.File("Tavq.tmp"));
   const CliRun run = RunCli(dir, {"p.dat"});
   EXPECT_EQ(run.status, 1);
@@ -116,7 +117,7 @@ TEST(CliTest, ATraceFileThatCannotBeCreatedIsAnError) {
 TEST(CliTest, TheTraceFileIsReplacedByEverySolve) {
   TempDir dir;
   WriteFile(dir.File("Tavq.tmp"), std::string(100000, 'x'));
-  WriteFile(dir.File("p.dat"), FixtureText("two_rows.dat"));
+  WriteFile(dir.File("p.dat"), ProblemText("two-rows"));
   ASSERT_EQ(RunCli(dir, {"--details", "p.dat"}).status, 0);
   const std::string trace = ReadFile(dir.File("Tavq.tmp"));
   EXPECT_EQ(trace.find('x'), std::string::npos);

@@ -175,10 +175,10 @@ TEST(RangesCliTest, WithoutAnOptimumOneLineSaysSoAndJsonGivesTheStatus) {
     const char* problem;
     int status;
     const char* word;
-  } cases[] = {{"infeasible", 2, "infeasible"}, {"unbounded", 3, "unbounded"}};
+  } cases[] = {{"infeasible-positive-costs", 2, "infeasible"}, {"unbounded-x2-cost-zero", 3, "unbounded"}};
   for (const auto& c : cases) {
     TempDir dir;
-    WriteFile(dir.File("p.dat"), ReadFile(Fixture(std::string("solve/") + c.problem + ".dat")));
+    WriteFile(dir.File("p.dat"), ReadFile(testing::Problem(c.problem)));
     const CliRun plain = RunCli(dir, {"p.dat"});
     const CliRun ranges = RunCli(dir, {"--ranges", "--check", "p.dat"});
     EXPECT_EQ(ranges.status, c.status);

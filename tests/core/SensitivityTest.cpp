@@ -36,28 +36,33 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// Loads a problem of tests/fixtures/ranges in a fresh current folder and
+// Loads a problem of tests/problems in a fresh current folder and
 // solves it; the store then holds its optimum.
 void SolveFixture(const TempDir& dir, const std::string& name) {
-  testing::LoadText(dir, ReadFile(Fixture("ranges/" + name + ".dat")));
+  testing::LoadText(dir, ReadFile(testing::Problem(name)));
   SetDecimalSeparator(".");
   DefaultResultLines().Clear();
   ASSERT_EQ(SolveSimplex(), SolveOutcome::Optimum) << name;
 }
 
 // Each problem's report was worked out by hand from its final basis:
-// - equality_row: x1 + x2 >= 1, x1 - x2 = 0, x1 + 2 x2 <= 4, min -x1 - 2 x2;
+// - phase-one: x1 + x2 >= 1, x1 - x2 = 0, x1 + 2 x2 <= 4, min -x1 - 2 x2;
 //   the "=" row's right-hand side may go from -2 (X1 reaches 0) to 4 (X2
 //   reaches 0).
-// - degenerate: x1 <= 1, x2 <= 1, x1 + x2 <= 2, min -x1 - x2; the slack of
+// - degenerate-optimum: x1 <= 1, x2 <= 1, x1 + x2 <= 2, min -x1 - x2; the slack of
 //   row 2 stays basic at 0, so the ranges of rows 1 and 3 end at their b on
 //   one side and the cost range of X1 ends at its cost.
-// - basic_artificial: x1 + x2 = 2 and 2 x1 + 2 x2 = 4, min x1 + 2 x2; the
+// - basic-artificial: x1 + x2 = 2 and 2 x1 + 2 x2 = 4, min x1 + 2 x2; the
 //   artificial variable of row 1 stays basic at 0, so neither right-hand
 //   side may move alone: both ranges have width zero.
-// - zero_costs: x1 + x2 >= 1, min 0; every reduced cost is 0 and the cost
+// - zero-costs: x1 + x2 >= 1, min 0; every reduced cost is 0 and the cost
 //   range of the basic X1 is the point 0.
-// - no_rows (M = 0) and no_variables (N = 0).
+// - no-rows-zero-cost (M = 0) and no-variables (N = 0).
+const auto kHandWorkedProblems = ::testing::Values("phase-one", "degenerate-optimum", "basic-artificial", "zero-costs",
+                                                   "no-rows-zero-cost", "no-variables");
+
+std::string ParamName(const ::testing::TestParamInfo<const char*>& info) { return testing::TestNameOf(info.param); }
+
 class SensitivityReportTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SensitivityReportTest, MatchesTheHandWorkedReport) {
@@ -68,8 +73,7 @@ TEST_P(SensitivityReportTest, MatchesTheHandWorkedReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandWorked, SensitivityReportTest,
-                         ::testing::Values("equality_row", "degenerate", "basic_artificial", "zero_costs", "no_rows",
-                                           "no_variables"));
+                         kHandWorkedProblems, ParamName);
 
 // Every number of the document reads back as the 80-bit value rounded to
 // the nearest double; every infinite end is null.
@@ -132,12 +136,11 @@ TEST_P(ResultsDocumentTest, ReadsBackToTheAnalysis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandWorked, ResultsDocumentTest,
-                         ::testing::Values("equality_row", "degenerate", "basic_artificial", "zero_costs", "no_rows",
-                                           "no_variables"));
+                         kHandWorkedProblems, ParamName);
 
 TEST(ResultsDocumentTest, TheFieldsOfTheExampleWithoutRanges) {
   TempDir dir(/*enter=*/true);
-  SolveFixture(dir, "equality_row");
+  SolveFixture(dir, "phase-one");
   const nlohmann::json doc = nlohmann::json::parse(ResultsDocument({}).dump());
   const nlohmann::json expected = nlohmann::json::parse(R"({
     "status": "optimal", "objective": -4.0,
@@ -182,7 +185,7 @@ TEST(RangeNumberTextTest, Forms) {
 
 TEST(RowLabelRecorderTest, KeepsTheNamesFileLabelsAndNumbersTheRest) {
   TempDir dir;
-  testing::WriteFile(dir.File("task.dat"), ReadFile(Fixture("ranges/degenerate.dat")));
+  testing::WriteFile(dir.File("task.dat"), ReadFile(testing::Problem("degenerate-optimum")));
   testing::WriteFile(dir.File("task.res"), testing::Cp1251Lines({"Сырьё", "   "}));
   ResetStore();
   GridTexts grid;

@@ -39,7 +39,7 @@ struct SolveRun {
 // Loads the fixture problem in a fresh current folder and solves it.
 SolveRun Solve(const std::string& name, int details) {
   TempDir dir(/*enter=*/true);
-  testing::LoadText(dir, ReadFile(Fixture("solve/" + name + ".dat")), details);
+  testing::LoadText(dir, ReadFile(testing::Problem(name)), details);
   SetDecimalSeparator(".");
   DefaultResultLines().Clear();
   SolveRun run;
@@ -69,34 +69,34 @@ TEST_P(SolverGoldenTest, TraceAndResultsMatchTheFixtures) {
 }
 
 const GoldenCase kGoldenCases[] = {
-    {"two_rows", SolveOutcome::Optimum},            // two "<=" rows, no phase 1, two pivots
-    {"phase_one", SolveOutcome::Optimum},           // ">=", "=" and "<=" rows: phase 1 then phase 2
-    {"degenerate", SolveOutcome::Optimum},          // a tie decided in stage 2 of the ratio test
-    {"infeasible", SolveOutcome::Infeasible},       // artificial sum 3 left after phase 1
-    {"unbounded", SolveOutcome::Unbounded},         // column 2 enters and no row can leave
-    {"no_rows", SolveOutcome::Optimum},             // M = 0: the first pass is optimal, minimum -0.000
-    {"no_rows_unbounded", SolveOutcome::Unbounded},  // M = 0 with a negative cost
-    {"zero_precision", SolveOutcome::Infeasible},   // Precision 0: even a zero sum fails phase 1
-    {"beale", SolveOutcome::Optimum},               // the classic cycling example: -1.25
-    {"klee_minty3", SolveOutcome::Optimum},         // visits all 8 vertices: -10000
+    {"two-rows", SolveOutcome::Optimum},                      // two "<=" rows, no phase 1, two pivots
+    {"phase-one", SolveOutcome::Optimum},                     // ">=", "=" and "<=" rows: phase 1 then phase 2
+    {"ratio-tie", SolveOutcome::Optimum},                     // a tie decided in stage 2 of the ratio test
+    {"infeasible-positive-costs", SolveOutcome::Infeasible},  // artificial sum 3 left after phase 1
+    {"unbounded-x2-cost-zero", SolveOutcome::Unbounded},      // column 2 enters and no row can leave
+    {"no-rows-optimum", SolveOutcome::Optimum},               // M = 0: the first pass is optimal, minimum -0.000
+    {"no-rows-unbounded-n2", SolveOutcome::Unbounded},        // M = 0 with a negative cost
+    {"precision-zero-equality", SolveOutcome::Infeasible},    // Precision 0: even a zero sum fails phase 1
+    {"beale-textbook", SolveOutcome::Optimum},                // the cycling example's textbook form: -1.25
+    {"klee-minty", SolveOutcome::Optimum},                    // visits all 8 vertices: -10000
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SolverGoldenTest,
                          ::testing::Combine(::testing::ValuesIn(kGoldenCases), ::testing::Values(0, 1)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_details" +
+                           return testing::TestNameOf(std::get<0>(info.param).name) + "_details" +
                                   std::to_string(std::get<1>(info.param));
                          });
 
 TEST(SolverTest, ASecondSolveRepeatsTheFirst) {
-  const SolveRun first = Solve("phase_one", 1);
-  const SolveRun second = Solve("phase_one", 1);
+  const SolveRun first = Solve("phase-one", 1);
+  const SolveRun second = Solve("phase-one", 1);
   EXPECT_EQ(first.trace, second.trace);
   EXPECT_EQ(first.results, second.results);
 }
 
 TEST(SolverTest, TheDescribedFinalStateOfTheTwoRowProblem) {
-  Solve("two_rows", 0);
+  Solve("two-rows", 0);
   const ProblemStore& s = Store;
   EXPECT_EQ(s.Basis[1], 2);
   EXPECT_EQ(s.Basis[2], 1);

@@ -34,18 +34,18 @@ struct ExactCliCase {
 
 TEST(ExactCli, PrintsTheExactBlockAfterTheResultsLines) {
   const ExactCliCase cases[] = {
-      {"example1", 0, ""},
-      {"infeasible", 2, ""},
+      {"phase-one", 0, ""},
+      {"infeasible-positive-costs", 2, ""},
       {"conflict", 2, ""},
-      {"unbounded", 3, ""},
-      {"huge_exponent", 3,
+      {"unbounded-ge-row", 3, ""},
+      {"huge-exponent", 3,
        "simplex-cli: Число 1e-6000 слишком велико или слишком мало для точной арифметики: показатель степени по "
        "модулю больше 5000\n"},
   };
   for (const ExactCliCase& c : cases) {
     SCOPED_TRACE(c.problem);
     TempDir dir;
-    WriteFile(dir.File("p.dat"), ReadFile(Fixture(std::string("exact/") + c.problem + ".dat")));
+    WriteFile(dir.File("p.dat"), ReadFile(testing::Problem(c.problem)));
     const CliRun run = RunCli(dir, {"--check", "--exact", "p.dat"});
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, ReadFile(Fixture(std::string("exact/") + c.problem + ".exact.results")));
@@ -54,11 +54,11 @@ TEST(ExactCli, PrintsTheExactBlockAfterTheResultsLines) {
 }
 
 TEST(ExactCli, PutsTheExactObjectIntoTheJsonDocument) {
-  const ExactCliCase cases[] = {{"example1", 0, ""}, {"conflict", 2, ""}, {"unbounded", 3, ""}};
+  const ExactCliCase cases[] = {{"phase-one", 0, ""}, {"conflict", 2, ""}, {"unbounded-ge-row", 3, ""}};
   for (const ExactCliCase& c : cases) {
     SCOPED_TRACE(c.problem);
     TempDir dir;
-    WriteFile(dir.File("p.dat"), ReadFile(Fixture(std::string("exact/") + c.problem + ".dat")));
+    WriteFile(dir.File("p.dat"), ReadFile(testing::Problem(c.problem)));
     const CliRun run = RunCli(dir, {"--exact", "--json", "p.dat"});
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, ReadFile(Fixture(std::string("exact/") + c.problem + ".exact.json")));
@@ -68,7 +68,7 @@ TEST(ExactCli, PutsTheExactObjectIntoTheJsonDocument) {
 
 TEST(ExactCli, TheResultsLinesBeforeTheBlockAreThoseWithoutExact) {
   TempDir dir;
-  WriteFile(dir.File("p.dat"), ReadFile(Fixture("exact/example1.dat")));
+  WriteFile(dir.File("p.dat"), ReadFile(testing::Problem("phase-one")));
   const CliRun plain = RunCli(dir, {"p.dat", "--check"});
   const std::string plainTrace = ReadFile(dir.File("Tavq.tmp"));
   const CliRun exact = RunCli(dir, {"--exact", "p.dat", "--check"});

@@ -43,13 +43,13 @@ TEST(RunawayOutput, TheTestProgramsRunUnderTheCap) {
 // trace holds exactly the first 1024 bytes of the full one.
 TEST(RunawayOutput, ATraceBeyondTheCapStopsTheSolve) {
   TempDir dir;
-  WriteFile(dir.File("p.dat"), ReadFile(Fixture("solve/klee_minty3.dat")));
+  WriteFile(dir.File("p.dat"), ReadFile(testing::Problem("klee-minty")));
   const int status = RunIn(dir, "LC_ALL=C '" SIMPLEX_CAPPED_PATH "' 1024 '" SIMPLEX_CLI_PATH
                                 "' --details p.dat >out.txt 2>err.txt");
   EXPECT_EQ(status, 1);
   EXPECT_EQ(ReadFile(dir.File("out.txt")), "");
   EXPECT_EQ(ReadFile(dir.File("err.txt")), "simplex-cli: Tavq.tmp: I/O error 27 (File too large)\n");
-  EXPECT_EQ(ReadFile(dir.File("Tavq.tmp")), FixtureTraceBytes("solve/klee_minty3.d1.trace").substr(0, 1024));
+  EXPECT_EQ(ReadFile(dir.File("Tavq.tmp")), FixtureTraceBytes("solve/klee-minty.d1.trace").substr(0, 1024));
 }
 
 struct CappedCase {

@@ -3,7 +3,7 @@
 # the results lines, the error text and the trace file "Tavq.tmp" with the
 # recorded golden outputs under expected/.
 #
-#   cmake -DPROBLEM=NAME -DCAPPED=... -DFILE_SIZE_CAP=BYTES -DCLI=... -DMAKEPROBLEM=... -DGOLDEN_DIR=... -DWORK_DIR=...
+#   cmake -DPROBLEM=NAME -DCAPPED=... -DFILE_SIZE_CAP=BYTES -DCLI=... -DMAKEPROBLEM=... -DGOLDEN_DIR=... -DPROBLEMS_DIR=... -DWORK_DIR=...
 #         -P RunGolden.cmake
 #   cmake -DRECORD=ON [-DPROBLEM=NAME] ... -P RunGolden.cmake   (writes expected/)
 
@@ -32,7 +32,7 @@ function(make_problem name record_kind source dir)
   list(GET source 0 kind)
   if(kind STREQUAL "file")
     list(GET source 1 file)
-    configure_file("${GOLDEN_DIR}/problems/${file}" "${dir}/problem.dat" COPYONLY)
+    configure_file("${PROBLEMS_DIR}/${file}" "${dir}/problem.dat" COPYONLY)
   else()
     execute_process(COMMAND "${CAPPED}" ${FILE_SIZE_CAP} "${MAKEPROBLEM}" ${source} "${dir}/problem"
                     RESULT_VARIABLE rc)
@@ -105,7 +105,7 @@ function(run_problem name record_kind source)
   file(REMOVE_RECURSE "${base}")
 endfunction()
 
-foreach(var CAPPED FILE_SIZE_CAP CLI MAKEPROBLEM GOLDEN_DIR WORK_DIR)
+foreach(var CAPPED FILE_SIZE_CAP CLI MAKEPROBLEM GOLDEN_DIR PROBLEMS_DIR WORK_DIR)
   if(NOT DEFINED ${var})
     fail("RunGolden.cmake needs -D${var}=...")
   endif()

@@ -61,7 +61,7 @@ CliRun RunCli(const TempDir& dir, const std::vector<std::string>& args) {
 
 TEST(PageCliTest, APageThatCannotBeWrittenLosesNoOtherOutput) {
   TempDir plainDir;
-  WriteFile(plainDir.File("p.dat"), ReadFile(Fixture("solve/phase_one.dat")));
+  WriteFile(plainDir.File("p.dat"), ReadFile(testing::Problem("phase-one")));
   const CliRun plain = RunCli(plainDir, {"--check", "--details", "p.dat"});
   ASSERT_EQ(plain.status, 0);
 
@@ -76,7 +76,7 @@ TEST(PageCliTest, APageThatCannotBeWrittenLosesNoOtherOutput) {
   for (const auto& c : cases) {
     TempDir dir;
     std::filesystem::create_directory(dir.File("folder"));
-    WriteFile(dir.File("p.dat"), ReadFile(Fixture("solve/phase_one.dat")));
+    WriteFile(dir.File("p.dat"), ReadFile(testing::Problem("phase-one")));
     const CliRun run = RunCli(dir, {"--check", "--details", "--html", c.page, "p.dat"});
     SCOPED_TRACE(c.page);
     EXPECT_EQ(run.status, 1);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Errors.h"
 #include "LoadView.h"
 #include "LpFiles.h"
 #include "PageWriter.h"
@@ -23,12 +24,12 @@
 namespace simplex {
 namespace {
 
-using testing::Fixture;
 using testing::ReadFile;
 using testing::TempDir;
 
 struct SolveRun {
   SolveOutcome outcome{};
+  std::string error;  // the message of a solve that failed, else ""
   std::string trace;
   std::vector<std::string> lines;
 };
@@ -44,11 +45,15 @@ SolveRun Solve(const std::string& path, int details, std::vector<StepSink*> sink
   for (int row = 1; row < view.Rows() - 0 && row <= Store.M + 1; ++row) labels.push_back(view.Cell(0, row));
   DefaultResultLines().Clear();
   SolveRun run;
-  if (sinks.empty()) {
-    run.outcome = SolveSimplex();
-  } else {
-    StepRecorder recorder(LoadedFromStore(std::filesystem::path(path).filename().string(), labels), sinks);
-    run.outcome = SolveSimplex(recorder);
+  try {
+    if (sinks.empty()) {
+      run.outcome = SolveSimplex();
+    } else {
+      StepRecorder recorder(LoadedFromStore(std::filesystem::path(path).filename().string(), labels), sinks);
+      run.outcome = SolveSimplex(recorder);
+    }
+  } catch (const SimplexError& e) {
+    run.error = e.what();
   }
   run.trace = ReadFile("Tavq.tmp");
   run.lines = DefaultResultLines().lines;
@@ -68,7 +73,7 @@ TEST(SolveStepsTest, StepsOfTheTwoRowProblemAsWorkedByHand) {
   // optimum X = (1.6, 1.2), Pi = (0.4, 0.2), Z = -2.8.
   TempDir dir(true);
   StepRecord record;
-  const SolveRun run = Solve(Fixture("solve/two_rows.dat"), 0, {&record});
+  const SolveRun run = Solve(testing::Problem("two-rows"), 0, {&record});
   ASSERT_EQ(run.outcome, SolveOutcome::Optimum);
   ASSERT_EQ(record.Plans().size(), 3u);
   const PlanStep& first = record.Plans()[0];
@@ -120,7 +125,7 @@ TEST(SolveStepsTest, TiesAndTheStageThatDecided) {
   // column 1 of the inverse); stage 2 gives 1/1 and 0/2, so row 3 leaves.
   TempDir dir(true);
   StepRecord record;
-  Solve(Fixture("solve/degenerate.dat"), 0, {&record});
+  Solve(testing::Problem("ratio-tie"), 0, {&record});
   const PlanStep& first = record.Plans().at(0);
   EXPECT_EQ(first.ties, (std::vector<std::vector<int32_t>>{{2, 3}, {2, 3}}));
   EXPECT_EQ(first.leaveRow, 3);
@@ -135,12 +140,12 @@ TEST(SolveStepsTest, StopsAndPhases) {
     bool phaseOneEnded;
     int unboundedCol;
   } cases[] = {
-      {Fixture("solve/phase_one.dat"), SolveOutcome::Optimum, true, 0},
-      {Fixture("solve/infeasible.dat"), SolveOutcome::Infeasible, false, 0},
-      {Fixture("solve/unbounded.dat"), SolveOutcome::Unbounded, false, 2},
+      {testing::Problem("phase-one"), SolveOutcome::Optimum, true, 0},
+      {testing::Problem("infeasible-positive-costs"), SolveOutcome::Infeasible, false, 0},
+      {testing::Problem("unbounded-x2-cost-zero"), SolveOutcome::Unbounded, false, 2},
       {std::string(SIMPLEX_EXAMPLES_DIR) + "/unbounded.dat", SolveOutcome::Unbounded, true, 2},
-      {Fixture("solve/no_rows.dat"), SolveOutcome::Optimum, false, 0},
-      {Fixture("solve/no_rows_unbounded.dat"), SolveOutcome::Unbounded, false, 2},
+      {testing::Problem("no-rows-optimum"), SolveOutcome::Optimum, false, 0},
+      {testing::Problem("no-rows-unbounded-n2"), SolveOutcome::Unbounded, false, 2},
   };
   for (const auto& c : cases) {
     TempDir dir(true);
@@ -157,10 +162,11 @@ TEST(SolveStepsTest, StopsAndPhases) {
   }
 }
 
-// Every prepared example and every fixture, with and without the tables.
+// Every prepared example and every test problem (some of whose solves fail),
+// with and without the tables.
 std::vector<std::string> AllProblems() {
   std::vector<std::string> files;
-  for (const auto& dir : {std::string(SIMPLEX_EXAMPLES_DIR), Fixture("solve")}) {
+  for (const auto& dir : {std::string(SIMPLEX_EXAMPLES_DIR), std::string(SIMPLEX_PROBLEMS_DIR)}) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
       if (entry.path().extension() == ".dat") files.push_back(entry.path().string());
     }
@@ -178,6 +184,7 @@ TEST(SolveStepsTest, ListeningChangesNeitherTheTraceNorTheResults) {
       StepRecord record;
       PageWriter page(dir.File("page.html"));
       const SolveRun listened = Solve(file, details, {&record, &page});
+      EXPECT_EQ(listened.error, plain.error);
       EXPECT_EQ(listened.outcome, plain.outcome);
       EXPECT_EQ(listened.trace, plain.trace);
       EXPECT_EQ(listened.lines, plain.lines);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +110,13 @@ std::string StoreDifference(const ProblemStore& a, const ProblemStore& b) {
 }
 
 std::string Fixture(const std::string& name) { return std::string(SIMPLEX_FIXTURES_DIR) + "/" + name; }
+
+std::string Problem(const std::string& name) { return std::string(SIMPLEX_PROBLEMS_DIR) + "/" + name + ".dat"; }
+
+std::string TestNameOf(std::string problem) {
+  std::replace(problem.begin(), problem.end(), '-', '_');
+  return problem;
+}
 
 std::string FixtureTraceBytes(const std::string& name) {
   std::vector<std::string> lines;

@@ -47,6 +47,13 @@ std::string StoreDifference(const ProblemStore& a, const ProblemStore& b);
 // The path of a fixture file of tests/fixtures.
 std::string Fixture(const std::string& name);
 
+// The path of the data file NAME.dat of tests/problems, the folder of test
+// problems shared by the unit tests and the golden outputs.
+std::string Problem(const std::string& name);
+
+// A problem's name as a part of a test's name (which takes no "-").
+std::string TestNameOf(std::string problem);
+
 // What a program run by RunProgramIn did: its exit status (-1 when it did not
 // exit normally) and what it wrote to stdout and stderr.
 struct ProcessRun {

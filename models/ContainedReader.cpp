@@ -20,8 +20,7 @@
 namespace simplex::models {
 namespace {
 
-constexpr int kChildCpuSeconds = 20;
-constexpr int kWaitMilliseconds = 40000;
+constexpr long long kWaitMilliseconds = kWaitSeconds * 1000LL;
 
 // The model on its way from the child: a tag, then the fields in order.
 class Packer {
@@ -259,15 +258,33 @@ LinearModel ReadModelText(const std::string& text, FileFormat format) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!finished) throw ModelError("Модель не прочитана: чтение не закончилось за отведённое время");
-  if (WIFSIGNALED(status)) {
-    throw ModelError("Модель не прочитана: библиотека чтения моделей прервала работу (сигнал " +
-                     std::to_string(WTERMSIG(status)) + ")");
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || answer.empty()) {
-    throw ModelError("Модель не прочитана: библиотека чтения моделей прервала работу");
-  }
+  const std::string failure = ChildEndMessage(finished, status);
+  if (!failure.empty()) throw ModelError(failure);
+  if (answer.empty()) throw ModelError("Модель не прочитана: библиотека чтения моделей прервала работу");
   return Unpack(answer);
+}
+
+std::string ChildEndMessage(bool answered, int waitStatus) {
+  // A malformed model can make the library loop: the processor-time limit
+  // ends it with SIGXCPU (SIGKILL past the hard limit), and a user should
+  // read that as a time limit, not as a crash.
+  if (!answered) {
+    return "Модель не прочитана: чтение не закончилось за " + std::to_string(kWaitSeconds) +
+           " с и прервано (файл, вероятно, испорчен)";
+  }
+  if (WIFSIGNALED(waitStatus)) {
+    const int signal = WTERMSIG(waitStatus);
+    if (signal == SIGXCPU || signal == SIGKILL) {
+      return "Модель не прочитана: чтение заняло больше " + std::to_string(kChildCpuSeconds) +
+             " с процессорного времени и прервано (файл, вероятно, испорчен)";
+    }
+    return "Модель не прочитана: библиотека чтения моделей прервала работу (сигнал " + std::to_string(signal) + ": " +
+           ::strsignal(signal) + ")";
+  }
+  if (!WIFEXITED(waitStatus) || WEXITSTATUS(waitStatus) != 0) {
+    return "Модель не прочитана: библиотека чтения моделей прервала работу";
+  }
+  return "";
 }
 
 LinearModel ReadModelFile(const std::string& path, FileFormat format) {

@@ -25,4 +25,13 @@ LinearModel ReadModelFile(const std::string& path, FileFormat format);
 // The same for a text already in memory.
 LinearModel ReadModelText(const std::string& text, FileFormat format);
 
+// How long the reading child may run: processor time, and the wait for its
+// answer (longer, since a loaded machine shares its processors).
+inline constexpr int kChildCpuSeconds = 20;
+inline constexpr int kWaitSeconds = 40;
+
+// The message of a reading child that did not end well, from whether its
+// answer came in time and its wait status; "" when it exited normally.
+std::string ChildEndMessage(bool answered, int waitStatus);
+
 }  // namespace simplex::models

@@ -2,6 +2,9 @@
 // where), and the problem in the store and in the window stays as it was.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
@@ -162,6 +165,51 @@ TEST(ModelFileSizeTest, AModelTooLargeAfterTheTransformationGetsTheDataFileMessa
     FAIL() << "the data file was loaded";
   } catch (const ProblemSizeError& error) {
     EXPECT_EQ(std::string(error.what()), expected);
+  }
+}
+
+// The wait status of a real child that ends by the signal (0: exits with
+// code), so the test does not depend on how statuses are encoded.
+int StatusOfChildEndingBy(int signal, int code) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    if (signal != 0) {
+      ::signal(signal, SIG_DFL);
+      ::raise(signal);
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+  }
+  return status;
+}
+
+// How the reading child ended, as the user reads it: a time limit says so
+// (a looping library is stopped by SIGXCPU, or SIGKILL past the hard limit),
+// a crash names its signal.
+TEST(ChildEndMessageTest, EachEndHasItsMessage) {
+  const struct {
+    bool answered;
+    int signal, code;
+    const char* message;
+  } cases[] = {
+      {true, 0, 0, ""},
+      {true, 0, 1, "Модель не прочитана: библиотека чтения моделей прервала работу"},
+      {false, SIGKILL, 0, "Модель не прочитана: чтение не закончилось за 40 с и прервано (файл, вероятно, испорчен)"},
+      {true, SIGXCPU, 0,
+       "Модель не прочитана: чтение заняло больше 20 с процессорного времени и прервано (файл, вероятно, испорчен)"},
+      {true, SIGKILL, 0,
+       "Модель не прочитана: чтение заняло больше 20 с процессорного времени и прервано (файл, вероятно, испорчен)"},
+      {true, SIGABRT, 0, "Модель не прочитана: библиотека чтения моделей прервала работу (сигнал 6: Aborted)"},
+      {true, SIGSEGV, 0,
+       "Модель не прочитана: библиотека чтения моделей прервала работу (сигнал 11: Segmentation fault)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.signal) + "/" + std::to_string(c.code));
+    EXPECT_EQ(models::ChildEndMessage(c.answered, StatusOfChildEndingBy(c.signal, c.code)), c.message);
   }
 }
 

@@ -323,6 +323,12 @@ LinearModel ParseModelText(const std::string& text, FileFormat format) {
     throw ModelError(std::string("Модель ") + kind + " содержит " + scan.refusal + ", строка " +
                      std::to_string(scan.refusalLine) + ": метод решает только линейные задачи");
   }
+  // Without its closing "End" the library may loop or crash at the end of
+  // the text (after a General or Binary section, say), so such a file is
+  // refused before the library sees it.
+  if (format == FileFormat::Lp && !scan.lpEnded) {
+    throw ModelError("Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP");
+  }
   LinearModel model;
   try {
     model = format == FileFormat::Mps ? ReadMps(text, scan) : ReadLp(text);

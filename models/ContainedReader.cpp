@@ -173,6 +173,12 @@ void WriteAll(int fd, const std::string& bytes) {
   }
   const rlimit cpu{kChildCpuSeconds, kChildCpuSeconds + 1};
   ::setrlimit(RLIMIT_CPU, &cpu);
+  // A crash of the library ends the child plainly, by its signal, for the
+  // parent to report: a handler the program inherited (a sanitizer's) would
+  // turn it into an exit without the signal. No core file.
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  for (const int fatal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGXCPU}) ::signal(fatal, SIG_DFL);
   std::string answer;
   try {
     answer = Pack(ParseModelText(text, format));

@@ -36,15 +36,27 @@ for target in "${targets[@]}"; do
   # the fuzzer's time-out for that target stands above the child's limit.
   timeout=10
   if [[ $target == ModelFile ]]; then timeout=45; fi
+  # The data-file targets also start from the test problems.
+  seeds=("tests/fuzz/corpus/$target")
+  if [[ $target == DataFile || $target == LoadSolve ]]; then seeds+=(tests/problems); fi
   echo "== $target: fuzzing for $seconds s"
   mkdir -p "$scratch/$target" "$findings/$target"
-  if ! "$binary" "$scratch/$target" "tests/fuzz/corpus/$target" -max_total_time="$seconds" -timeout="$timeout" \
+  if ! "$binary" "$scratch/$target" "${seeds[@]}" -max_total_time="$seconds" -timeout="$timeout" \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$target/" >"$scratch/$target.log" 2>&1; then
     tail -n 60 "$scratch/$target.log"
     echo "Fuzzing $target found a fault; the input is in $findings/$target/" >&2
     exit 1
   fi
   grep -E '^stat::number_of_executed_units|^Done' "$scratch/$target.log" || true
+  # The model reader's child inherits the fuzzer's crash handlers, so a fault
+  # of the library inside the child (reported to the program as a refused
+  # model) still leaves a crash file; the run itself went on, so these are
+  # contained and are counted, not kept.
+  contained=$(find "$findings/$target" -name 'crash-*' | wc -l)
+  if ((contained > 0)); then
+    echo "$contained inputs made the model library fail inside the contained reader (each refused as a model)"
+    find "$findings/$target" -name 'crash-*' -delete
+  fi
   rmdir "$findings/$target" 2>/dev/null || true
 done
 rmdir "$findings" 2>/dev/null || true

@@ -116,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"SemiContinuousLp", "m.lp", kLpHead + "Bounds\n x <= 5\nSemi-Continuous\n x\nEnd\n",
                   "Модель LP содержит полунепрерывные переменные (раздел Semi-Continuous), строка 7: метод решает "
                   "только линейные задачи"},
+        // A truncated MPS file on which the library itself crashes (found by
+        // fuzzing): the reading child dies by its signal, the program reports it.
+        ErrorCase{"LibraryCrash", "m.mps", "NAME\nROW\nCOLUMN\n    RHS       COST              -2.5   Lxxxxxxxx",
+                  "Модель не прочитана: библиотека чтения моделей прервала работу (сигнал 11: Segmentation fault)"},
+        // Without "End" the library loops on a General section at the end of
+        // the text and crashes after the constraints.
+        ErrorCase{"LpWithoutEndAfterGeneral", "m.lp", kLpHead + "General\n x\n",
+                  "Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP"},
+        ErrorCase{"LpWithoutEndAfterConstraints", "m.lp", kLpHead,
+                  "Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP"},
         ErrorCase{"ContradictoryBounds", "m.lp", kLpHead + "Bounds\n 3 <= x <= 1\nEnd\n",
                   "Границы переменной x противоречат друг другу: нижняя 3 больше верхней 1"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });

@@ -1,0 +1,4 @@
+NAME
+ROW
+COLUMN
+    RHS       COST              -2.5   Lxxxxxxxx

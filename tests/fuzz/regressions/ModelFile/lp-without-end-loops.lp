@@ -1,0 +1,3 @@
+Minimize o
+Subject To = 0
+General

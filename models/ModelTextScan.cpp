@@ -117,7 +117,7 @@ void ScanLp(const std::vector<std::string>& lines, TextScan& scan) {
     const std::vector<std::string> tokens = Tokens(line);
     if (tokens.empty()) continue;
     const std::string& first = tokens[0];
-    if (first == "END") scan.lpEnded = true;
+    if (first == "END" && tokens.size() == 1) scan.lpEnded = true;
     if (first == "SOS" || first == "SOS1" || first == "SOS2" || first == "SOS:") {
       Refuse(scan, "специальные упорядоченные множества (раздел SOS)", number);
     } else if (first == "SEMI-CONTINUOUS" || first == "SEMIS" || first == "SEMI" || first == "SEMI-CONTINUOUS:") {

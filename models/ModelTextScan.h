@@ -20,7 +20,7 @@ struct TextScan {
   bool hasPrecision = false;
   double precision = 0;
   bool freeMarked = false;  // MPS only: the NAME card says FREE
-  bool lpEnded = false;     // LP only: a line "End" closes the model
+  bool lpEnded = false;     // LP only: a line of "End" alone closes the model
 };
 
 TextScan ScanModelText(const std::string& text, FileFormat format);

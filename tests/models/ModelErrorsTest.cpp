@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP"},
         ErrorCase{"LpWithoutEndAfterConstraints", "m.lp", kLpHead,
                   "Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP"},
+        ErrorCase{"LpEndWithMore", "m.lp", "End o",
+                  "Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP"},
         ErrorCase{"ContradictoryBounds", "m.lp", kLpHead + "Bounds\n 3 <= x <= 1\nEnd\n",
                   "Границы переменной x противоречат друг другу: нижняя 3 больше верхней 1"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });

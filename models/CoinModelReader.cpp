@@ -23,6 +23,27 @@ namespace {
 
 constexpr size_t kMessageLength = 160;
 
+// The library's text without the name of the reader's own memory file
+// ("/proc/self/fd/N", of no use to the user), and its bare "EOF" said in
+// words.
+std::string WithoutMemoryFileName(std::string text) {
+  const size_t path = text.find("/proc/self/fd/");
+  if (path != std::string::npos) {
+    size_t from = path;
+    for (const std::string lead : {" of file ", " on file ", " file "}) {
+      if (from >= lead.size() && text.compare(from - lead.size(), lead.size(), lead) == 0) {
+        from -= lead.size();
+        break;
+      }
+    }
+    const size_t to = text.find_first_not_of("0123456789", path + std::string("/proc/self/fd/").size());
+    text.erase(from, to == std::string::npos ? std::string::npos : to - from);
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  if (text == "EOF") text = "файл кончился раньше, чем модель (нет строки ENDATA)";
+  return text;
+}
+
 // Keeps the library's warnings and errors instead of printing them.
 class CollectingHandler : public CoinMessageHandler {
  public:
@@ -33,16 +54,13 @@ class CollectingHandler : public CoinMessageHandler {
       std::string text = messageBuffer();
       // Without the library's message code ("Coin3005W ") and line breaks.
       if (text.compare(0, 4, "Coin") == 0 && text.find(' ') != std::string::npos) text.erase(0, text.find(' ') + 1);
-      // The file's name is the reader's own memory file, of no use to the
-      // user; a line of the file quoted may hold any bytes.
-      const size_t file = text.find(" of file /proc/self/fd/");
-      if (file != std::string::npos) text.erase(file);
+      // A line of the file quoted may hold any bytes.
       for (char& c : text) {
         if (c == '\n' || c == '\t') c = ' ';
         if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '?';
       }
       if (text.size() > kMessageLength) text = text.substr(0, kMessageLength) + "...";
-      while (!text.empty() && text.back() == ' ') text.pop_back();
+      text = WithoutMemoryFileName(text);
       if (!text.empty()) messages.push_back(text);
     }
     return 0;
@@ -279,9 +297,7 @@ LinearModel ReadLp(const std::string& text) {
       reader.readLp(file);
       ReadLpModel(reader, handler, model, failure);
     } catch (const CoinError& error) {
-      std::string what = error.message();
-      while (!what.empty() && (what.back() == '\n' || what.back() == ' ')) what.pop_back();
-      failure = what;
+      failure = WithoutMemoryFileName(error.message());
     }
   }
   if (!cookie.closed) std::fclose(file);
@@ -333,7 +349,7 @@ LinearModel ParseModelText(const std::string& text, FileFormat format) {
   try {
     model = format == FileFormat::Mps ? ReadMps(text, scan) : ReadLp(text);
   } catch (const CoinError& error) {
-    throw ModelError(std::string("Модель ") + kind + " не прочитана: " + error.message());
+    throw ModelError(std::string("Модель ") + kind + " не прочитана: " + WithoutMemoryFileName(error.message()));
   }
   if (format == FileFormat::Mps) model.maximise = scan.maximise;
   model.hasPrecision = scan.hasPrecision;

@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"MpsMissingSections", "m.mps", "NAME          T\nENDATA\n",
                   "Модель MPS не прочитана: Bad image at line 2 < ENDATA >; Returning as too many errors"},
         ErrorCase{"Garbage", "m.mps", Garbage(), "Модель MPS не прочитана: Unknown image ? at line 1"},
+        ErrorCase{"MpsEndingTooSoon", "m.mps", " y",
+                  "Модель MPS не прочитана: файл кончился раньше, чем модель (нет строки ENDATA)"},
         ErrorCase{"Gzip", "m.mps", std::string("\x1f\x8b\x08\x00", 4) + "rest",
                   "Файл модели сжат (gzip): сжатые модели не читаются, распакуйте файл"},
         ErrorCase{"QuadraticLp", "m.lp", "Minimize\n obj: x + [ x ^ 2 ] / 2\nSubject To\n c1: x >= 1\nEnd\n",

@@ -279,7 +279,30 @@ int CookieClose(void* cookie) {
   return 0;
 }
 
-LinearModel ReadLp(const std::string& text) {
+// The LP text with its comments blanked out: from a backslash that starts a
+// word to the end of its line, as the LP reader takes them (a backslash
+// inside a word is part of a name). The reader skips each comment line by
+// calling itself once more, so some 100,000 comment lines overflow its stack
+// and one comment of megabytes makes it abort; without them it reads the
+// same model. Line breaks stay, so lines keep their numbers.
+std::string WithoutLpComments(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  bool inComment = false;
+  for (size_t k = 0; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c == '\n' || c == '\r') {
+      inComment = false;
+    } else if (!inComment && c == '\\' && (k == 0 || std::isspace(static_cast<unsigned char>(text[k - 1])))) {
+      inComment = true;
+    }
+    if (!inComment) out.push_back(c);
+  }
+  return out;
+}
+
+LinearModel ReadLp(const std::string& whole) {
+  const std::string text = WithoutLpComments(whole);
   TextCookie cookie{&text};
   std::FILE* file = ::fopencookie(&cookie, "r", cookie_io_functions_t{CookieRead, nullptr, nullptr, CookieClose});
   if (file == nullptr) throw ModelError("Не удалось подготовить модель к чтению");

@@ -128,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP"},
         ErrorCase{"LpWithoutEndAfterConstraints", "m.lp", kLpHead,
                   "Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP"},
+        // A backslash starts a comment only at the start of a word.
+        ErrorCase{"LpBackslashInAName", "m.lp", kLpHead + " c2: x\\y >= 1\nEnd\n",
+                  "Модель LP не прочитана, строка 6: ### CoinLpIO::is_invalid_name(): Name x\\y contains illegal "
+                  "character '\\'; ### CoinLpIO::are_invalid_names(): Invalid name: vnames[2]: x\\y; ### "
+                  "CoinLpIO::readLp(): Invalid column names Now using default column names."},
         ErrorCase{"LpEndWithMore", "m.lp", "End o",
                   "Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP"},
         ErrorCase{"ContradictoryBounds", "m.lp", kLpHead + "Bounds\n 3 <= x <= 1\nEnd\n",

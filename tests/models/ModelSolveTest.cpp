@@ -67,6 +67,47 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// Comments change nothing of the model read, however many or long they are
+// (the library alone overflows its stack on some 100,000 comment lines and
+// aborts on a comment of megabytes), and the trace stays byte for byte.
+TEST(ModelCommentsTest, TheModelWithItsCommentsIsTheModelWithout) {
+  const std::string model = testing::ReadFile(ModelFixture("bound_kinds.lp"));
+  std::string manyLines;
+  for (int k = 0; k < 150000; ++k) manyLines += "\\ comment " + std::to_string(k) + "\n";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"trailing comments", ReplaceAll(ReplaceAll(model, "\n r", " \\ a row\n r"), "End", "End \\ the end")},
+      {"150,000 comment lines", manyLines + model},
+      {"comment lines inside a section", ReplaceAll(model, "Subject To\n", "Subject To\n" + manyLines)},
+      {"one comment of 2 MB", "\\ " + std::string(2 << 20, 'x') + "\n" + model},
+  };
+  TempDir plain(true);
+  testing::WriteFile(plain.File("m.lp"), model);
+  const std::optional<double> expected = SolveModel(plain.File("m.lp"));
+  ASSERT_TRUE(expected.has_value());
+  const std::string expectedTrace = testing::ReadFile(plain.File("Tavq.tmp"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir(true);
+    testing::WriteFile(dir.File("m.lp"), c.text);
+    try {
+      EXPECT_EQ(SolveModel(dir.File("m.lp")), expected);
+      EXPECT_EQ(testing::ReadFile(dir.File("Tavq.tmp")), expectedTrace);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+}
+
 // The conversion of the model with every kind of bound, line by line.
 TEST(ModelConversionTest, BoundKindsGiveTheMapAndTheNotices) {
   TempDir dir(true);

@@ -40,7 +40,7 @@ std::string WithoutMemoryFileName(std::string text) {
     text.erase(from, to == std::string::npos ? std::string::npos : to - from);
   }
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  if (text == "EOF") text = "файл кончился раньше, чем модель (нет строки ENDATA)";
+  if (text == "EOF") text = "файл кончился раньше, чем модель";
   return text;
 }
 
@@ -224,7 +224,10 @@ LinearModel ReadMps(const std::string& text, const TextScan& scan) {
     }
   }
   const std::string what = handler.Summary();
-  throw ModelError("Модель MPS не прочитана: " + (what.empty() ? std::string("нет разделов модели") : what));
+  // The library blames the last card it read when the text stops before
+  // ENDATA; the missing card is the likelier fault.
+  const std::string unended = scan.mpsEnded ? "" : " (в файле нет строки ENDATA, которой он должен заканчиваться)";
+  throw ModelError("Модель MPS не прочитана: " + (what.empty() ? std::string("нет разделов модели") : what) + unended);
 }
 
 // The model out of a reader that has read the text; failure is set

@@ -88,6 +88,8 @@ void ScanMps(const std::vector<std::string>& lines, TextScan& scan) {
         Refuse(scan, "конические ограничения (раздел " + section + ")", number);
       } else if (section == "SOS") {
         Refuse(scan, "специальные упорядоченные множества (раздел SOS)", number);
+      } else if (section == "ENDATA") {
+        scan.mpsEnded = true;
       }
       continue;
     }

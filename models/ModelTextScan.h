@@ -21,6 +21,7 @@ struct TextScan {
   double precision = 0;
   bool freeMarked = false;  // MPS only: the NAME card says FREE
   bool lpEnded = false;     // LP only: a line of "End" alone closes the model
+  bool mpsEnded = false;    // MPS only: the ENDATA card closes the model
 };
 
 TextScan ScanModelText(const std::string& text, FileFormat format);

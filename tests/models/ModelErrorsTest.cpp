@@ -95,9 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "Модель MPS не прочитана: Bad image at line 7 <     Y         R1        1.x >"},
         ErrorCase{"MpsMissingSections", "m.mps", "NAME          T\nENDATA\n",
                   "Модель MPS не прочитана: Bad image at line 2 < ENDATA >; Returning as too many errors"},
-        ErrorCase{"Garbage", "m.mps", Garbage(), "Модель MPS не прочитана: Unknown image ? at line 1"},
+        ErrorCase{"Garbage", "m.mps", Garbage(),
+                  "Модель MPS не прочитана: Unknown image ? at line 1 (в файле нет строки ENDATA, которой он должен "
+                  "заканчиваться)"},
+        // Without ENDATA the library blames the last card it read.
+        ErrorCase{"MpsWithoutEndata", "m.mps", kMpsHead + "RHS\n    RHS       R1        4.0\n",
+                  "Модель MPS не прочитана: Bad image at line 8 <     RHS       R1        4.0 >; Returning as too "
+                  "many errors (в файле нет строки ENDATA, которой он должен заканчиваться)"},
         ErrorCase{"MpsEndingTooSoon", "m.mps", " y",
-                  "Модель MPS не прочитана: файл кончился раньше, чем модель (нет строки ENDATA)"},
+                  "Модель MPS не прочитана: файл кончился раньше, чем модель (в файле нет строки ENDATA, которой он "
+                  "должен заканчиваться)"},
         ErrorCase{"Gzip", "m.mps", std::string("\x1f\x8b\x08\x00", 4) + "rest",
                   "Файл модели сжат (gzip): сжатые модели не читаются, распакуйте файл"},
         ErrorCase{"QuadraticLp", "m.lp", "Minimize\n obj: x + [ x ^ 2 ] / 2\nSubject To\n c1: x >= 1\nEnd\n",

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -23,20 +24,21 @@ namespace {
 
 constexpr size_t kMessageLength = 160;
 
-// The library's text without the name of the reader's own memory file
-// ("/proc/self/fd/N", of no use to the user), and its bare "EOF" said in
-// words.
-std::string WithoutMemoryFileName(std::string text) {
-  const size_t path = text.find("/proc/self/fd/");
+// A text of the library as the user is shown it: without the name of the
+// reader's own memory file ("/proc/self/fd/N", of no use to the user),
+// without trailing line breaks, and its bare "EOF" said in words.
+std::string ShownLibraryText(std::string text) {
+  constexpr std::string_view kMemoryFile = "/proc/self/fd/";
+  const size_t path = text.find(kMemoryFile);
   if (path != std::string::npos) {
     size_t from = path;
-    for (const std::string lead : {" of file ", " on file ", " file "}) {
+    for (const std::string_view lead : {" of file ", " on file ", " file "}) {
       if (from >= lead.size() && text.compare(from - lead.size(), lead.size(), lead) == 0) {
         from -= lead.size();
         break;
       }
     }
-    const size_t to = text.find_first_not_of("0123456789", path + std::string("/proc/self/fd/").size());
+    const size_t to = text.find_first_not_of("0123456789", path + kMemoryFile.size());
     text.erase(from, to == std::string::npos ? std::string::npos : to - from);
   }
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -60,7 +62,7 @@ class CollectingHandler : public CoinMessageHandler {
         if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '?';
       }
       if (text.size() > kMessageLength) text = text.substr(0, kMessageLength) + "...";
-      text = WithoutMemoryFileName(text);
+      text = ShownLibraryText(text);
       if (!text.empty()) messages.push_back(text);
     }
     return 0;
@@ -323,7 +325,7 @@ LinearModel ReadLp(const std::string& whole) {
       reader.readLp(file);
       ReadLpModel(reader, handler, model, failure);
     } catch (const CoinError& error) {
-      failure = WithoutMemoryFileName(error.message());
+      failure = ShownLibraryText(error.message());
     }
   }
   if (!cookie.closed) std::fclose(file);
@@ -375,7 +377,7 @@ LinearModel ParseModelText(const std::string& text, FileFormat format) {
   try {
     model = format == FileFormat::Mps ? ReadMps(text, scan) : ReadLp(text);
   } catch (const CoinError& error) {
-    throw ModelError(std::string("Модель ") + kind + " не прочитана: " + WithoutMemoryFileName(error.message()));
+    throw ModelError(std::string("Модель ") + kind + " не прочитана: " + ShownLibraryText(error.message()));
   }
   if (format == FileFormat::Mps) model.maximise = scan.maximise;
   model.hasPrecision = scan.hasPrecision;

@@ -21,6 +21,7 @@ namespace simplex::models {
 namespace {
 
 constexpr long long kWaitMilliseconds = kWaitSeconds * 1000LL;
+constexpr const char* kLibraryStopped = "Модель не прочитана: библиотека чтения моделей прервала работу";
 
 // The model on its way from the child: a tag, then the fields in order.
 class Packer {
@@ -266,7 +267,7 @@ LinearModel ReadModelText(const std::string& text, FileFormat format) {
   }
   const std::string failure = ChildEndMessage(finished, status);
   if (!failure.empty()) throw ModelError(failure);
-  if (answer.empty()) throw ModelError("Модель не прочитана: библиотека чтения моделей прервала работу");
+  if (answer.empty()) throw ModelError(kLibraryStopped);
   return Unpack(answer);
 }
 
@@ -284,11 +285,10 @@ std::string ChildEndMessage(bool answered, int waitStatus) {
       return "Модель не прочитана: чтение заняло больше " + std::to_string(kChildCpuSeconds) +
              " с процессорного времени и прервано (файл, вероятно, испорчен)";
     }
-    return "Модель не прочитана: библиотека чтения моделей прервала работу (сигнал " + std::to_string(signal) + ": " +
-           ::strsignal(signal) + ")";
+    return std::string(kLibraryStopped) + " (сигнал " + std::to_string(signal) + ": " + ::strsignal(signal) + ")";
   }
   if (!WIFEXITED(waitStatus) || WEXITSTATUS(waitStatus) != 0) {
-    return "Модель не прочитана: библиотека чтения моделей прервала работу";
+    return kLibraryStopped;
   }
   return "";
 }

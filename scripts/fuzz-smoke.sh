@@ -48,9 +48,9 @@ for target in "${targets[@]}"; do
     exit 1
   fi
   grep -E '^stat::number_of_executed_units|^Done' "$scratch/$target.log" || true
-  # The model reader's child inherits the fuzzer's crash handlers, so a fault
-  # of the library inside the child (reported to the program as a refused
-  # model) still leaves a crash file; the run itself went on, so these are
+  # The model reader's child inherits the fuzzer's crash reporting, so a
+  # fault of the library that AddressSanitizer catches inside the child
+  # (reported to the program as a refused model) still leaves a crash file; the run itself went on, so these are
   # contained and are counted, not kept.
   contained=$(find "$findings/$target" -name 'crash-*' | wc -l)
   if ((contained > 0)); then

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "LoadView.h"
+#include "input/LoadView.h"
 #include "LpFiles.h"
-#include "ProblemLoader.h"
-#include "ProblemStore.h"
+#include "input/ProblemLoader.h"
+#include "store/ProblemStore.h"
 
 namespace simplexbench {
 

@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchProblems.h"
-#include "ExactCertificate.h"
-#include "ProblemStore.h"
-#include "ResultsMemo.h"
-#include "Solver.h"
+#include "exact/ExactCertificate.h"
+#include "store/ProblemStore.h"
+#include "report/ResultsMemo.h"
+#include "solve/Solver.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "NumberFormat.h"
+#include "text/NumberFormat.h"
 #include "Random.h"
 
 namespace {

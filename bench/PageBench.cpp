@@ -6,13 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchProblems.h"
-#include "LoadView.h"
-#include "PageWriter.h"
-#include "ProblemStore.h"
-#include "ResultsMemo.h"
-#include "Solver.h"
-#include "StepRecord.h"
-#include "StepRecorder.h"
+#include "input/LoadView.h"
+#include "steps/PageWriter.h"
+#include "store/ProblemStore.h"
+#include "report/ResultsMemo.h"
+#include "solve/Solver.h"
+#include "steps/StepRecord.h"
+#include "steps/StepRecorder.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchProblems.h"
-#include "ProblemStore.h"
-#include "ResultsMemo.h"
-#include "Solver.h"
+#include "store/ProblemStore.h"
+#include "report/ResultsMemo.h"
+#include "solve/Solver.h"
 
 namespace {
 

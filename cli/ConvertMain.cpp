@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
+#include "store/Errors.h"
 #include "ModelFormat.h"
 #include "ModelLoader.h"
 #include "ProblemFiles.h"
 #include "StandardForm.h"
-#include "TextLines.h"
+#include "input/TextLines.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <exception>
 
 #include "CoinModelReader.h"
-#include "InputFile.h"
+#include "input/InputFile.h"
 #include "ModelErrors.h"
 
 namespace simplex::models {

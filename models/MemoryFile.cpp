@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "Errors.h"
+#include "store/Errors.h"
 
 namespace simplex {
 namespace models {

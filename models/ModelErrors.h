@@ -3,7 +3,7 @@
 // other error of the program.
 #pragma once
 
-#include "Errors.h"
+#include "store/Errors.h"
 
 namespace simplex::models {
 

@@ -3,7 +3,7 @@
 #include "ContainedReader.h"
 #include "MemoryFile.h"
 #include "ProblemFiles.h"
-#include "ProblemLoader.h"
+#include "input/ProblemLoader.h"
 
 namespace simplex::models {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "LoadView.h"
+#include "input/LoadView.h"
 #include "ModelFormat.h"
 #include "StandardForm.h"
 

@@ -4,14 +4,14 @@
 #include <cctype>
 #include <set>
 
-#include "Cp1251.h"
-#include "InputFile.h"
+#include "text/Cp1251.h"
+#include "input/InputFile.h"
 #include "ModelErrors.h"
 #include "ModelTextScan.h"
-#include "NumberReader.h"
-#include "ProblemLoader.h"
+#include "input/NumberReader.h"
+#include "input/ProblemLoader.h"
 #include "ShortestText.h"
-#include "TextLines.h"
+#include "input/TextLines.h"
 
 namespace simplex::models {
 namespace {

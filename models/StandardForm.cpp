@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ModelErrors.h"
-#include "ProblemLoader.h"
+#include "input/ProblemLoader.h"
 #include "ShortestText.h"
 
 namespace simplex::models {

@@ -6,7 +6,7 @@
 
 #include "Platform.h"
 #include "ProgramFolder.h"
-#include "WorkingFolder.h"
+#include "desktop/WorkingFolder.h"
 
 #ifndef SIMPLEX_EXAMPLES_DIR
 #define SIMPLEX_EXAMPLES_DIR "examples"

@@ -3,9 +3,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ExactCertificate.h"
-#include "ExactNumbers.h"
-#include "ExactReport.h"
+#include "exact/ExactCertificate.h"
+#include "exact/ExactNumbers.h"
+#include "exact/ExactReport.h"
 #include "FormLook.h"
 
 namespace simplex::ui {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Solver.h"
+#include "solve/Solver.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "ResultsMemo.h"
+#include "report/ResultsMemo.h"
 
 class QPlainTextEdit;
 

@@ -11,10 +11,10 @@
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
-#include "FileOutput.h"
+#include "report/FileOutput.h"
 #include "Platform.h"
-#include "PlanePicture.h"
-#include "StepRecord.h"
+#include "steps/PlanePicture.h"
+#include "steps/StepRecord.h"
 
 namespace simplex::ui {
 namespace {

@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "FormLook.h"
-#include "SensitivityReport.h"
+#include "analysis/SensitivityReport.h"
 
 namespace simplex::ui {
 namespace {

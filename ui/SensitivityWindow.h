@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Sensitivity.h"
+#include "analysis/Sensitivity.h"
 
 class QStandardItemModel;
 class QTableView;

@@ -11,13 +11,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "Errors.h"
-#include "MarkupText.h"
-#include "NumberFormat.h"
-#include "PageWriter.h"
+#include "store/Errors.h"
+#include "text/MarkupText.h"
+#include "text/NumberFormat.h"
+#include "steps/PageWriter.h"
 #include "Platform.h"
-#include "Solver.h"
-#include "StepRecord.h"
+#include "solve/Solver.h"
+#include "steps/StepRecord.h"
 
 namespace simplex::ui {
 namespace {

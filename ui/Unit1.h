@@ -9,9 +9,9 @@
 #include <memory>
 #include <optional>
 
-#include "LoadView.h"
-#include "RowLabels.h"
-#include "Solver.h"
+#include "input/LoadView.h"
+#include "input/RowLabels.h"
+#include "solve/Solver.h"
 
 class QAction;
 class QApplication;

@@ -7,7 +7,7 @@
 #include "FormLook.h"
 #include "MemoView.h"
 #include "Platform.h"
-#include "TextLines.h"
+#include "input/TextLines.h"
 
 namespace simplex::ui {
 

@@ -1,11 +1,11 @@
-#include "ExactCertificate.h"
+#include "exact/ExactCertificate.h"
 
 #include <algorithm>
 
-#include "Errors.h"
-#include "ExactNumbers.h"
-#include "ExactSimplex.h"
-#include "ProblemStore.h"
+#include "store/Errors.h"
+#include "exact/ExactNumbers.h"
+#include "exact/ExactSimplex.h"
+#include "store/ProblemStore.h"
 
 namespace simplex {
 namespace {

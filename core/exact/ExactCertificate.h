@@ -10,8 +10,8 @@
 
 #include <gmpxx.h>
 
-#include "ExactProblem.h"
-#include "Solver.h"
+#include "exact/ExactProblem.h"
+#include "solve/Solver.h"
 
 namespace simplex {
 

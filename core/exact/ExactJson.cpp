@@ -1,6 +1,6 @@
-#include "ExactJson.h"
+#include "exact/ExactJson.h"
 
-#include "ExactNumbers.h"
+#include "exact/ExactNumbers.h"
 
 namespace simplex {
 namespace {

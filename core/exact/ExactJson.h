@@ -19,8 +19,8 @@
 
 #include <string>
 
-#include "ExactCertificate.h"
-#include "ResultsJson.h"
+#include "exact/ExactCertificate.h"
+#include "analysis/ResultsJson.h"
 
 namespace simplex {
 

@@ -1,10 +1,10 @@
-#include "ExactLinearSolve.h"
+#include "exact/ExactLinearSolve.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "Errors.h"
+#include "store/Errors.h"
 
 namespace simplex {
 namespace {

@@ -1,9 +1,9 @@
-#include "ExactNumbers.h"
+#include "exact/ExactNumbers.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "NumberReader.h"
+#include "input/NumberReader.h"
 
 namespace simplex {
 namespace {

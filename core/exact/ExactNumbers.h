@@ -5,8 +5,8 @@
 
 #include <gmpxx.h>
 
-#include "Errors.h"
-#include "Real80.h"
+#include "store/Errors.h"
+#include "store/Real80.h"
 
 namespace simplex {
 

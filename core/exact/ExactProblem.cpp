@@ -1,11 +1,11 @@
-#include "ExactProblem.h"
+#include "exact/ExactProblem.h"
 
 #include <algorithm>
 
-#include "ExactNumbers.h"
-#include "NumberReader.h"
-#include "NumberTexts.h"
-#include "ProblemStore.h"
+#include "exact/ExactNumbers.h"
+#include "input/NumberReader.h"
+#include "input/NumberTexts.h"
+#include "store/ProblemStore.h"
 
 namespace simplex {
 namespace {

@@ -1,7 +1,7 @@
-#include "ExactReport.h"
+#include "exact/ExactReport.h"
 
-#include "ExactNumbers.h"
-#include "NumberFormat.h"
+#include "exact/ExactNumbers.h"
+#include "text/NumberFormat.h"
 
 namespace simplex {
 namespace {

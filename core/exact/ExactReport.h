@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ExactCertificate.h"
+#include "exact/ExactCertificate.h"
 
 namespace simplex {
 

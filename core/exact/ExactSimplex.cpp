@@ -1,8 +1,8 @@
-#include "ExactSimplex.h"
+#include "exact/ExactSimplex.h"
 
 #include <optional>
 
-#include "Errors.h"
+#include "store/Errors.h"
 
 namespace simplex {
 namespace {

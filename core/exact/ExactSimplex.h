@@ -15,8 +15,8 @@
 
 #include <vector>
 
-#include "ExactLinearSolve.h"
-#include "ExactProblem.h"
+#include "exact/ExactLinearSolve.h"
+#include "exact/ExactProblem.h"
 
 namespace simplex {
 

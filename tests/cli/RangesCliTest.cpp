@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "NumberFormat.h"
-#include "Sensitivity.h"
-#include "SensitivityReport.h"
+#include "text/NumberFormat.h"
+#include "analysis/Sensitivity.h"
+#include "analysis/SensitivityReport.h"
 #include "TestSupport.h"
 
 namespace simplex {

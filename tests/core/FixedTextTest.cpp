@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "NumberFormat.h"
+#include "text/NumberFormat.h"
 
 namespace simplex {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <random>
 
-#include "NumberFormat.h"
+#include "text/NumberFormat.h"
 
 namespace simplex {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "CLocale.h"
-#include "Errors.h"
-#include "InputFile.h"
-#include "NumberReader.h"
+#include "text/CLocale.h"
+#include "store/Errors.h"
+#include "input/InputFile.h"
+#include "input/NumberReader.h"
 #include "TestSupport.h"
 
 namespace simplex {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
-#include "ProblemLoader.h"
-#include "ProblemStore.h"
+#include "store/Errors.h"
+#include "input/ProblemLoader.h"
+#include "store/ProblemStore.h"
 #include "TestSupport.h"
-#include "TextLines.h"
+#include "input/TextLines.h"
 
 namespace simplex {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "FloatFaults.h"
-#include "ProblemStore.h"
-#include "Solver.h"
+#include "store/FloatFaults.h"
+#include "store/ProblemStore.h"
+#include "solve/Solver.h"
 #include "TestSupport.h"
-#include "TraceWriter.h"
+#include "report/TraceWriter.h"
 
 namespace simplex {
 namespace {

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "NumberFormat.h"
-#include "ProblemLoader.h"
-#include "ProblemStore.h"
-#include "ResultsJson.h"
-#include "ResultsMemo.h"
-#include "RowLabels.h"
-#include "Sensitivity.h"
-#include "SensitivityReport.h"
-#include "SolutionCheck.h"
-#include "Solver.h"
+#include "text/NumberFormat.h"
+#include "input/ProblemLoader.h"
+#include "store/ProblemStore.h"
+#include "analysis/ResultsJson.h"
+#include "report/ResultsMemo.h"
+#include "input/RowLabels.h"
+#include "analysis/Sensitivity.h"
+#include "analysis/SensitivityReport.h"
+#include "analysis/SolutionCheck.h"
+#include "solve/Solver.h"
 #include "TestSupport.h"
 
 namespace simplex {

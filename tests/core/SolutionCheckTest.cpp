@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "NumberFormat.h"
-#include "ProblemStore.h"
-#include "ResultsMemo.h"
-#include "SolutionCheck.h"
+#include "text/NumberFormat.h"
+#include "store/ProblemStore.h"
+#include "report/ResultsMemo.h"
+#include "analysis/SolutionCheck.h"
 #include "TestSupport.h"
 
 namespace simplex {

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "NumberFormat.h"
-#include "PairInverse.h"
-#include "ProblemStore.h"
-#include "ResultsMemo.h"
-#include "Solver.h"
-#include "SolverKernels.h"
+#include "text/NumberFormat.h"
+#include "solve/PairInverse.h"
+#include "store/ProblemStore.h"
+#include "report/ResultsMemo.h"
+#include "solve/Solver.h"
+#include "solve/SolverKernels.h"
 #include "TestSupport.h"
 
 namespace simplex {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
-#include "NumberFormat.h"
-#include "ProblemStore.h"
-#include "ResultsMemo.h"
-#include "SolutionCheck.h"
-#include "Solver.h"
+#include "store/Errors.h"
+#include "text/NumberFormat.h"
+#include "store/ProblemStore.h"
+#include "report/ResultsMemo.h"
+#include "analysis/SolutionCheck.h"
+#include "solve/Solver.h"
 #include "TestSupport.h"
 
 namespace simplex {

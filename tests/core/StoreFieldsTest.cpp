@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "ProblemStore.h"
+#include "store/ProblemStore.h"
 #include "TestSupport.h"
 
 namespace simplex {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
+#include "store/Errors.h"
 #include "TestSupport.h"
-#include "TextLines.h"
+#include "input/TextLines.h"
 
 namespace simplex {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "WorkingFolder.h"
+#include "desktop/WorkingFolder.h"
 
 namespace simplex {
 namespace {

@@ -34,15 +34,15 @@
 
 #include <gmpxx.h>
 
-#include "ExactCertificate.h"
-#include "ExactProblem.h"
-#include "LoadView.h"
+#include "exact/ExactCertificate.h"
+#include "exact/ExactProblem.h"
+#include "input/LoadView.h"
 #include "LpFiles.h"
 #include "ProblemFamilies.h"
-#include "ProblemLoader.h"
-#include "ProblemStore.h"
-#include "ResultsMemo.h"
-#include "Solver.h"
+#include "input/ProblemLoader.h"
+#include "store/ProblemStore.h"
+#include "report/ResultsMemo.h"
+#include "solve/Solver.h"
 
 namespace fs = std::filesystem;
 using namespace simplexdiff;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ExactCertificate.h"
-#include "ExactNumbers.h"
-#include "ExactReport.h"
-#include "ResultsMemo.h"
-#include "Solver.h"
+#include "exact/ExactCertificate.h"
+#include "exact/ExactNumbers.h"
+#include "exact/ExactReport.h"
+#include "report/ResultsMemo.h"
+#include "solve/Solver.h"
 #include "TestSupport.h"
 
 namespace simplex {

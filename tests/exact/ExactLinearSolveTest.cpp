@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ExactLinearSolve.h"
-#include "ExactNumbers.h"
+#include "exact/ExactLinearSolve.h"
+#include "exact/ExactNumbers.h"
 
 namespace simplex {
 namespace {

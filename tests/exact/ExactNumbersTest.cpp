@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ExactNumbers.h"
+#include "exact/ExactNumbers.h"
 
 namespace simplex {
 namespace {

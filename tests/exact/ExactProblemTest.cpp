@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "ExactNumbers.h"
-#include "ExactProblem.h"
-#include "NumberTexts.h"
-#include "ProblemStore.h"
+#include "exact/ExactNumbers.h"
+#include "exact/ExactProblem.h"
+#include "input/NumberTexts.h"
+#include "store/ProblemStore.h"
 #include "TestSupport.h"
 
 namespace simplex {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
+#include "store/Errors.h"
 #include "FuzzEntries.h"
-#include "LoadView.h"
-#include "ProblemLoader.h"
+#include "input/LoadView.h"
+#include "input/ProblemLoader.h"
 #include "TestSupport.h"
 
 namespace simplex {

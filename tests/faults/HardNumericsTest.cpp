@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ResultsMemo.h"
-#include "SolutionCheck.h"
-#include "Solver.h"
+#include "report/ResultsMemo.h"
+#include "analysis/SolutionCheck.h"
+#include "solve/Solver.h"
 #include "TestSupport.h"
 
 namespace simplex {

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <string>
 
-#include "Errors.h"
-#include "InputFile.h"
-#include "LoadView.h"
-#include "ProblemLoader.h"
-#include "ProblemStore.h"
+#include "store/Errors.h"
+#include "input/InputFile.h"
+#include "input/LoadView.h"
+#include "input/ProblemLoader.h"
+#include "store/ProblemStore.h"
 #include "TestSupport.h"
 
 namespace simplex {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
-#include "ProblemStore.h"
-#include "ResultsMemo.h"
-#include "Solver.h"
+#include "store/Errors.h"
+#include "store/ProblemStore.h"
+#include "report/ResultsMemo.h"
+#include "solve/Solver.h"
 #include "TestSupport.h"
-#include "TraceWriter.h"
+#include "report/TraceWriter.h"
 
 namespace simplex {
 namespace {

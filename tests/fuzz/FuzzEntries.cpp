@@ -9,14 +9,14 @@
 #include <filesystem>
 #include <string>
 
-#include "Errors.h"
-#include "LoadView.h"
-#include "ProblemLoader.h"
-#include "ProblemStore.h"
-#include "ResultsMemo.h"
-#include "SolutionCheck.h"
-#include "Solver.h"
-#include "TextLines.h"
+#include "store/Errors.h"
+#include "input/LoadView.h"
+#include "input/ProblemLoader.h"
+#include "store/ProblemStore.h"
+#include "report/ResultsMemo.h"
+#include "analysis/SolutionCheck.h"
+#include "solve/Solver.h"
+#include "input/TextLines.h"
 
 namespace simplexfuzz {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "ContainedReader.h"
-#include "Errors.h"
-#include "LoadView.h"
+#include "store/Errors.h"
+#include "input/LoadView.h"
 #include "ModelErrors.h"
 #include "ModelLoader.h"
-#include "ProblemStore.h"
+#include "store/ProblemStore.h"
 #include "StandardForm.h"
 
 namespace simplexfuzz {

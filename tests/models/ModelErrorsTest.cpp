@@ -14,8 +14,8 @@
 #include "ModelErrors.h"
 #include "ModelFormat.h"
 #include "ModelLoader.h"
-#include "ProblemLoader.h"
-#include "ProblemStore.h"
+#include "input/ProblemLoader.h"
+#include "store/ProblemStore.h"
 #include "TestSupport.h"
 
 namespace simplex {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "ModelTestSupport.h"
-#include "ProblemStore.h"
+#include "store/ProblemStore.h"
 #include "TestSupport.h"
 
 namespace simplex {

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <regex>
 
-#include "LoadView.h"
+#include "input/LoadView.h"
 #include "ModelFormat.h"
 #include "ModelLoader.h"
-#include "ProblemStore.h"
-#include "Solver.h"
+#include "store/ProblemStore.h"
+#include "solve/Solver.h"
 #include "TestSupport.h"
 
 namespace simplex::testing {

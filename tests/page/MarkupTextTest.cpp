@@ -1,7 +1,7 @@
 // Outside text in the page and the picture: escaped, made valid, wrapped.
 #include <gtest/gtest.h>
 
-#include "MarkupText.h"
+#include "text/MarkupText.h"
 
 namespace simplex {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "PageWriter.h"
-#include "Solver.h"
+#include "steps/PageWriter.h"
+#include "solve/Solver.h"
 #include "TestSupport.h"
 #include "WellFormed.h"
 

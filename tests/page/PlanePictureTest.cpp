@@ -7,8 +7,8 @@
 #include <QXmlStreamReader>
 #include <cmath>
 
-#include "PlanePicture.h"
-#include "Solver.h"
+#include "steps/PlanePicture.h"
+#include "solve/Solver.h"
 #include "WellFormed.h"
 
 namespace simplex {

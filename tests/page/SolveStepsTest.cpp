@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <string>
 
-#include "Errors.h"
-#include "LoadView.h"
+#include "store/Errors.h"
+#include "input/LoadView.h"
 #include "LpFiles.h"
-#include "PageWriter.h"
-#include "ProblemLoader.h"
-#include "ProblemStore.h"
+#include "steps/PageWriter.h"
+#include "input/ProblemLoader.h"
+#include "store/ProblemStore.h"
 #include "RandomProblems.h"
-#include "ResultsMemo.h"
-#include "Solver.h"
-#include "StepRecord.h"
-#include "StepRecorder.h"
+#include "report/ResultsMemo.h"
+#include "solve/Solver.h"
+#include "steps/StepRecord.h"
+#include "steps/StepRecorder.h"
 #include "TestSupport.h"
 #include "WellFormed.h"
 

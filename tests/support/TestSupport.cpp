@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "Cp1251.h"
-#include "ProblemLoader.h"
-#include "ProblemStore.h"
+#include "text/Cp1251.h"
+#include "input/ProblemLoader.h"
+#include "store/ProblemStore.h"
 
 namespace simplex::testing {
 

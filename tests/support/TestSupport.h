@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "LoadView.h"
-#include "ProblemStore.h"
+#include "input/LoadView.h"
+#include "store/ProblemStore.h"
 
 namespace simplex::testing {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "Errors.h"
+#include "store/Errors.h"
 #include "Platform.h"
 #include "UiTestSupport.h"
 #include "Unit3.h"

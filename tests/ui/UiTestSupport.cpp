@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-#include "Cp1251.h"
+#include "text/Cp1251.h"
 #include "MemoView.h"
-#include "ProblemStore.h"
+#include "store/ProblemStore.h"
 #include "Unit1.h"
 #include "Unit3.h"
 

@@ -1,0 +1,248 @@
+#include "analysis/Sensitivity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "store/ProblemStore.h"
+
+namespace simplex {
+namespace {
+
+constexpr Real80 kInfinity = std::numeric_limits<Real80>::infinity();
+
+// Entries of the inverse times a column that are this small count as 0: a
+// ratio over them would be rounding noise, not a limit.
+constexpr Real80 kZeroTolerance = 1e-12L;
+
+// The constraint or variable that column j of the store belongs to.
+Limiting OwnerOfColumn(int j) {
+  const ProblemStore& s = Store;
+  if (j <= s.N) return Limiting::Variable(j);
+  if (j <= s.N + s.G) return Limiting::Constraint(j - s.N);                // surplus of a ">=" row
+  if (j <= s.RealColCount) return Limiting::Constraint(j - s.N + s.E);   // slack of a "<=" row
+  return Limiting::Constraint(j - s.RealColCount);                      // artificial
+}
+
+bool IsArtificial(int column) { return column > Store.RealColCount; }
+
+// Row r of the inverse times column k of the problem: the entry of column k
+// in the current basis.
+Real80 EntryInBasis(int r, int k) {
+  const ProblemStore& s = Store;
+  Real80 sum = 0;
+  for (int i = 1; i <= s.M; ++i) sum += s.BasisInverse[r][i] * s.ProblemMatrix[i][k];
+  return sum;
+}
+
+// The value of the basic variable of row r as the ratio tests see it: a
+// rounding leftover below 0 counts as 0, and an artificial variable still
+// basic must stay at 0 exactly, so it has no room at all.
+Real80 RoomOfBasic(int r) {
+  const ProblemStore& s = Store;
+  if (IsArtificial(s.Basis[r])) return 0;
+  return std::max(s.BasisInverse[r][0], Real80(0));
+}
+
+// Candidates this close (relative to the step) reach their limits together.
+constexpr Real80 kTieTolerance = 1e-9L;
+
+bool SameStep(Real80 a, Real80 b) {
+  return std::fabs(a - b) <= kTieTolerance * std::max({Real80(1), std::fabs(a), std::fabs(b)});
+}
+
+// Keeps the candidate that moves the least: the smallest step up, the
+// largest step down; the first of equal candidates stays. Notes when
+// another candidate reaches its limit at the same step.
+struct StepBound {
+  Real80 step;
+  Limiting limiting;
+  bool tied = false;
+  void Offer(Real80 candidate, Limiting who, bool better) {
+    if (!std::isinf(step) && SameStep(candidate, step)) {
+      tied = true;
+      if (better) step = candidate, limiting = who;
+    } else if (better) {
+      step = candidate, limiting = who, tied = false;
+    }
+  }
+  void OfferUp(Real80 candidate, Limiting who) { Offer(candidate, who, candidate < step); }
+  void OfferDown(Real80 candidate, Limiting who) { Offer(candidate, who, candidate > step); }
+};
+
+RangeEnd EndAt(Real80 base, const StepBound& bound) {
+  if (std::isinf(bound.step)) return {bound.step, {}, false};
+  return {base + bound.step, bound.limiting, bound.tied};
+}
+
+// The basic variable that leaves first when column j enters and grows: the
+// ordinary ratio test on the current values.
+StepBound LeavingWhenEntering(int j) {
+  const ProblemStore& s = Store;
+  StepBound bound{kInfinity, {}};
+  for (int r = 1; r <= s.M; ++r) {
+    const Real80 alpha = EntryInBasis(r, j);
+    const bool limits = IsArtificial(s.Basis[r]) ? std::fabs(alpha) > kZeroTolerance : alpha > kZeroTolerance;
+    if (!limits) continue;
+    bound.OfferUp(RoomOfBasic(r) / std::fabs(alpha), OwnerOfColumn(s.Basis[r]));
+  }
+  return bound;
+}
+
+// Cost range of a basic variable in row r: a change t of its cost changes
+// the reduced cost of every non-basic column k by -t times the entry of
+// column k in row r; each must stay >= 0.
+void CostRangeOfBasic(int r, VariableSensitivity& v) {
+  const ProblemStore& s = Store;
+  StepBound up{kInfinity, {}}, down{-kInfinity, {}};
+  for (int k = 1; k <= s.RealColCount; ++k) {
+    if (s.IsBasic[k] != 0) continue;
+    const Real80 alpha = EntryInBasis(r, k);
+    if (std::fabs(alpha) <= kZeroTolerance) continue;
+    const Real80 ratio = std::max(s.ReducedCost[k], Real80(0)) / alpha;
+    if (alpha > 0) {
+      up.OfferUp(ratio, OwnerOfColumn(k));
+    } else {
+      down.OfferDown(ratio, OwnerOfColumn(k));
+    }
+  }
+  v.costLow = EndAt(v.cost, down);
+  v.costHigh = EndAt(v.cost, up);
+}
+
+// Right-hand-side range of row i: a change t of b_i changes the value of
+// the basic variable of every row r by t times entry [r, i] of the inverse;
+// each must stay >= 0 (an artificial one at 0).
+void RhsRange(ConstraintSensitivity& c) {
+  const ProblemStore& s = Store;
+  const int i = c.row;
+  StepBound up{kInfinity, {}}, down{-kInfinity, {}};
+  for (int r = 1; r <= s.M; ++r) {
+    const Real80 beta = s.BasisInverse[r][i];
+    if (std::fabs(beta) <= kZeroTolerance) continue;
+    const Limiting leaving = OwnerOfColumn(s.Basis[r]);
+    const Real80 room = RoomOfBasic(r);
+    if (IsArtificial(s.Basis[r])) {
+      up.OfferUp(0, leaving);
+      down.OfferDown(0, leaving);
+    } else if (beta > 0) {
+      down.OfferDown(-room / beta, leaving);
+    } else {
+      up.OfferUp(room / -beta, leaving);
+    }
+  }
+  c.rhsLow = EndAt(c.rhs, down);
+  c.rhsHigh = EndAt(c.rhs, up);
+}
+
+RowLogical BasicLogicalOf(int i) {
+  const ProblemStore& s = Store;
+  if (i <= s.G && s.IsBasic[s.N + i]) return RowLogical::Surplus;
+  if (i > s.ArtCount && s.IsBasic[s.N + i - s.E]) return RowLogical::Slack;
+  if (i <= s.ArtCount && s.IsBasic[s.RealColCount + i]) return RowLogical::Artificial;
+  return RowLogical::None;
+}
+
+RowKind KindOf(int i) {
+  const ProblemStore& s = Store;
+  if (i <= s.G) return RowKind::Greater;
+  if (i <= s.ArtCount) return RowKind::Equal;
+  return RowKind::Less;
+}
+
+}  // namespace
+
+bool RangeEnd::Finite() const { return std::isfinite(value); }
+
+SensitivityAnalysis AnalyseOptimum() {
+  const ProblemStore& s = Store;
+  SensitivityAnalysis a;
+  a.objective = -s.BasisInverse[s.CostRow][0];
+
+  int rowOfColumn[MaxColumns + 1] = {};
+  for (int r = 1; r <= s.M; ++r) rowOfColumn[s.Basis[r]] = r;
+
+  for (int j = 1; j <= s.N; ++j) {
+    VariableSensitivity v;
+    v.column = j;
+    v.value = s.Solution[j];
+    v.basic = s.IsBasic[j] != 0;
+    v.cost = s.SavedMatrix[s.CostRow][j];
+    v.reducedCost = v.basic ? Real80(0) : s.ReducedCost[j];
+    if (v.basic) {
+      CostRangeOfBasic(rowOfColumn[j], v);
+    } else {
+      const StepBound leaving = LeavingWhenEntering(j);
+      v.costLow = {v.cost - std::max(v.reducedCost, Real80(0)), leaving.limiting, leaving.tied};
+      v.costHigh = {kInfinity, {}};
+    }
+    a.variables.push_back(v);
+  }
+
+  for (int i = 1; i <= s.M; ++i) {
+    ConstraintSensitivity c;
+    c.row = i;
+    c.kind = KindOf(i);
+    c.rhs = s.SavedRhs[i];
+    Real80 activity = 0;
+    for (int j = 1; j <= s.N; ++j) activity += s.SavedMatrix[i][j] * s.Solution[j];
+    c.activity = activity;
+    c.dual = -s.BasisInverse[s.CostRow][i];
+    c.basicLogical = BasicLogicalOf(i);
+    RhsRange(c);
+    a.constraints.push_back(c);
+  }
+  return a;
+}
+
+const char* RowKindText(RowKind kind) {
+  switch (kind) {
+    case RowKind::Greater:
+      return ">=";
+    case RowKind::Equal:
+      return "=";
+    case RowKind::Less:
+      return "<=";
+  }
+  return "";
+}
+
+const char* RowLogicalText(RowLogical logical) {
+  switch (logical) {
+    case RowLogical::Slack:
+      return "slack";
+    case RowLogical::Surplus:
+      return "surplus";
+    case RowLogical::Artificial:
+      return "artificial";
+    case RowLogical::None:
+      break;
+  }
+  return "";
+}
+
+std::string ConstraintName(const std::vector<std::string>& labels, int row) {
+  const size_t k = static_cast<size_t>(row - 1);
+  if (k < labels.size() && labels[k].find_first_not_of(" \t") != std::string::npos) return labels[k];
+  return std::to_string(row);
+}
+
+std::string VariableName(int j) {
+  std::string name = std::to_string(j);
+  name.insert(name.begin(), 'X');
+  return name;
+}
+
+std::string LimitingName(const Limiting& limiting, const std::vector<std::string>& labels) {
+  switch (limiting.kind) {
+    case Limiting::Kind::Variable:
+      return VariableName(limiting.index);
+    case Limiting::Kind::Constraint:
+      return ConstraintName(labels, limiting.index);
+    case Limiting::Kind::None:
+      break;
+  }
+  return "";
+}
+
+}  // namespace simplex

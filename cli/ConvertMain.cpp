@@ -9,12 +9,13 @@
 // "map", CP1251: the model's variables in terms of X1..XN and what the user
 // must know to read the result). Numbers are written as the shortest
 // decimal text that reads back to the same value.
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "ModelFormat.h"
 #include "ModelLoader.h"
 #include "ProblemFiles.h"
+#include "ProblemWriter.h"
 #include "StandardForm.h"
 #include "input/TextLines.h"
 
@@ -44,6 +46,7 @@ constexpr const char* kUsage =
     "  --to F     write OUT as F: lp, mps or dat, whatever its extension\n"
     "  --help     print this text\n"
     "  --version  print the version\n"
+    "OUT and the files beside it are written whole or not at all, and never over IN.\n"
     "Exit status: 0 converted, 1 error (its text on stderr; OUT is not written).\n";
 
 int Usage(std::FILE* to, int status) {
@@ -51,22 +54,55 @@ int Usage(std::FILE* to, int status) {
   return status;
 }
 
-// Writes a whole file, replacing it; reports a failure as an InOutError.
-void WriteFile(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw simplex::InOutError::FromErrno(errno);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int err = errno;
-      ::close(fd);
-      throw simplex::InOutError::FromErrno(err);
+// A file the converter reads or writes, with what it is to the user.
+struct Role {
+  std::string path;
+  std::string what;  // "выходной файл"
+  std::string with;  // the same after "с": "выходным файлом"
+};
+
+// Whether two paths name one file: the same inode when both exist (a hard
+// link, a symbolic link), else the same path once made absolute and free
+// of links.
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  std::error_code ea, eb;
+  const std::filesystem::path ca = std::filesystem::weakly_canonical(a, ea);
+  const std::filesystem::path cb = std::filesystem::weakly_canonical(b, eb);
+  return !ea && !eb && ca == cb;
+}
+
+// Refuses a conversion that would write over a file it reads, or write two
+// of its files to one path (OUT "x.res" as a data file is its own names
+// file): the input would be lost, or one output would replace the other.
+void RequireSeparateFiles(const std::vector<Role>& read, const std::vector<Role>& written) {
+  for (size_t k = 0; k < written.size(); ++k) {
+    for (const Role& input : read) {
+      if (!SameFile(written[k].path, input.path)) continue;
+      throw simplex::SimplexError(written[k].path + ": " + written[k].what + " совпал бы с " + input.with + " " +
+                                  input.path + ", и тот был бы затёрт; выберите другое имя выходного файла");
     }
-    done += static_cast<size_t>(n);
+    for (size_t other = 0; other < k; ++other) {
+      if (!SameFile(written[k].path, written[other].path)) continue;
+      throw simplex::SimplexError(written[k].path + ": " + written[k].what + " совпал бы с " + written[other].with +
+                                  " " + written[other].path + "; выберите другое имя выходного файла");
+    }
   }
-  if (::close(fd) != 0) throw simplex::InOutError::FromErrno(errno);
+}
+
+// An input error as the converter tells it: the file named, the reason in
+// words and the system's own.
+std::string ReadErrorText(const std::string& path, const simplex::InOutError& error) {
+  if (error.Line() > 0) {
+    return path + ": " + error.what() + " (строка " + std::to_string(error.Line()) + ", позиция " +
+           std::to_string(error.Column()) + ")";
+  }
+  const int err = error.SystemError();
+  if (err == ENOENT) return path + ": Файл не найден... (" + std::strerror(err) + ")";
+  if (err == EACCES || err == EPERM) return path + ": Нет доступа к файлу (" + std::strerror(err) + ")";
+  if (err != 0) return path + ": " + error.what() + " (" + std::strerror(err) + ")";
+  return path + ": " + error.what();
 }
 
 // The path less its last three characters plus tail: the names file's rule.
@@ -115,30 +151,39 @@ int main(int argc, char** argv) {
   const FileFormat inFormat = from ? *from : simplex::models::FormatOfPath(in);
   const FileFormat outFormat = to ? *to : simplex::models::FormatOfPath(out);
 
-  try {
-    const simplex::models::Conversion conversion = simplex::models::ReadProblemAs(in, inFormat);
-    for (const std::string& notice : conversion.notices) std::fprintf(stderr, "simplex-convert: %s\n", notice.c_str());
-    switch (outFormat) {
-      case FileFormat::Lp:
-        WriteFile(out, simplex::models::LpFileText(conversion.problem));
-        break;
-      case FileFormat::Mps:
-        WriteFile(out, simplex::models::MpsFileText(conversion.problem));
-        break;
-      case FileFormat::Data: {
-        WriteFile(out, simplex::models::DataFileText(conversion.problem));
-        WriteFile(simplex::NamesFilePath(out),
-                  simplex::models::Cp1251Text(simplex::models::NamesLines(conversion.problem)));
-        if (inFormat != FileFormat::Data) {
-          std::vector<std::string> lines{simplex::models::kMapTitle};
-          lines.insert(lines.end(), conversion.map.begin(), conversion.map.end());
-          if (!conversion.notices.empty()) lines.push_back("");
-          lines.insert(lines.end(), conversion.notices.begin(), conversion.notices.end());
-          WriteFile(Beside(out, "map"), simplex::models::Cp1251Text(lines));
-        }
-        break;
-      }
+  namespace models = simplex::models;
+  // Every file the conversion reads and writes, checked before anything
+  // is read.
+  std::vector<Role> read{{in, "входной файл", "входным файлом"}};
+  if (inFormat == FileFormat::Data) {
+    read.push_back({simplex::NamesFilePath(in), "файл названий входного файла", "файлом названий входного файла"});
+  }
+  std::vector<Role> written{{out, "выходной файл", "выходным файлом"}};
+  if (outFormat == FileFormat::Data) {
+    written.push_back(
+        {simplex::NamesFilePath(out), "файл названий выходного файла", "файлом названий выходного файла"});
+    if (inFormat != FileFormat::Data) {
+      written.push_back({Beside(out, "map"), "файл карты переменных", "файлом карты переменных"});
     }
+  }
+  try {
+    RequireSeparateFiles(read, written);
+    models::Conversion conversion;
+    try {
+      conversion = models::ReadProblemAs(in, inFormat);
+    } catch (const simplex::InOutError& error) {
+      throw simplex::SimplexError(ReadErrorText(in, error));
+    }
+    for (const std::string& notice : conversion.notices) std::fprintf(stderr, "simplex-convert: %s\n", notice.c_str());
+    std::vector<models::OutputFile> files = models::ProblemOutputFiles(conversion.problem, outFormat, out);
+    if (outFormat == FileFormat::Data && inFormat != FileFormat::Data) {
+      std::vector<std::string> lines{models::kMapTitle};
+      lines.insert(lines.end(), conversion.map.begin(), conversion.map.end());
+      if (!conversion.notices.empty()) lines.push_back("");
+      lines.insert(lines.end(), conversion.notices.begin(), conversion.notices.end());
+      files.push_back({Beside(out, "map"), models::Cp1251Text(lines)});
+    }
+    models::WriteFilesWhole(files);
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "simplex-convert: %s\n", error.what());

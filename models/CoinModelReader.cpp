@@ -210,9 +210,10 @@ LinearModel ReadMps(const std::string& text, const TextScan& scan) {
     return true;
   };
   const FileNumbers numbers(text);
+  const std::string body = WithoutOneLineSense(text);
   LinearModel model;
   CollectingHandler handler;
-  if (attempt(text, handler, model)) {
+  if (attempt(body, handler, model)) {
     UseFileNumbers(numbers, model);
     return model;
   }
@@ -220,7 +221,7 @@ LinearModel ReadMps(const std::string& text, const TextScan& scan) {
   if (!scan.freeMarked) {
     CollectingHandler freeHandler;
     LinearModel freeModel;
-    if (attempt(MarkMpsFree(text), freeHandler, freeModel)) {
+    if (attempt(MarkMpsFree(body), freeHandler, freeModel)) {
       UseFileNumbers(numbers, freeModel);
       return freeModel;
     }
@@ -232,19 +233,38 @@ LinearModel ReadMps(const std::string& text, const TextScan& scan) {
   throw ModelError("Модель MPS не прочитана: " + (what.empty() ? std::string("нет разделов модели") : what) + unended);
 }
 
+// Why the LP reader's model is not the file's: the text, and whether it
+// names its own place (else the place where the reader stopped is named).
+struct LpFailure {
+  std::string text;
+  bool placed = false;
+};
+
 // The model out of a reader that has read the text; failure is set
 // instead when the reader's messages show it misread the text.
-void ReadLpModel(const CoinLpIO& reader, const CollectingHandler& handler, LinearModel& model, std::string& failure) {
+void ReadLpModel(const TextScan& scan, const CoinLpIO& reader, const CollectingHandler& handler, LinearModel& model,
+                 LpFailure& failure) {
   for (const std::string& message : handler.messages) {
     // Names the library could not take mean a piece of text it read as
     // something else; the model would not be the one written.
-    if (message.find("Invalid") != std::string::npos || message.find("ERROR") != std::string::npos) {
-      failure = handler.Summary();
+    // So do names it replaced by its own ("Now using default row names").
+    if (message.find("Invalid") != std::string::npos || message.find("ERROR") != std::string::npos ||
+        message.find("default row names") != std::string::npos ||
+        message.find("default column names") != std::string::npos) {
+      failure.text = handler.Summary();
       return;
     }
   }
   if (reader.numberSets() > 0) {
-    failure = "специальные упорядоченные множества (SOS) метод не выражает";
+    failure.text = "специальные упорядоченные множества (SOS) метод не выражает";
+    return;
+  }
+  if (reader.getNumObjectives() > 1) {
+    const std::string where =
+        scan.secondObjectiveLine > 0 ? ", строка " + std::to_string(scan.secondObjectiveLine) : std::string();
+    const std::string second = scan.secondObjective.empty() ? "" : ", вторая — " + scan.secondObjective;
+    failure.text = where + ": несколько целевых функций" + second + "; метод решает задачу с одной целевой функцией";
+    failure.placed = true;
     return;
   }
   TakeModel(reader, model);
@@ -284,12 +304,55 @@ int CookieClose(void* cookie) {
   return 0;
 }
 
-// The LP text with its comments blanked out: from a backslash that starts a
-// word to the end of its line, as the LP reader takes them (a backslash
-// inside a word is part of a name). The reader skips each comment line by
-// calling itself once more, so some 100,000 comment lines overflow its stack
-// and one comment of megabytes makes it abort; without them it reads the
-// same model. Line breaks stay, so lines keep their numbers.
+// Whether c may stand just before a number or a keyword in an LP
+// expression: it follows a blank, a sign, a relation or a colon.
+bool StartsAWord(char before) {
+  return std::isspace(static_cast<unsigned char>(before)) || std::strchr("+-*:<>=^[]", before) != nullptr;
+}
+
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The end of the number that starts at k ("3", "2.5", ".5", "1e-3"): digits
+// with at most one point, then an exponent only when digits follow it.
+size_t NumberEnd(const std::string& text, size_t k) {
+  while (k < text.size() && IsDigit(text[k])) ++k;
+  if (k < text.size() && text[k] == '.') {
+    ++k;
+    while (k < text.size() && IsDigit(text[k])) ++k;
+  }
+  if (k < text.size() && (text[k] == 'e' || text[k] == 'E')) {
+    size_t e = k + 1;
+    if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+    if (e < text.size() && IsDigit(text[e])) {
+      while (e < text.size() && IsDigit(text[e])) ++e;
+      k = e;
+    }
+  }
+  return k;
+}
+
+// The header words the library does not know, as the ones it does.
+std::string HeaderWord(const std::string& line) {
+  const size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) return line;
+  const size_t last = line.find_last_not_of(" \t\r");
+  const std::string word = Lower(line.substr(first, last - first + 1));
+  if (word == "minimum" || word == "minimise") return line.substr(0, first) + "minimize" + line.substr(last + 1);
+  if (word == "maximum" || word == "maximise") return line.substr(0, first) + "maximize" + line.substr(last + 1);
+  return line;
+}
+
+// The LP text with its comments taken out: from a backslash that starts a
+// word to the end of its line (a backslash inside a word is part of a
+// name). The library skips each comment line by calling itself once more,
+// so some 100,000 comment lines overflow its stack and one comment of
+// megabytes makes it abort. Line breaks stay.
 std::string WithoutLpComments(const std::string& text) {
   std::string out;
   out.reserve(text.size());
@@ -306,8 +369,74 @@ std::string WithoutLpComments(const std::string& text) {
   return out;
 }
 
-LinearModel ReadLp(const std::string& whole) {
+// The LP text as the library is given it: the same model in the spellings
+// the library reads as the LP format means them, lines keeping their
+// numbers. Without comments (above), and
+//  - a number that starts with its point (".5") written "0.5", and one
+//    glued to a name ("3x") set apart from it ("3 x"): the library takes
+//    ".5" for a name and "3x" for a constant;
+//  - the relations "=>", "=<", ">" and "<" written ">=", "<=";
+//  - "infinity" written "inf";
+//  - the headers "Minimum", "Minimise", "Maximum", "Maximise" written
+//    "minimize", "maximize".
+std::string LpTextForLibrary(const std::string& whole) {
   const std::string text = WithoutLpComments(whole);
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  size_t k = 0;
+  while (k < text.size()) {
+    if (k == 0 || text[k - 1] == '\n') {
+      size_t end = text.find('\n', k);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(k, end - k);
+      const std::string header = HeaderWord(line);
+      if (header != line) {
+        out += header;
+        k = end;
+        continue;
+      }
+    }
+    const char c = text[k];
+    const bool wordStart = k == 0 || StartsAWord(text[k - 1]);
+    if (wordStart && (IsDigit(c) || (c == '.' && k + 1 < text.size() && IsDigit(text[k + 1])))) {
+      const size_t end = NumberEnd(text, k);
+      if (c == '.') out.push_back('0');
+      out.append(text, k, end - k);
+      if (end < text.size() && IsLetter(text[end])) out.push_back(' ');
+      k = end;
+      continue;
+    }
+    if (wordStart && IsLetter(c)) {
+      size_t end = k;
+      while (end < text.size() && IsLetter(text[end])) ++end;
+      if (Lower(text.substr(k, end - k)) == "infinity" && (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end])))) {
+        out += "inf";
+        k = end;
+        continue;
+      }
+    }
+    if (c == '<' || c == '>' || c == '=') {
+      size_t end = k;
+      while (end < text.size() && (text[end] == '<' || text[end] == '>' || text[end] == '=')) ++end;
+      const std::string relation = text.substr(k, end - k);
+      if (relation == "<" || relation == "=<") {
+        out += "<=";
+      } else if (relation == ">" || relation == "=>") {
+        out += ">=";
+      } else {
+        out += relation;
+      }
+      k = end;
+      continue;
+    }
+    out.push_back(c);
+    ++k;
+  }
+  return out;
+}
+
+LinearModel ReadLp(const std::string& whole, const TextScan& scan) {
+  const std::string text = LpTextForLibrary(whole);
   TextCookie cookie{&text};
   std::FILE* file = ::fopencookie(&cookie, "r", cookie_io_functions_t{CookieRead, nullptr, nullptr, CookieClose});
   if (file == nullptr) throw ModelError("Не удалось подготовить модель к чтению");
@@ -315,7 +444,7 @@ LinearModel ReadLp(const std::string& whole) {
   CollectingHandler handler;
   auto where = [&] { return ", строка " + std::to_string(LineOfOffset(text, static_cast<long>(cookie.position))); };
   LinearModel model;
-  std::string failure;
+  LpFailure failure;
   {
     // The reader closes the stream when it is done with it, on success or
     // when it goes away; the stream is closed here only if it did not.
@@ -323,13 +452,14 @@ LinearModel ReadLp(const std::string& whole) {
     reader.passInMessageHandler(&handler);
     try {
       reader.readLp(file);
-      ReadLpModel(reader, handler, model, failure);
+      ReadLpModel(scan, reader, handler, model, failure);
     } catch (const CoinError& error) {
-      failure = ShownLibraryText(error.message());
+      failure.text = ShownLibraryText(error.message());
     }
   }
   if (!cookie.closed) std::fclose(file);
-  if (!failure.empty()) throw ModelError("Модель LP не прочитана" + where() + ": " + failure);
+  if (failure.placed) throw ModelError("Модель LP не прочитана" + failure.text);
+  if (!failure.text.empty()) throw ModelError("Модель LP не прочитана" + where() + ": " + failure.text);
   return model;
 }
 
@@ -355,6 +485,43 @@ void CheckValues(const LinearModel& model) {
   }
 }
 
+// A name given to two rows, or to two columns, makes two of them where the
+// file's author meant one (an MPS column in two blocks) or is a slip; the
+// model would not be the one written.
+void CheckNamesOnce(const std::string& text, FileFormat format, const LinearModel& model) {
+  const char* kind = format == FileFormat::Mps ? "MPS" : "LP";
+  auto check = [&](auto names, bool column) {
+    std::sort(names.begin(), names.end());
+    const auto twice = std::adjacent_find(names.begin(), names.end());
+    if (twice == names.end()) return;
+    const int line = LineOfDefinition(text, format, *twice, column, 2);
+    throw ModelError(std::string("Модель ") + kind + " не прочитана" +
+                     (line > 0 ? ", строка " + std::to_string(line) : std::string()) + ": имя " + *twice +
+                     (column ? " дано двум переменным" : " дано двум строкам") +
+                     (column && format == FileFormat::Mps ? " (столбец записан в разделе COLUMNS в двух местах)" : "") +
+                     "; имена должны различаться");
+  };
+  std::vector<std::string> rows, columns;
+  for (const ModelRow& r : model.rows) rows.push_back(r.name);
+  for (const ModelVariable& v : model.variables) columns.push_back(v.name);
+  check(rows, false);
+  check(columns, true);
+}
+
+// The notice of the MPS convention for a negative UP bound without a lower
+// bound, for each variable the library read so.
+void TellNegativeUpperBounds(const TextScan& scan, LinearModel& model) {
+  for (const auto& [name, line] : scan.negativeUpperOnly) {
+    for (const ModelVariable& v : model.variables) {
+      if (v.name != name || v.lower > -kInfinity || !(v.upper < 0)) continue;
+      model.notices.push_back("Переменная " + name + ": отрицательная верхняя граница UP (строка " +
+                              std::to_string(line) +
+                              ") без нижней по правилу MPS снимает нижнюю границу 0, переменная может быть "
+                              "сколь угодно отрицательной");
+    }
+  }
+}
+
 }  // namespace
 
 LinearModel ParseModelText(const std::string& text, FileFormat format) {
@@ -370,12 +537,16 @@ LinearModel ParseModelText(const std::string& text, FileFormat format) {
   // Without its closing "End" the library may loop or crash at the end of
   // the text (after a General or Binary section, say), so such a file is
   // refused before the library sees it.
+  if (!scan.error.empty()) {
+    const std::string where = scan.errorLine > 0 ? ", строка " + std::to_string(scan.errorLine) : std::string();
+    throw ModelError(std::string("Модель ") + kind + " не прочитана" + where + ": " + scan.error);
+  }
   if (format == FileFormat::Lp && !scan.lpEnded) {
     throw ModelError("Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP");
   }
   LinearModel model;
   try {
-    model = format == FileFormat::Mps ? ReadMps(text, scan) : ReadLp(text);
+    model = format == FileFormat::Mps ? ReadMps(text, scan) : ReadLp(text, scan);
   } catch (const CoinError& error) {
     throw ModelError(std::string("Модель ") + kind + " не прочитана: " + ShownLibraryText(error.message()));
   }
@@ -383,6 +554,9 @@ LinearModel ParseModelText(const std::string& text, FileFormat format) {
   model.hasPrecision = scan.hasPrecision;
   model.precision = scan.precision;
   CheckValues(model);
+  CheckNamesOnce(text, format, model);
+  model.notices = scan.notices;
+  if (format == FileFormat::Mps) TellNegativeUpperBounds(scan, model);
   return model;
 }
 

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <fcntl.h>
@@ -10,17 +11,23 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <new>
 #include <exception>
 
 #include "CoinModelReader.h"
-#include "input/InputFile.h"
+#include "ModelBytes.h"
 #include "ModelErrors.h"
+#include "store/Errors.h"
 
 namespace simplex::models {
 namespace {
 
 constexpr long long kWaitMilliseconds = kWaitSeconds * 1000LL;
+const std::string kOutOfMemory = "Модель не прочитана: чтению не хватило " +
+                                 std::to_string(kChildMemoryBytes / (1024 * 1024)) +
+                                 " МБ памяти (модель намного больше той, что помещается в программу, или файл испорчен)";
 constexpr const char* kLibraryStopped = "Модель не прочитана: библиотека чтения моделей прервала работу";
 
 // The model on its way from the child: a tag, then the fields in order.
@@ -112,6 +119,8 @@ std::string Pack(const LinearModel& m) {
     p.Count(static_cast<uint64_t>(e.column));
     p.Number(e.value);
   }
+  p.Count(m.notices.size());
+  for (const std::string& notice : m.notices) p.Text(notice);
   return p.out;
 }
 
@@ -151,7 +160,20 @@ LinearModel Unpack(const std::string& bytes) {
     e.column = static_cast<int>(column);
     e.value = u.Number();
   }
+  m.notices.resize(u.Items(8));
+  for (std::string& notice : m.notices) notice = u.Text();
   return m;
+}
+
+// The child may take kChildMemoryBytes beyond what it inherits: a library
+// that would make a huge model dense fails to allocate and the child
+// answers with the refusal instead of taking the machine's memory.
+void LimitChildMemory() {
+  if (!kAddressSpaceCanBeLimited) return;
+  const uint64_t now = AddressSpaceNow();
+  if (now == 0) return;
+  const rlimit memory{now + kChildMemoryBytes, now + kChildMemoryBytes};
+  ::setrlimit(RLIMIT_AS, &memory);
 }
 
 void WriteAll(int fd, const std::string& bytes) {
@@ -180,9 +202,15 @@ void WriteAll(int fd, const std::string& bytes) {
   const rlimit noCore{0, 0};
   ::setrlimit(RLIMIT_CORE, &noCore);
   for (const int fatal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGXCPU}) ::signal(fatal, SIG_DFL);
+  LimitChildMemory();
   std::string answer;
   try {
     answer = Pack(ParseModelText(text, format));
+  } catch (const std::bad_alloc&) {
+    Packer p;
+    p.Byte(kError);
+    p.Text(kOutOfMemory);
+    answer = p.out;
   } catch (const std::exception& error) {
     Packer p;
     p.Byte(kError);
@@ -222,29 +250,64 @@ bool ReadAnswer(int in, std::string& answer) {
   }
 }
 
+[[noreturn]] void RefuseTooLarge(const std::string& path) {
+  throw ModelError("Файл модели " + path + " слишком велик: больше " + std::to_string(kMaxModelFileBytes) +
+                   " байт; модель, которая помещается в программу, намного меньше");
+}
+
+// The file's bytes: a regular file only (a pipe or a device would make the
+// reading wait or never end), at most kMaxModelFileBytes of them.
 std::string ReadWhole(const std::string& path) {
-  InputFile file(path);
-  std::string text;
-  for (int c; (c = file.Get()) >= 0;) {
-    if (text.size() == kMaxModelFileBytes) {
-      throw ModelError("Файл модели " + path + " слишком велик: больше " + std::to_string(kMaxModelFileBytes) +
-                       " байт; модель, которая помещается в программу, намного меньше");
-    }
-    text.push_back(static_cast<char>(c));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == EACCES) throw ModelError("Нет доступа к файлу модели " + path + ": нет права на чтение");
+    throw InOutError::FromErrno(err);
   }
-  file.Close();
+  struct stat about;
+  if (::fstat(fd, &about) != 0 || !S_ISREG(about.st_mode)) {
+    ::close(fd);
+    throw ModelError("Файл модели " + path +
+                     " не обычный файл (папка, канал или устройство): читаются только обычные файлы");
+  }
+  if (static_cast<uint64_t>(about.st_size) > kMaxModelFileBytes) {
+    ::close(fd);
+    RefuseTooLarge(path);
+  }
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      ::close(fd);
+      throw InOutError::FromErrno(err);
+    }
+    if (n == 0) break;
+    if (text.size() + static_cast<size_t>(n) > kMaxModelFileBytes) {
+      ::close(fd);
+      RefuseTooLarge(path);
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
   return text;
 }
 
 }  // namespace
 
-LinearModel ReadModelText(const std::string& text, FileFormat format) {
-  if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0x1f && static_cast<unsigned char>(text[1]) == 0x8b) {
-    throw ModelError("Файл модели сжат (gzip): сжатые модели не читаются, распакуйте файл");
-  }
-  if (text.compare(0, 3, "BZh") == 0) {
-    throw ModelError("Файл модели сжат (bzip2): сжатые модели не читаются, распакуйте файл");
-  }
+uint64_t AddressSpaceNow() {
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return 0;
+  unsigned long long pages = 0;
+  const int read = std::fscanf(statm, "%llu", &pages);
+  std::fclose(statm);
+  return read == 1 ? pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE)) : 0;
+}
+
+LinearModel ReadModelText(const std::string& bytes, FileFormat format) {
+  const std::string text = ModelTextOfBytes(bytes);
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) throw ModelError("Модель не прочитана: не удалось создать канал");
   const pid_t pid = ::fork();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "LinearModel.h"
@@ -29,6 +30,28 @@ LinearModel ReadModelText(const std::string& text, FileFormat format);
 // answer (longer, since a loaded machine shares its processors).
 inline constexpr int kChildCpuSeconds = 20;
 inline constexpr int kWaitSeconds = 40;
+// How much address space the reading child may take beyond what it
+// inherits: a sixteen-megabyte model that fits the store needs a small
+// part of it.
+inline constexpr uint64_t kChildMemoryBytes = 512ULL * 1024 * 1024;
+
+// Whether an address-space limit can be set: not under AddressSanitizer,
+// which reserves terabytes of address space for itself.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSpaceCanBeLimited = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+inline constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+#else
+inline constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+
+// The address space the process holds now (its mappings, used or not),
+// from /proc/self/statm; 0 when it cannot be told.
+uint64_t AddressSpaceNow();
 
 // The message of a reading child that did not end well, from whether its
 // answer came in time and its wait status; "" when it exited normally.

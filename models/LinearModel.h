@@ -48,6 +48,9 @@ struct LinearModel {
   // this program does, in a comment); 0 when it does not.
   double precision = 0;
   bool hasPrecision = false;
+  // What the reading found that the user must know, though the model is
+  // read (an MPS convention applied, a doubtful precision).
+  std::vector<std::string> notices;
 };
 
 }  // namespace simplex::models

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "text/Cp1251.h"
 #include "input/InputFile.h"
+#include "LinearModel.h"
 #include "ModelErrors.h"
 #include "ModelTextScan.h"
 #include "input/NumberReader.h"
@@ -83,6 +86,30 @@ void RequireVariables(const StandardProblem& p, const char* format) {
   throw ModelError(std::string("Задача без переменных (N = 0) не записывается в формате ") + format);
 }
 
+// Both formats read a number of magnitude 1e30 or more as infinite, so a
+// problem holding one would come back as a different problem.
+void RequireOrdinaryNumbers(const StandardProblem& p, const char* format) {
+  auto check = [&](const std::string& text, const std::string& where) {
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!(std::fabs(value) >= kInfinity)) return;
+    throw ModelError("Число " + text + " (" + where + ") не записывается в формате " + format +
+                     ": этот формат читает числа от 1e30 по модулю как бесконечность");
+  };
+  for (size_t i = 0; i < p.rows.size(); ++i) {
+    const std::string row = "строки " + std::to_string(i + 1);
+    for (size_t j = 0; j < p.rows[i].coefficients.size(); ++j) {
+      check(p.rows[i].coefficients[j], "коэффициент " + row + " при X" + std::to_string(j + 1));
+    }
+    check(p.rows[i].rhs, "правая часть " + row);
+  }
+  for (size_t j = 0; j < p.costs.size(); ++j) check(p.costs[j], "коэффициент целевой функции при X" + std::to_string(j + 1));
+}
+
+void RequireWritable(const StandardProblem& p, const char* format) {
+  RequireVariables(p, format);
+  RequireOrdinaryNumbers(p, format);
+}
+
 // " + 2 X1", " - 0.5 X2", " + X3" as a term of an LP expression.
 void AppendTerm(std::string& out, const std::string& value, int column, bool first) {
   const bool negative = value[0] == '-';
@@ -91,6 +118,13 @@ void AppendTerm(std::string& out, const std::string& value, int column, bool fir
   if (first && !negative) out += " ";
   if (magnitude != "1") out += magnitude + " ";
   out += "X" + std::to_string(column + 1);
+}
+
+// The objective names every column, a column of zero cost with "0 X<j>":
+// a column that appears nowhere else is kept, and the columns are met in
+// their order, which is the order a reader numbers them in.
+void AppendObjective(std::string& out, const std::vector<std::string>& costs) {
+  for (size_t j = 0; j < costs.size(); ++j) AppendTerm(out, IsZero(costs[j]) ? "0" : costs[j], static_cast<int>(j), j == 0);
 }
 
 void AppendExpression(std::string& out, const std::vector<std::string>& values) {
@@ -176,11 +210,11 @@ StandardProblem ReadDataFileProblem(const std::string& path) {
 }
 
 std::string LpFileText(const StandardProblem& p) {
-  RequireVariables(p, "LP");
+  RequireWritable(p, "LP");
   const Names names = RowNames(p);
   std::string out = std::string("\\") + kPrecisionComment + p.precision + "\n";
   out += "Minimize\n " + names.objective + ":";
-  AppendExpression(out, p.costs);
+  AppendObjective(out, p.costs);
   out += "\nSubject To\n";
   for (size_t i = 0; i < p.rows.size(); ++i) {
     const StandardRow& r = p.rows[i];
@@ -193,7 +227,7 @@ std::string LpFileText(const StandardProblem& p) {
 }
 
 std::string MpsFileText(const StandardProblem& p) {
-  RequireVariables(p, "MPS");
+  RequireWritable(p, "MPS");
   const Names names = RowNames(p);
   std::string out = std::string("*") + kPrecisionComment + p.precision + "\n";
   out += "NAME SIMPLEX FREE\nROWS\n N " + names.objective + "\n";

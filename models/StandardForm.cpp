@@ -1,10 +1,12 @@
 #include "StandardForm.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "ModelErrors.h"
 #include "input/ProblemLoader.h"
 #include "ShortestText.h"
+#include "store/ProblemStore.h"
 
 namespace simplex::models {
 namespace {
@@ -50,10 +52,95 @@ std::string ObjectiveFormula(bool maximise, double constant) {
   return ShortestText(constant) + " - минимум";
 }
 
+// The sizes the one form of the model will have, counted on the sparse
+// model before anything is made dense: a model far beyond the store is
+// refused in proportion to its entries, not to rows times columns.
+struct FormCounts {
+  int64_t G = 0, E = 0, L = 0, N = 0;
+  int64_t modelRows = 0, twoSidedRows = 0, freeRows = 0, upperBounds = 0;
+  int64_t variables = 0, freeVariables = 0, fixedVariables = 0;
+};
+
+std::string Count(int64_t n) { return std::to_string(n); }
+
+// The refusal of a model that does not fit, naming what its rows and
+// columns came from.
+[[noreturn]] void RefuseOversize(const FormCounts& c) {
+  const int64_t M = c.G + c.E + c.L;
+  std::string rows = "строк модели " + Count(c.modelRows - c.freeRows);
+  if (c.twoSidedRows > 0) rows += ", из них с двумя пределами " + Count(c.twoSidedRows) + ", каждая даёт два ограничения";
+  if (c.upperBounds > 0) rows += "; верхних границ переменных " + Count(c.upperBounds);
+  if (c.freeRows > 0) rows += "; строк без пределов, не взятых, " + Count(c.freeRows);
+  std::string columns = "переменных модели " + Count(c.variables);
+  if (c.freeVariables > 0) columns += ", из них свободных " + Count(c.freeVariables) + ", каждая даёт два столбца";
+  if (c.fixedVariables > 0) columns += "; закреплённых, без столбца, " + Count(c.fixedVariables);
+  throw ProblemSizeError("Модель не помещается в программу: ограничений M = G+E+L = " + Count(M) + " (" + rows +
+                         "), столбцов N = " + Count(c.N) + " (" + columns + "); G = " + Count(c.G) + ", E = " +
+                         Count(c.E) + ", L = " + Count(c.L) + " дают N+2G+E+L = " + Count(c.N + 2 * c.G + c.E + c.L) +
+                         "; M должно быть не больше " + Count(MaxRows) + ", N+2G+E+L не больше " + Count(MaxColumns));
+}
+
+// Counts the one form of the model and refuses it when the store cannot
+// hold it. The kinds follow the transformation below: a row whose
+// right-hand side becomes negative after the shifts is turned over.
+void CheckModelFits(const LinearModel& model) {
+  FormCounts c;
+  c.variables = static_cast<int64_t>(model.variables.size());
+  std::vector<double> offset(model.variables.size(), 0);
+  std::vector<int64_t> upperRows;
+  for (size_t j = 0; j < model.variables.size(); ++j) {
+    const ModelVariable& v = model.variables[j];
+    const bool hasLower = v.lower > -kInfinity, hasUpper = v.upper < kInfinity;
+    if (hasLower && hasUpper && v.lower == v.upper) {
+      ++c.fixedVariables;
+      offset[j] = v.lower;
+    } else if (hasLower) {
+      ++c.N;
+      offset[j] = v.lower;
+      if (hasUpper) {
+        ++c.upperBounds;
+        (v.upper - v.lower < 0 ? c.G : c.L) += 1;
+      }
+    } else if (hasUpper) {
+      ++c.N;
+      offset[j] = v.upper;
+    } else {
+      ++c.freeVariables;
+      c.N += 2;
+    }
+  }
+  std::vector<double> shift(model.rows.size(), 0);
+  for (const ModelEntry& e : model.entries) {
+    shift[static_cast<size_t>(e.row)] += e.value * offset[static_cast<size_t>(e.column)];
+  }
+  c.modelRows = static_cast<int64_t>(model.rows.size());
+  auto add = [&](bool greater, double rhs) { ((rhs < 0) == greater ? c.L : c.G) += 1; };
+  for (size_t i = 0; i < model.rows.size(); ++i) {
+    const ModelRow& r = model.rows[i];
+    const bool hasLower = r.lower > -kInfinity, hasUpper = r.upper < kInfinity;
+    if (hasLower && hasUpper && r.lower == r.upper) {
+      ++c.E;
+    } else if (hasLower && hasUpper) {
+      ++c.twoSidedRows;
+      add(true, r.lower - shift[i]);
+      add(false, r.upper - shift[i]);
+    } else if (hasLower) {
+      add(true, r.lower - shift[i]);
+    } else if (hasUpper) {
+      add(false, r.upper - shift[i]);
+    } else {
+      ++c.freeRows;
+    }
+  }
+  const int64_t M = c.G + c.E + c.L;
+  if (M > MaxRows || c.N + 2 * c.G + c.E + c.L > MaxColumns) RefuseOversize(c);
+}
+
 }  // namespace
 
 Conversion ToStandardForm(const LinearModel& model) {
   Conversion out;
+  CheckModelFits(model);
   const size_t variables = model.variables.size();
   std::vector<Substitution> subst(variables);
   std::vector<bool> fixed(variables, false);
@@ -173,6 +260,7 @@ Conversion ToStandardForm(const LinearModel& model) {
   out.constant = constant;
   CheckStoreLimits(p.Count(RowKind::Greater), p.Count(RowKind::Equal), p.Count(RowKind::Less), p.N);
 
+  out.notices = model.notices;
   if (model.maximise) {
     out.notices.push_back("Модель ищет максимум: решается минимум целевой функции, взятой с обратным знаком; "
                           "максимум модели равен показанному минимуму со знаком минус.");

@@ -1,11 +1,14 @@
 // A linear program in the system's fixed form (G ">=" rows, then E "="
-// rows, then L "<=" rows over N non-negative variables, minimise c.x),
-// written both as a data file for Simplex and as a CPLEX LP file for other
-// solvers. Used by the test generators and the benchmarks.
+// rows, then L "<=" rows over N non-negative variables, minimise c.x) as
+// numbers, the way the test generators and the benchmarks make it, and its
+// files, written by the models library's one writer: the data file for
+// Simplex and the CPLEX LP file for other solvers.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "StandardProblem.h"
 
 namespace lpfiles {
 
@@ -19,16 +22,15 @@ struct LpProblem {
   int M() const { return G + E + L; }
 };
 
-// Numbers are written with up to 17 significant digits, so that both
-// readers get the same double (Simplex then holds it as an 80-bit real).
-std::string NumberText(double value);
+// The problem with each number as its shortest text, which both readers
+// take back as the same double (Simplex then holds it as an 80-bit real).
+simplex::models::StandardProblem ToStandardProblem(const LpProblem& problem);
 
-// The data file: the header line, then one line per constraint row, the
-// costs and the right-hand sides. Returns false when the file cannot be
-// written.
+// The data file (no names file: the rows have no labels). Returns false
+// when the file cannot be written.
 bool WriteDataFile(const std::string& path, const LpProblem& problem);
 
-// The same problem in CPLEX LP format (rows r1..rM, variables x1..xN).
+// The same problem in CPLEX LP format (rows R1..RM, variables X1..XN).
 bool WriteLpFile(const std::string& path, const LpProblem& problem);
 
 }  // namespace lpfiles

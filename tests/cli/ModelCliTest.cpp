@@ -110,7 +110,7 @@ TEST(ConvertTest, ErrorsWriteNothing) {
   TempDir dir;
   const ProcessRun missing = Convert(dir, {"nothing.lp", "out.dat"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "simplex-convert: I/O error 2\n");
+  EXPECT_EQ(missing.err, "simplex-convert: nothing.lp: Файл не найден... (No such file or directory)\n");
   testing::WriteFile(dir.File("q.lp"), "Minimize\n obj: [ x ^ 2 ]\nSubject To\n c: x >= 1\nEnd\n");
   const ProcessRun quadratic = Convert(dir, {"q.lp", "out.mps"});
   EXPECT_EQ(quadratic.status, 1);
@@ -124,6 +124,110 @@ TEST(ConvertTest, ErrorsWriteNothing) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: simplex-convert ", 0), 0u);
   EXPECT_EQ(Convert(dir, {"--version"}).out.rfind("simplex-convert ", 0), 0u);
+}
+
+// The converter never writes over a file it reads, nor two of its files to
+// one path, however the paths are spelled; the input stays byte for byte.
+TEST(ConvertTest, RefusesToWriteOverItsInput) {
+  const std::string example = ReadFile(std::string(SIMPLEX_EXAMPLES_DIR) + "/example1.dat");
+  const std::string model = ReadFile(Model("maximise.lp"));
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {"the same name", {"ex.dat", "ex.dat"},
+       "ex.dat: выходной файл совпал бы с входным файлом ex.dat, и тот был бы затёрт; выберите другое имя выходного "
+       "файла"},
+      {"a symbolic link", {"ex.dat", "link.dat"},
+       "link.dat: выходной файл совпал бы с входным файлом ex.dat, и тот был бы затёрт; выберите другое имя "
+       "выходного файла"},
+      {"a hard link", {"ex.dat", "hard.dat"},
+       "hard.dat: выходной файл совпал бы с входным файлом ex.dat, и тот был бы затёрт; выберите другое имя "
+       "выходного файла"},
+      {"another spelling", {"ex.dat", "./sub/../ex.dat"},
+       "./sub/../ex.dat: выходной файл совпал бы с входным файлом ex.dat, и тот был бы затёрт; выберите другое имя "
+       "выходного файла"},
+      {"the input's names file", {"ex.dat", "ex.res"},
+       "ex.res: выходной файл совпал бы с файлом названий входного файла ex.res, и тот был бы затёрт; выберите "
+       "другое имя выходного файла"},
+      {"the output's own names file", {"m.lp", "o.res"},
+       "o.res: файл названий выходного файла совпал бы с выходным файлом o.res; выберите другое имя выходного "
+       "файла"},
+      {"the map over the input", {"--from", "lp", "m.map", "m.dat"},
+       "m.map: файл карты переменных совпал бы с входным файлом m.map, и тот был бы затёрт; выберите другое имя "
+       "выходного файла"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    testing::WriteFile(dir.File("ex.dat"), example);
+    testing::WriteFile(dir.File("m.lp"), model);
+    testing::WriteFile(dir.File("m.map"), model);
+    std::filesystem::create_directory(dir.File("sub"));
+    std::filesystem::create_symlink("ex.dat", dir.File("link.dat"));
+    std::filesystem::create_hard_link(dir.File("ex.dat"), dir.File("hard.dat"));
+    const ProcessRun run = Convert(dir, c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("simplex-convert: ") + c.message + "\n");
+    EXPECT_EQ(ReadFile(dir.File("ex.dat")), example);
+    EXPECT_EQ(ReadFile(dir.File("m.map")), model);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("ex.res")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("o.res")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("m.dat")));
+  }
+}
+
+// A write that fails leaves nothing behind: no half set of files, no
+// temporary file, and the error names the file and the reason.
+TEST(ConvertTest, AFailedWriteLeavesNoHalfSet) {
+  TempDir dir;
+  const std::string example = std::string(SIMPLEX_EXAMPLES_DIR) + "/example1.dat";
+  const ProcessRun noFolder = Convert(dir, {example, "missing/x.lp"});
+  EXPECT_EQ(noFolder.status, 1);
+  EXPECT_EQ(noFolder.err, "simplex-convert: missing/x.lp: Папка не найдена... (No such file or directory)\n");
+  // The names file's place is taken by a folder: the data file is not
+  // written either.
+  std::filesystem::create_directory(dir.File("o.res"));
+  const ProcessRun folder = Convert(dir, {example, "o.dat"});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.err, "simplex-convert: o.res: Это папка, а не файл (Is a directory)\n");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"o.res"});
+}
+
+// A column that is zero everywhere keeps its place through LP and MPS: the
+// LP file names every column in the objective.
+TEST(ConvertTest, AColumnZeroEverywhereSurvivesTheRoundTrip) {
+  TempDir dir;
+  testing::WriteFile(dir.File("z.dat"), "0 0 1 2 0.0001\n0 1\n0 -1\n4\n");
+  ASSERT_EQ(Convert(dir, {"z.dat", "z.lp"}).status, 0);
+  EXPECT_EQ(ReadFile(dir.File("z.lp")),
+            "\\ Simplex precision: 0.0001\nMinimize\n Z: 0 X1 - X2\nSubject To\n R1: X2 <= 4\nEnd\n");
+  const ProcessRun run = Cli(dir, {"--map", "z.lp"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("\nПеременные модели через X1..XN:\nX1 = X1\nX2 = X2\n"), std::string::npos) << run.out;
+  for (const char* model : {"z.lp", "z.mps"}) {
+    ASSERT_EQ(Convert(dir, {"z.dat", model}).status, 0);
+    ASSERT_EQ(Convert(dir, {model, "back.dat"}).status, 0);
+    EXPECT_EQ(ReadFile(dir.File("back.dat")), "0 0 1 2 0.0001\r\n0 1\r\n0 -1\r\n4\r\n") << model;
+  }
+}
+
+// A number that LP and MPS read as infinite is refused, named with its
+// place, instead of coming back as another problem.
+TEST(ConvertTest, ANumberTheFormatsReadAsInfiniteIsRefused) {
+  TempDir dir;
+  testing::WriteFile(dir.File("big.dat"), "0 0 1 2 0.0001\n1 -1e30\n1 1\n4\n");
+  for (const char* model : {"big.lp", "big.mps"}) {
+    const ProcessRun run = Convert(dir, {"big.dat", model});
+    EXPECT_EQ(run.status, 1);
+    const std::string format = std::string(model).substr(4) == "lp" ? "LP" : "MPS";
+    EXPECT_EQ(run.err, "simplex-convert: Число -1e+30 (коэффициент строки 1 при X2) не записывается в формате " +
+                           format + ": этот формат читает числа от 1e30 по модулю как бесконечность\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.File(model)));
+  }
 }
 
 }  // namespace

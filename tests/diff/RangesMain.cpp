@@ -138,7 +138,7 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-// glpsol's ranges report by row or column name ("r1", "x1"). The first
+// glpsol's ranges report by row or column name ("R1", "X1"). The first
 // line of an entry is "No. Name St Activity Slack|Cost Lower ActRange
 // CostRange ObjValue [Limiting]"; the second "Marginal Upper ActRange
 // CostRange ObjValue [Limiting]".
@@ -178,11 +178,11 @@ double End(const json& range, int k) {
   return range[k].is_null() ? (k == 0 ? -INFINITY : INFINITY) : range[k].get<double>();
 }
 
-// glpsol's names for ours: "rK" for the constraint named "K", "xJ" for XJ.
+// glpsol's names for ours: "RK" for the constraint named "K", XJ as it is.
 std::string GlpkName(const json& ours) {
   if (ours.is_null()) return "";
   const std::string name = ours.get<std::string>();
-  return name[0] == 'X' ? std::string("x") + name.substr(1) : std::string("r") + name;
+  return name[0] == 'X' ? name : "R" + name;
 }
 
 struct Findings {

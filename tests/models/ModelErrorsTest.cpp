@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -94,10 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"MpsBadNumber", "m.mps", kMpsHead + "    Y         R1        1.x\nRHS\n    RHS       R1        4.0\nENDATA\n",
                   "Модель MPS не прочитана: Bad image at line 7 <     Y         R1        1.x >"},
         ErrorCase{"MpsMissingSections", "m.mps", "NAME          T\nENDATA\n",
-                  "Модель MPS не прочитана: Bad image at line 2 < ENDATA >; Returning as too many errors"},
+                  "Модель MPS не прочитана: в файле нет раздела ROWS: это не модель MPS"},
         ErrorCase{"Garbage", "m.mps", Garbage(),
-                  "Модель MPS не прочитана: Unknown image ? at line 1 (в файле нет строки ENDATA, которой он должен "
-                  "заканчиваться)"},
+                  "Файл не является текстом модели: управляющий символ с кодом 4, строка 1, позиция 2"},
         // Without ENDATA the library blames the last card it read.
         ErrorCase{"MpsWithoutEndata", "m.mps", kMpsHead + "RHS\n    RHS       R1        4.0\n",
                   "Модель MPS не прочитана: Bad image at line 8 <     RHS       R1        4.0 >; Returning as too "
@@ -179,19 +180,94 @@ TEST(ModelFileSizeTest, AModelTooLargeAfterTheTransformationGetsTheDataFileMessa
     bounds += " x" + std::to_string(j) + " free\n";
   }
   text += " >= 1\n" + bounds + "End\n";
-  const std::string expected =
-      "Задача не помещается в программу: G = 1, E = 0, L = 0, N = 362 дают M = G+E+L = 1 и N+2G+E+L = 364; все "
-      "числа должны быть неотрицательными, M не больше 120, N+2G+E+L не больше 360";
-  EXPECT_EQ(FailedLoadMessage(dir, ErrorCase{"Oversize", "big.lp", text, ""}), expected);
-  // The same counts in a data file give the same message.
-  WriteFile(dir.File("big.dat"), "1 0 0 362 0.0001\n");
-  GridTexts view;
-  try {
-    LoadProblemFile(dir.File("big.dat"), view);
-    FAIL() << "the data file was loaded";
-  } catch (const ProblemSizeError& error) {
-    EXPECT_EQ(std::string(error.what()), expected);
+  EXPECT_EQ(FailedLoadMessage(dir, ErrorCase{"Oversize", "big.lp", text, ""}),
+            "Модель не помещается в программу: ограничений M = G+E+L = 1 (строк модели 1), столбцов N = 362 "
+            "(переменных модели 181, из них свободных 181, каждая даёт два столбца); G = 1, E = 0, L = 0 дают "
+            "N+2G+E+L = 364; M должно быть не больше 120, N+2G+E+L не больше 360");
+}
+
+// Every source of rows and columns is named: upper bounds, rows without
+// limits, fixed variables.
+TEST(ModelFileSizeTest, TheRefusalNamesWhereRowsAndColumnsComeFrom) {
+  TempDir dir;
+  std::string text = "Minimize\n obj: x0\nSubject To\n";
+  std::string bounds = "Bounds\n x0 = 2\n";
+  for (int i = 1; i <= 110; ++i) text += " c" + std::to_string(i) + ": x" + std::to_string(i) + " >= 1\n";
+  text += " f: x1 + x3 >= -1e30\n";
+  for (int j = 1; j <= 11; ++j) bounds += " x" + std::to_string(j) + " <= 9\n";
+  text += bounds + "End\n";
+  EXPECT_EQ(FailedLoadMessage(dir, ErrorCase{"Sources", "big.lp", text, ""}),
+            "Модель не помещается в программу: ограничений M = G+E+L = 121 (строк модели 110; верхних границ "
+            "переменных 11; строк без пределов, не взятых, 1), столбцов N = 110 (переменных модели 111; "
+            "закреплённых, без столбца, 1); G = 110, E = 0, L = 11 дают N+2G+E+L = 341; M должно быть не больше "
+            "120, N+2G+E+L не больше 360");
+}
+
+// What PrepareModel says of the file in a child process whose address
+// space may grow by at most `budget` bytes: the error's text, "(read)" when
+// the model was taken, "(child died)" when the child did not end normally.
+std::string MessageUnderAddressLimit(const std::string& path, uint64_t budget) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "(no pipe)";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    const uint64_t now = models::AddressSpaceNow();
+    const rlimit limit{now + budget, now + budget};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(4);
+    std::string message = "(read)";
+    try {
+      models::PrepareModel(path, models::FormatOfPath(path));
+    } catch (const std::exception& error) {
+      message = error.what();
+    }
+    if (::write(fds[1], message.data(), message.size()) < 0) ::_exit(5);
+    ::_exit(0);
   }
+  ::close(fds[1]);
+  std::string message;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "(child died)";
+}
+
+// A sparse model far beyond the store is refused from its counts, before
+// anything is made dense: the reading and the refusal fit in 200 MB of
+// address space (made dense, the MPS model alone takes 1.7 GB and the LP
+// model some 14 GB).
+TEST(ModelFileSizeTest, AHugeSparseModelIsRefusedWithinTwoHundredMegabytes) {
+  if (!models::kAddressSpaceCanBeLimited) GTEST_SKIP() << "AddressSanitizer reserves the address space itself";
+  TempDir dir;
+  // 6000 x 6000, two entries per column: 341 KB of MPS.
+  std::string mps = "NAME BIG\nROWS\n N OBJ\n";
+  for (int i = 1; i <= 6000; ++i) mps += " L R" + std::to_string(i) + "\n";
+  mps += "COLUMNS\n";
+  for (int j = 1; j <= 6000; ++j) {
+    mps += " C" + std::to_string(j) + " R" + std::to_string(j) + " 1 R" + std::to_string(j % 6000 + 1) + " 1\n";
+  }
+  mps += "RHS\n RHS R1 1\nENDATA\n";
+  testing::WriteFile(dir.File("big.mps"), mps);
+  // 179,000 rows over 2,000 columns: some 15 MB of LP.
+  std::string lp = "Minimize\n obj: x1\nSubject To\n";
+  for (int i = 1; i <= 179000; ++i) {
+    lp += " c" + std::to_string(i) + ": x" + std::to_string(i % 2000 + 1) + " + 2 x" +
+          std::to_string((i + 1) % 2000 + 1) + " - x" + std::to_string((i + 2) % 2000 + 1) + " >= 1\n";
+  }
+  lp += "End\n";
+  testing::WriteFile(dir.File("big.lp"), lp);
+  const uint64_t kBudget = 200ULL * 1024 * 1024;
+  EXPECT_EQ(MessageUnderAddressLimit(dir.File("big.mps"), kBudget),
+            "Модель не помещается в программу: ограничений M = G+E+L = 6000 (строк модели 6000), столбцов N = 6000 "
+            "(переменных модели 6000); G = 0, E = 0, L = 6000 дают N+2G+E+L = 12000; M должно быть не больше 120, "
+            "N+2G+E+L не больше 360");
+  EXPECT_EQ(MessageUnderAddressLimit(dir.File("big.lp"), kBudget),
+            "Модель не помещается в программу: ограничений M = G+E+L = 179000 (строк модели 179000), столбцов N = "
+            "2000 (переменных модели 2000); G = 179000, E = 0, L = 0 дают N+2G+E+L = 360000; M должно быть не больше "
+            "120, N+2G+E+L не больше 360");
 }
 
 // The wait status of a real child that ends by the signal (0: exits with

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ModelLoader.h"
+#include "ModelTestSupport.h"
 #include "ProblemFiles.h"
 #include "ShortestText.h"
 #include "TestSupport.h"
@@ -92,6 +93,26 @@ TEST(ProblemFilesTest, PlainLabelsNameTheRows) {
   const models::Conversion back = models::ReadProblemAs(dir.File("t.lp"), FileFormat::Lp);
   const std::vector<std::string> labels = {"demand", "R2", "cost"};
   EXPECT_EQ(models::NamesLines(back.problem), labels);
+}
+
+// A label of the form the writer gives rows itself ("R2") is not taken as
+// a name, so it cannot meet the name of another row: glpsol reads the file
+// (a second "R2" would be "multiply defined") and finds the optimum.
+TEST(ProblemFilesTest, ALabelLikeAGivenNameKeepsTheRowsDistinct) {
+  TempDir dir;
+  WriteFile(dir.File("t.dat"), "1 0 1 2 0.0001 1 1 2 1 3 4 5 6\r\n");
+  WriteFile(dir.File("t.res"), "R2\r\nЛес\r\n");
+  const std::string lp = models::LpFileText(models::ReadDataFileProblem(dir.File("t.dat")));
+  EXPECT_EQ(lp,
+            "\\ Simplex precision: 0.0001\n"
+            "Minimize\n"
+            " Z: 3 X1 + 4 X2\n"
+            "Subject To\n"
+            " R1: X1 + X2 >= 5\n"
+            " R2: 2 X1 + X2 <= 6\n"
+            "End\n");
+  WriteFile(dir.File("t.lp"), lp);
+  EXPECT_EQ(testing::GlpsolOptimum("--lp", dir.File("t.lp")), 19.0);
 }
 
 class RoundTripTest : public ::testing::TestWithParam<std::string> {};

@@ -4,10 +4,11 @@
 // the model's variable map, or all of it as one JSON document.
 //
 //   simplex-cli [--details] [--check] [--ranges] [--json] [--exact] [--html PAGE.html]
-//               [--map] [--format lp|mps|dat] FILE
+//               [--map] [--format lp|mps|dat] [--tableau [--decimals] [--pivots LIST]] FILE
 //
 // Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective,
-// 1 error (its text on stderr, nothing on stdout).
+// 1 error (its text on stderr, nothing on stdout), 4 a pivot of --pivots
+// that the rules do not allow (the tables up to it and the reason on stdout).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,7 +39,10 @@
 #include "report/TraceWriter.h"
 #include "analysis/SolutionCheck.h"
 #include "solve/Solver.h"
+#include "steps/StepRecord.h"
 #include "steps/StepRecorder.h"
+#include "tableau/TableauPage.h"
+#include "tableau/TableauReport.h"
 
 namespace {
 
@@ -63,9 +67,17 @@ constexpr const char* kUsage =
     "  --map      for a model, print the model's variables in terms of X1..XN after the\n"
     "             results (with --json the document holds them whenever FILE is a model)\n"
     "  --format F read FILE as F: lp, mps or dat, whatever its extension\n"
+    "  --tableau  after the results, every plan of the solve as a full simplex table in\n"
+    "             exact fractions (with --json, the field \"tableaux\"; with --html, on the page)\n"
+    "  --decimals with --tableau, the tables in the method's 80-bit values (two decimals)\n"
+    "  --pivots LIST\n"
+    "             with --tableau, start from the first table and make the pivots of LIST\n"
+    "             (column:row pairs, 1-based, e.g. \"3:1,2:2\"), each checked by the rules;\n"
+    "             the first one not allowed stops with the reason (exit status 4)"
     "  --help     print this text\n"
     "  --version  print the program's version\n"
-    "Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective, 1 error.\n";
+    "Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective, 1 error,\n"
+    "4 a pivot of --pivots not allowed.\n";
 
 // The open command without its window: messages of the names file are of
 // no interest here; the labels from it (the objective's too) are kept for
@@ -133,6 +145,8 @@ int Usage(std::FILE* to, int status) {
 
 int main(int argc, char** argv) {
   bool details = false, check = false, ranges = false, json = false, exact = false, map = false;
+  bool tableau = false, decimals = false;
+  std::optional<std::string> pivotsText;
   std::string file, page;
   std::optional<simplex::models::FileFormat> format;
   for (int a = 1; a < argc; ++a) {
@@ -153,6 +167,16 @@ int main(int argc, char** argv) {
         return Usage(stderr, 1);
       }
       page = argv[++a];
+    } else if (arg == "--tableau") {
+      tableau = true;
+    } else if (arg == "--decimals") {
+      decimals = true;
+    } else if (arg == "--pivots") {
+      if (a + 1 >= argc) {
+        std::fprintf(stderr, "simplex-cli: --pivots needs a list of column:row pairs\n");
+        return Usage(stderr, 1);
+      }
+      pivotsText = argv[++a];
     } else if (arg == "--map") {
       map = true;
     } else if (arg == "--format") {
@@ -177,6 +201,20 @@ int main(int argc, char** argv) {
     }
   }
   if (file.empty()) return Usage(stderr, 1);
+  if ((decimals || pivotsText) && !tableau) {
+    std::fprintf(stderr, "simplex-cli: --decimals and --pivots go with --tableau\n");
+    return Usage(stderr, 1);
+  }
+  std::vector<std::pair<int, int>> pivots;
+  if (pivotsText) {
+    try {
+      pivots = simplex::ParsePivots(*pivotsText);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "simplex-cli: %s\n", error.what());
+      return 1;
+    }
+  }
+  const simplex::TableNumbers numbers = decimals ? simplex::TableNumbers::Decimals : simplex::TableNumbers::Fractions;
 
   simplex::UseLocaleDecimalSeparator();
   // The file an input/output error concerns: the data file while loading,
@@ -199,13 +237,30 @@ int main(int argc, char** argv) {
     // The page is written as the solve goes; a page that cannot be written
     // does not stop the solve, and its error is reported after the results.
     std::unique_ptr<simplex::PageWriter> writer;
+    simplex::StepRecord record;  // the plans, for the tables
     simplex::SolveOutcome outcome;
-    if (!page.empty()) {
-      writer = std::make_unique<simplex::PageWriter>(page);
-      simplex::StepRecorder recorder(simplex::LoadedFromStore(file, silent.labels), {writer.get()});
+    if (!page.empty() || tableau) {
+      std::vector<simplex::StepSink*> sinks;
+      if (!page.empty()) writer = std::make_unique<simplex::PageWriter>(page);
+      if (writer) sinks.push_back(writer.get());
+      if (tableau) sinks.push_back(&record);
+      simplex::StepRecorder recorder(simplex::LoadedFromStore(file, silent.labels), sinks);
       outcome = simplex::SolveSimplex(recorder);
     } else {
       outcome = simplex::SolveSimplex();
+    }
+    std::unique_ptr<simplex::TableauPath> tables;
+    if (tableau) {
+      tables = simplex::TableauPath::FromStore(record);
+      if (!tables->Problem()) std::fprintf(stderr, "simplex-cli: %s\n", tables->Refusal().c_str());
+    }
+    std::optional<simplex::LearnerRun> learner;
+    if (tables && pivotsText) {
+      if (!tables->Problem()) {
+        std::fprintf(stderr, "simplex-cli: --pivots needs the exact fractions\n");
+        return 1;
+      }
+      learner = simplex::ApplyPivots(*tables->Problem(), pivots, numbers);
     }
     const bool optimum = outcome == simplex::SolveOutcome::Optimum;
     const size_t solveLines = simplex::DefaultResultLines().lines.size();
@@ -213,6 +268,7 @@ int main(int argc, char** argv) {
     if (optimum && check) simplex::CheckSolution(verdicts);
     if (writer) {
       const std::vector<std::string>& all = simplex::DefaultResultLines().lines;
+      if (tables) writer->AddSection(simplex::TableauSectionHtml(*tables));
       writer->Finish({all.begin() + static_cast<std::ptrdiff_t>(solveLines), all.end()});
     }
 
@@ -225,6 +281,8 @@ int main(int argc, char** argv) {
       request.labels = view.Labels();
       simplex::JsonDocument doc = simplex::ResultsDocument(request);
       if (exact) doc["exact"] = Exact(outcome, view.Labels()).json;
+      if (tables) doc["tableaux"] = simplex::TableauJson(*tables);
+      if (learner) doc["pivots"] = learner->lines;
       if (model) {
         doc["model"] = {{"map", conversion.map},
                         {"notices", conversion.notices},
@@ -253,6 +311,12 @@ int main(int argc, char** argv) {
         out += '\n';
       }
     }
+    if (tables && !json) {
+      const std::vector<std::string> lines =
+          learner ? learner->lines : simplex::TableauTextLines(*tables, numbers);
+      out += '\n';
+      for (const std::string& line : lines) out += line + '\n';
+    }
     if (map && model && !json) {
       out += std::string("\n") + simplex::models::kMapTitle + "\n";
       for (const std::string& line : conversion.map) out += line + "\n";
@@ -263,6 +327,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "simplex-cli: cannot write the page %s: %s\n", page.c_str(), writer->Error().c_str());
       return 1;
     }
+    if (learner && learner->refused) return 4;
     switch (outcome) {
       case simplex::SolveOutcome::Optimum:
         return 0;

@@ -425,6 +425,7 @@ void PageWriter::Finish(const std::vector<std::string>& checkLines) {
     for (const std::string& line : checkLines) AppendEscaped(out, line), out += '\n';
     out += "</pre>\n";
   }
+  out += sections_;
   out += "<h2 id=\"picture\">Рисунок</h2>\n";
   if (!ended_) {
     out += "<p>Решение не закончено.</p>\n";

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "steps/PlanePicture.h"
@@ -42,6 +43,9 @@ class PageWriter : public StepSink {
   // Writes the check's lines (none: the check was not run), the picture and
   // the end of the page, and closes the file.
   void Finish(const std::vector<std::string>& checkLines = {});
+  // A further section of the page (whole HTML elements, with its own
+  // heading), written by Finish after the check and before the picture.
+  void AddSection(std::string html) { sections_ += std::move(html); }
 
   bool Failed() const { return !error_.empty(); }
   // The text of the error that stopped the writing, "" when none.
@@ -73,6 +77,7 @@ class PageWriter : public StepSink {
   bool ended_ = false;
   SolveEnd end_;
   std::vector<PathPoint> path_;  // only for N = 2
+  std::string sections_;         // from AddSection
 };
 
 }  // namespace simplex

@@ -1,0 +1,148 @@
+#include "tableau/TableauGrid.h"
+
+#include <algorithm>
+
+#include "exact/ExactNumbers.h"
+#include "text/NumberFormat.h"
+
+namespace simplex {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const size_t start = text.find_first_not_of(' ');
+  return start == std::string::npos ? "" : text.substr(start);
+}
+
+// The trace's form of iteration tables: two decimals.
+std::string TraceForm(Real80 v) { return Trimmed(FormatFixed(v, 7, 2)); }
+
+std::string Text(const mpq_class& v, TableNumbers numbers) {
+  if (numbers == TableNumbers::Fractions) return FormatFraction(v);
+  return TraceForm(static_cast<Real80>(mpq_get_d(v.get_mpq_t())));
+}
+
+std::string Text(Real80 v, TableNumbers) { return TraceForm(v); }
+
+bool Positive(const mpq_class& v) { return sgn(v) > 0; }
+bool Positive(Real80 v) { return v > 0; }
+
+// The shape both kinds of table share: rows of ColCount + 1 numbers and the
+// objective rows with -Z and -W last.
+template <typename Number>
+TableGrid Build(const std::vector<int>& basis, bool phaseOne, const std::vector<std::vector<Number>>& rows,
+                const std::vector<Number>& costRow, const std::vector<Number>& artificialRow,
+                const std::vector<std::string>& costOfBasis, const GridPivot& pivot, TableNumbers numbers) {
+  TableGrid g;
+  const int columns = static_cast<int>(costRow.size()) - 1;
+  g.header = {"Базис", phaseOne ? "w_B" : "c_B"};
+  for (int j = 1; j <= columns; ++j) g.header.push_back("X" + std::to_string(j) + (j == pivot.enterCol ? "↓" : ""));
+  g.header.push_back("b");
+  if (pivot.enterCol != 0) g.header.push_back("θ = b/a");
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::vector<std::string> line{"X" + std::to_string(basis[i]), costOfBasis[i]};
+    for (const Number& v : rows[i]) line.push_back(Text(v, numbers));
+    if (pivot.enterCol != 0) {
+      const Number& entry = rows[i][static_cast<size_t>(pivot.enterCol - 1)];
+      std::string ratio;
+      if (Positive(entry)) ratio = Text(Number(rows[i].back() / entry), numbers);
+      if (static_cast<int>(i) + 1 == pivot.leaveRow) ratio += ratio.empty() ? "←" : " ←";
+      line.push_back(ratio);
+    }
+    g.cells.push_back(std::move(line));
+  }
+  auto objective = [&](const std::vector<Number>& row, const char* name) {
+    std::vector<std::string> line{std::string(name) + ": Δ", ""};
+    for (int j = 0; j < columns; ++j) line.push_back(Text(row[static_cast<size_t>(j)], numbers));
+    line.push_back(std::string(name) + " = " + Text(Number(-row.back()), numbers));
+    if (pivot.enterCol != 0) line.emplace_back();
+    g.cells.push_back(std::move(line));
+  };
+  objective(costRow, "Z");
+  if (phaseOne && !artificialRow.empty()) objective(artificialRow, "W");
+  if (pivot.enterCol != 0 && pivot.leaveRow != 0) {
+    g.pivotRow = pivot.leaveRow - 1;
+    g.pivotColumn = g.firstNumberColumn + pivot.enterCol - 1;
+    std::string& cell = g.cells[static_cast<size_t>(g.pivotRow)][static_cast<size_t>(g.pivotColumn)];
+    cell = "[" + cell + "]";
+  }
+  return g;
+}
+
+size_t Width(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+TableGrid GridOf(const TableauProblem& p, const Tableau& t, const GridPivot& pivot, TableNumbers numbers) {
+  std::vector<std::string> costOfBasis;
+  for (int j : t.basis) {
+    costOfBasis.push_back(t.phaseOne ? std::to_string(p.ArtificialCost(j))
+                                     : Text(p.c[static_cast<size_t>(j - 1)], numbers));
+  }
+  return Build(t.basis, t.phaseOne, t.rows, t.costRow, t.artificialRow, costOfBasis, pivot, numbers);
+}
+
+TableGrid GridOf(const LoadedProblem& p, const std::vector<int>& basis, bool phaseOne, const FloatTableau& t,
+                 const GridPivot& pivot, int realColumns) {
+  std::vector<std::string> costOfBasis;
+  for (int j : basis) {
+    if (phaseOne) {
+      costOfBasis.push_back(j > realColumns ? "1" : "0");
+    } else {
+      costOfBasis.push_back(TraceForm(j <= p.N ? p.c[static_cast<size_t>(j - 1)] : 0));
+    }
+  }
+  return Build(basis, phaseOne, t.rows, t.costRow, t.artificialRow, costOfBasis, pivot, TableNumbers::Decimals);
+}
+
+std::vector<std::string> GridLines(const TableGrid& grid) {
+  std::vector<size_t> widths(grid.header.size(), 0);
+  auto widen = [&](const std::vector<std::string>& row) {
+    for (size_t c = 0; c < row.size() && c < widths.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
+  };
+  widen(grid.header);
+  for (const auto& row : grid.cells) widen(row);
+  const size_t numbers = static_cast<size_t>(grid.firstNumberColumn);
+  const size_t bColumn = grid.header.size() - (grid.header.back() == "b" ? 1 : 2);
+  auto line = [&](const std::vector<std::string>& row) {
+    std::string out;
+    for (size_t c = 0; c < widths.size(); ++c) {
+      const std::string cell = c < row.size() ? row[c] : "";
+      const std::string pad(widths[c] - Width(cell), ' ');
+      if (c == numbers || c == bColumn || (c == bColumn + 1)) out += " │";
+      out += c == 0 ? "" : "  ";
+      out += c == 0 ? cell + pad : pad + cell;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+  };
+  std::vector<std::string> lines{line(grid.header)};
+  for (const auto& row : grid.cells) lines.push_back(line(row));
+  return lines;
+}
+
+std::string PivotSentence(const std::vector<int>& basis, int enterCol, int leaveRow, const std::string& delta,
+                          const std::string& pivotEntry) {
+  if (enterCol == 0) return "";
+  std::string text = "Вводится X" + std::to_string(enterCol) + " (Δ" + std::to_string(enterCol) + " = " + delta + ")";
+  if (leaveRow == 0) return text + "; ни одна строка не ограничивает её рост.";
+  return text + ", выводится X" + std::to_string(basis[static_cast<size_t>(leaveRow - 1)]) + " из строки " +
+         std::to_string(leaveRow) + "; ведущий элемент " + pivotEntry + ".";
+}
+
+std::string TieSentence(const std::vector<std::vector<int32_t>>& ties) {
+  if (ties.empty()) return "";
+  std::string text = "Вырождение:";
+  for (size_t stage = 0; stage < ties.size(); ++stage) {
+    text += stage == 0 ? " на этапе 0 (по значениям) равны строки" : "; на этапе " + std::to_string(stage) +
+                                                                          " (столбец " + std::to_string(stage) +
+                                                                          " обращения базиса) равны строки";
+    for (size_t r = 0; r < ties[stage].size(); ++r) text += (r == 0 ? " " : ", ") + std::to_string(ties[stage][r]);
+  }
+  const size_t decided = ties.size();
+  return text + "; решено на этапе " + std::to_string(decided) +
+         (decided == 0 ? "" : " (столбец " + std::to_string(decided) + " обращения базиса).");
+}
+
+}  // namespace simplex

@@ -1,0 +1,178 @@
+#include "tableau/TableauPath.h"
+
+#include <cmath>
+
+#include "exact/ExactNumbers.h"
+#include "exact/ExactProblem.h"
+#include "store/Errors.h"
+#include "text/NumberFormat.h"
+
+namespace simplex {
+namespace {
+
+// Entry (row, column) of the store's matrix for the loaded problem:
+// the variables' coefficients, then the unit surplus, slack and artificial
+// columns (row 1..M, column 1..ColCount).
+Real80 FloatEntry(const LoadedProblem& p, int row, int column) {
+  const int N = p.N, G = p.G, E = p.E;
+  if (column <= N) return p.A(row, column);
+  const int real = N + p.G + p.L;
+  if (column > real) return column - real == row ? 1 : 0;
+  if (row <= G) return column == N + row ? -1 : 0;
+  if (row > G + E) return column == N + row - E ? 1 : 0;
+  return 0;
+}
+
+int Sign(Real80 v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+const int kShownSignCells = 3;
+
+}  // namespace
+
+std::unique_ptr<TableauPath> TableauPath::FromStore(const StepRecord& record) {
+  std::unique_ptr<TableauPath> path(new TableauPath(record));
+  const LoadedProblem& loaded = record.Problem();
+  try {
+    path->problem_ = std::make_unique<TableauProblem>(ExactProblemFromStore());
+    path->eps_ = ExactReal80(loaded.precision);
+  } catch (const ExactInputError& error) {
+    path->refusal_ = error.what();
+  }
+  // The bases along the path: the starting one, then each pivot's change.
+  std::vector<int> basis;
+  const int M = loaded.M(), N = loaded.N;
+  for (int i = 1; i <= M; ++i) basis.push_back(i <= loaded.G + loaded.E ? N + loaded.G + loaded.L + i : N + i - loaded.E);
+  const std::vector<PlanStep>& steps = record.Plans();
+  for (size_t k = 0; k < steps.size(); ++k) {
+    const PlanStep& s = steps[k];
+    TablePlan plan;
+    plan.index = k;
+    plan.plan = s.plan;
+    plan.phaseOne = s.phaseOne;
+    plan.last = record.Finished() && k + 1 == steps.size();
+    if (s.whole) basis.assign(s.basis.begin(), s.basis.end());
+    plan.basis = basis;
+    plan.enterCol = s.enterCol;
+    plan.leaveRow = s.leaveRow;
+    plan.ties = s.ties;
+    plan.objective80 = -s.objective;
+    plan.artificialSum80 = s.artificialSum;
+    plan.step = &s;
+    if (s.leaveRow != 0) basis[static_cast<size_t>(s.leaveRow - 1)] = s.enterCol;
+    path->plans_.push_back(std::move(plan));
+  }
+  return path;
+}
+
+int TableauPath::Columns() const {
+  const LoadedProblem& p = record_.Problem();
+  return p.N + 2 * p.G + p.E + p.L;
+}
+
+int TableauPath::RealColumns() const {
+  const LoadedProblem& p = record_.Problem();
+  return p.N + p.G + p.L;
+}
+
+std::optional<Tableau> TableauPath::Exact(size_t k) const {
+  if (!problem_ || k >= plans_.size()) return std::nullopt;
+  if (cache_ && cache_->first == k) return cache_->second;
+  const TablePlan& plan = plans_[k];
+  std::optional<Tableau> table;
+  try {
+    if (k == 0) {
+      table = InitialTableau(*problem_);
+    } else if (cache_ && cache_->first + 1 == k && plans_[k - 1].leaveRow != 0) {
+      const TablePlan& before = plans_[k - 1];
+      table = Pivoted(cache_->second, before.enterCol, before.leaveRow);
+    } else {
+      table = TableauForBasis(*problem_, plan.basis, plan.phaseOne);
+    }
+  } catch (const ArithmeticError&) {
+    return std::nullopt;  // the exact basis is singular: no exact table here
+  }
+  table->phaseOne = plan.phaseOne;
+  cache_ = std::make_pair(k, *table);
+  return table;
+}
+
+std::optional<FloatTableau> TableauPath::Float(size_t k) const {
+  if (k >= plans_.size() || !plans_[k].Whole()) return std::nullopt;
+  const PlanStep& s = *plans_[k].step;
+  const LoadedProblem& p = record_.Problem();
+  const int M = s.m, columns = Columns();
+  // The inverse's columns 1..M times each column of the matrix, in the
+  // method's order (k ascending from 0); the objective rows add their own
+  // coefficient last, as pricing does.
+  auto rowTimes = [&](int i, int j) {
+    Real80 sum = 0;
+    for (int r = 1; r <= M; ++r) sum += s.Table(i, r) * FloatEntry(p, r, j);
+    return sum;
+  };
+  FloatTableau t;
+  for (int i = 1; i <= M; ++i) {
+    std::vector<Real80> row;
+    for (int j = 1; j <= columns; ++j) row.push_back(rowTimes(i, j));
+    row.push_back(s.Table(i, 0));
+    t.rows.push_back(std::move(row));
+  }
+  for (int j = 1; j <= columns; ++j) t.costRow.push_back(rowTimes(M + 1, j) + (j <= p.N ? p.c[static_cast<size_t>(j - 1)] : 0));
+  t.costRow.push_back(s.Table(M + 1, 0));
+  if (s.rows >= M + 2) {
+    const int real = RealColumns();
+    for (int j = 1; j <= columns; ++j) t.artificialRow.push_back(rowTimes(M + 2, j) + (j > real ? 1 : 0));
+    t.artificialRow.push_back(s.Table(M + 2, 0));
+  }
+  return t;
+}
+
+std::vector<std::string> TableauPath::Notes(size_t k, const Tableau* exact) const {
+  std::vector<std::string> notes;
+  if (!exact || !problem_ || k >= plans_.size()) return notes;
+  const TablePlan& plan = plans_[k];
+  const MethodChoice choice = ChooseByMethod(*problem_, *exact, PhaseOf(*problem_, *exact), eps_);
+  if (choice.column != plan.enterCol || choice.row != plan.leaveRow) {
+    auto said = [](int column, int row) {
+      if (column == 0) return std::string("не ввела бы ни одного столбца");
+      if (row == 0) return "ввела бы X" + std::to_string(column) + " без ограничения";
+      return "ввела бы X" + std::to_string(column) + " в строке " + std::to_string(row);
+    };
+    notes.push_back("Точная арифметика по тем же правилам " + said(choice.column, choice.row) +
+                    ", а метод в 80 битах " + said(plan.enterCol, plan.leaveRow) +
+                    " (решение по допуску Eps).");
+  }
+  const std::optional<FloatTableau> f = Float(k);
+  if (!f) return notes;
+  int differing = 0;
+  std::string shown;
+  auto compare = [&](const std::string& where, const mpq_class& e, Real80 v) {
+    if (sgn(e) == Sign(v)) return;
+    if (differing++ < kShownSignCells) {
+      shown += (shown.empty() ? "" : "; ") + where + ": точно " + FormatFraction(e) + ", в 80 битах " + FormatGeneral(v);
+    }
+  };
+  // The cells the method's decisions rest on: the reduced costs of the
+  // phase it prices in, the values, and the entering column.
+  const int columns = Columns();
+  const bool one = plan.phaseOne && !f->artificialRow.empty();
+  const std::vector<Real80>& deltas = one ? f->artificialRow : f->costRow;
+  for (int j = 1; j <= columns; ++j) {
+    if (exact->RowOf(j) != 0) continue;
+    compare("Δ" + std::to_string(j) + (one ? " (W)" : ""), exact->Delta(j, one), deltas[static_cast<size_t>(j - 1)]);
+  }
+  for (int i = 1; i <= exact->M(); ++i) {
+    const std::vector<Real80>& row = f->rows[static_cast<size_t>(i - 1)];
+    compare("b" + std::to_string(i), exact->Value(i), row.back());
+    if (plan.enterCol != 0) {
+      compare("строка " + std::to_string(i) + ", X" + std::to_string(plan.enterCol), exact->At(i, plan.enterCol),
+              row[static_cast<size_t>(plan.enterCol - 1)]);
+    }
+  }
+  if (differing > 0) {
+    notes.push_back("Знак расходится с 80-битной таблицей в " + std::to_string(differing) + " клетк" +
+                    (differing == 1 ? "е" : "ах") + ": " + shown + (differing > kShownSignCells ? "; …" : "") + ".");
+  }
+  return notes;
+}
+
+}  // namespace simplex

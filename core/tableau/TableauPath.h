@@ -1,0 +1,83 @@
+// The full tables of the method's own path: for every plan the solve
+// recorded, its basis, phase and pivot, and on request its table in exact
+// fractions (from the data file's decimal texts) and, where the record kept
+// the plan whole, in the method's 80-bit values. Where the exact table and
+// the 80-bit one disagree in sign or in the pivot the rules would choose,
+// the plan's notes say so.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "steps/StepRecord.h"
+#include "store/Real80.h"
+#include "tableau/PivotRules.h"
+#include "tableau/Tableau.h"
+
+namespace simplex {
+
+// A table in the method's 80-bit values, as its extended basis inverse
+// gives it: B^-1 A_j = sum over k of BasisInverse[i][k] A[k][j].
+struct FloatTableau {
+  std::vector<std::vector<Real80>> rows;  // M rows of ColCount + 1 (b last)
+  std::vector<Real80> costRow;            // Delta_j, then -Z
+  std::vector<Real80> artificialRow;      // phase 1 only: Delta_j of W, then -W
+};
+
+// One plan of the path, with what the table of it shows.
+struct TablePlan {
+  size_t index = 0;     // in the record's plans
+  int plan = 0;         // the trace's plan number
+  bool phaseOne = false;
+  bool last = false;    // the final table, or the table of a stop
+  std::vector<int> basis;
+  int enterCol = 0, leaveRow = 0;  // the method's pivot (0: none)
+  std::vector<std::vector<int32_t>> ties;
+  Real80 objective80 = 0;  // Z of the 80-bit plan
+  Real80 artificialSum80 = 0;
+  const PlanStep* step = nullptr;
+  bool Whole() const { return step != nullptr && step->whole; }
+};
+
+class TableauPath {
+ public:
+  // The path of the recorded solve. The exact numbers are read from the
+  // store's problem (its number texts); a problem whose numbers the exact
+  // arithmetic refuses keeps only the 80-bit tables, and Refusal() says why.
+  static std::unique_ptr<TableauPath> FromStore(const StepRecord& record);
+
+  const StepRecord& Record() const { return record_; }
+  const std::vector<TablePlan>& Plans() const { return plans_; }
+  // The exact problem, null when refused.
+  const TableauProblem* Problem() const { return problem_.get(); }
+  const std::string& Refusal() const { return refusal_; }
+  // Column count of the tables (ColCount).
+  int Columns() const;
+  int RealColumns() const;
+
+  // The exact table of plan k (nullopt when the problem was refused, or the
+  // method's pivots made the exact basis singular). Computed on request from
+  // the previous table when that was the last one asked for, else from the
+  // basis itself; only the last one is kept.
+  std::optional<Tableau> Exact(size_t k) const;
+  // The 80-bit table of plan k, when the record kept the plan whole.
+  std::optional<FloatTableau> Float(size_t k) const;
+  // Notes for plan k: where the exact rules would choose another pivot, and
+  // the cells whose signs differ between the exact and the 80-bit table.
+  std::vector<std::string> Notes(size_t k, const Tableau* exact) const;
+
+ private:
+  explicit TableauPath(const StepRecord& record) : record_(record) {}
+
+  const StepRecord& record_;
+  std::unique_ptr<TableauProblem> problem_;
+  std::string refusal_;
+  std::vector<TablePlan> plans_;
+  mpq_class eps_;
+  mutable std::optional<std::pair<size_t, Tableau>> cache_;
+};
+
+}  // namespace simplex

@@ -1,0 +1,277 @@
+#include "tableau/TableauReport.h"
+
+#include "exact/ExactNumbers.h"
+#include "solve/Solver.h"
+#include "store/Errors.h"
+#include "text/NumberFormat.h"
+
+namespace simplex {
+namespace {
+
+std::string Basis(const std::vector<int>& basis) {
+  std::string text;
+  for (int j : basis) text += " X" + std::to_string(j);
+  return text;
+}
+
+std::string Heading(const TablePlan& plan) {
+  return "План " + std::to_string(plan.plan) + " · этап " + (plan.phaseOne ? "1" : "2") + " · базис" + Basis(plan.basis);
+}
+
+std::string Summary(const TablePlan& plan) {
+  std::string text = "План " + std::to_string(plan.plan) + " · этап " + (plan.phaseOne ? "1" : "2");
+  if (plan.enterCol != 0) {
+    text += ": вводится X" + std::to_string(plan.enterCol);
+    if (plan.leaveRow != 0) {
+      text += ", выводится X" + std::to_string(plan.basis[static_cast<size_t>(plan.leaveRow - 1)]) + " (строка " +
+              std::to_string(plan.leaveRow) + ")";
+    }
+  }
+  text += "; Z = " + FormatGeneral(plan.objective80);
+  if (plan.phaseOne) text += ", W = " + FormatGeneral(plan.artificialSum80);
+  return text + " (80 бит)";
+}
+
+void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
+
+void AppendSentence(std::vector<std::string>& lines, const std::string& sentence) {
+  if (!sentence.empty()) lines.push_back(sentence);
+}
+
+std::string Verdict(const TableauPath& path, const std::optional<Tableau>& last) {
+  const StepRecord& record = path.Record();
+  if (!record.Finished()) return "";
+  const SolveEnd& end = record.End();
+  switch (end.outcome) {
+    case SolveOutcome::Optimum:
+      return "Оптимум: Z = " + (last ? FormatFraction(last->Objective()) : FormatGeneral(end.minimum)) + ".";
+    case SolveOutcome::Infeasible:
+      return "Нет допустимого решения: сумма искусственных переменных W = " +
+             (last ? FormatFraction(last->ArtificialSum()) : FormatGeneral(end.artificialSum)) + " > 0.";
+    case SolveOutcome::Unbounded:
+      return "Целевая функция не ограничена снизу: X" + std::to_string(end.unboundedCol) +
+             " может расти без конца, ни одна строка её не ограничивает.";
+  }
+  return "";
+}
+
+JsonDocument Fractions(const std::vector<mpq_class>& values) {
+  JsonDocument list = JsonDocument::array();
+  for (const mpq_class& v : values) list.push_back(FullFraction(v));
+  return list;
+}
+
+JsonDocument Fractions(const std::vector<Real80>& values) {
+  JsonDocument list = JsonDocument::array();
+  for (Real80 v : values) list.push_back(FullFraction(ExactReal80(v)));
+  return list;
+}
+
+template <typename Number>
+void TableFields(JsonDocument& o, const std::vector<std::vector<Number>>& rows, const std::vector<Number>& costRow,
+                 const std::vector<Number>& artificialRow, bool phaseOne) {
+  JsonDocument list = JsonDocument::array();
+  for (const auto& row : rows) list.push_back(Fractions(row));
+  o["rows"] = std::move(list);
+  std::vector<Number> deltas(costRow.begin(), costRow.end() - 1);
+  o["reduced_costs"] = Fractions(deltas);
+  o["objective"] = Fractions(std::vector<Number>{Number(-costRow.back())})[0];
+  if (phaseOne && !artificialRow.empty()) {
+    std::vector<Number> w(artificialRow.begin(), artificialRow.end() - 1);
+    o["artificial_reduced_costs"] = Fractions(w);
+    o["artificial_sum"] = Fractions(std::vector<Number>{Number(-artificialRow.back())})[0];
+  }
+}
+
+JsonDocument Optional(int v) { return v == 0 ? JsonDocument(nullptr) : JsonDocument(v); }
+
+}  // namespace
+
+std::vector<std::string> PlanLines(const TableauPath& path, size_t k, TableNumbers numbers, bool computeAny) {
+  const TablePlan& plan = path.Plans()[k];
+  std::vector<std::string> lines;
+  if (!plan.Whole() && !computeAny) {
+    lines.push_back(Summary(plan));
+    return lines;
+  }
+  lines.push_back(Heading(plan));
+  const GridPivot pivot{plan.enterCol, plan.leaveRow};
+  const std::optional<Tableau> exact = path.Exact(k);
+  const std::optional<FloatTableau> floats = path.Float(k);
+  std::string delta, entry;
+  if (floats && (numbers == TableNumbers::Decimals || !exact)) {
+    // The method's own 80-bit table: asked for, or the only one there is.
+    Append(lines, GridLines(GridOf(path.Record().Problem(), plan.basis, plan.phaseOne, *floats, pivot, path.RealColumns())));
+    if (!exact) {
+      lines.push_back(path.Problem() ? "Точный базис этого плана вырожден: таблица в 80-битных значениях."
+                                     : "Таблица в 80-битных значениях.");
+    }
+    if (plan.enterCol != 0) {
+      const bool one = plan.phaseOne && !floats->artificialRow.empty();
+      const size_t c = static_cast<size_t>(plan.enterCol - 1);
+      delta = FormatGeneral((one ? floats->artificialRow : floats->costRow)[c]);
+      if (plan.leaveRow != 0) entry = FormatGeneral(floats->rows[static_cast<size_t>(plan.leaveRow - 1)][c]);
+    }
+  } else if (exact) {
+    Append(lines, GridLines(GridOf(*path.Problem(), *exact, pivot, numbers)));
+    if (numbers == TableNumbers::Decimals) lines.push_back("(десятичные из точных дробей: 80-битная таблица этого плана не сохранена)");
+    if (plan.enterCol != 0) {
+      delta = FormatFraction(exact->Delta(plan.enterCol, plan.phaseOne));
+      if (plan.leaveRow != 0) entry = FormatFraction(exact->At(plan.leaveRow, plan.enterCol));
+    }
+  } else {
+    lines.push_back(Summary(plan));
+    return lines;
+  }
+  AppendSentence(lines, PivotSentence(plan.basis, plan.enterCol, plan.leaveRow, delta, entry));
+  AppendSentence(lines, TieSentence(plan.ties));
+  for (const std::string& note : path.Notes(k, exact ? &*exact : nullptr)) lines.push_back("Внимание: " + note);
+  return lines;
+}
+
+std::vector<std::string> TableauTextLines(const TableauPath& path, TableNumbers numbers) {
+  const StepRecord& record = path.Record();
+  std::vector<std::string> lines;
+  lines.push_back("Симплекс-таблицы: " + record.Problem().source + " (" +
+                  (numbers == TableNumbers::Fractions && path.Problem() ? "точные дроби" : "десятичные, 80 бит") + ")");
+  if (!path.Problem()) lines.push_back("Точные дроби недоступны: " + path.Refusal());
+  lines.push_back("Строки «Z: Δ» и «W: Δ» — оценки Δj = cj − cB·B⁻¹Aj; в столбце b — значения базисных переменных и целевых функций.");
+  const std::vector<TablePlan>& plans = path.Plans();
+  for (size_t k = 0; k < plans.size(); ++k) {
+    if (record.PhaseOneEnd() && *record.PhaseOneEnd() == k) {
+      lines.push_back("");
+      lines.push_back("Этап 1 завершён: W = " + FormatGeneral(record.PhaseOneSum()) + "; дальше — этап 2 с целевой функцией Z.");
+    }
+    if (plans[k].last && record.DroppedPlans() > 0) {
+      lines.push_back("… ещё " + std::to_string(record.DroppedPlans()) + " планов не сохранено.");
+    }
+    const std::vector<std::string> block = PlanLines(path, k, numbers);
+    if (block.size() > 1 || k == 0 || plans[k - 1].Whole()) lines.push_back("");
+    Append(lines, block);
+  }
+  lines.push_back("");
+  AppendSentence(lines, Verdict(path, plans.empty() ? std::nullopt : path.Exact(plans.size() - 1)));
+  return lines;
+}
+
+JsonDocument TableauJson(const TableauPath& path) {
+  JsonDocument list = JsonDocument::array();
+  const std::vector<TablePlan>& plans = path.Plans();
+  for (size_t k = 0; k < plans.size(); ++k) {
+    const TablePlan& plan = plans[k];
+    JsonDocument o = JsonDocument::object();
+    o["plan"] = plan.plan;
+    o["phase"] = plan.phaseOne ? 1 : 2;
+    o["basis"] = plan.basis;
+    o["entering"] = Optional(plan.enterCol);
+    o["leaving_row"] = Optional(plan.leaveRow);
+    o["whole"] = plan.Whole();
+    if (plan.Whole()) {
+      if (const std::optional<Tableau> exact = path.Exact(k)) {
+        o["numbers"] = "exact";
+        TableFields(o, exact->rows, exact->costRow, exact->artificialRow, plan.phaseOne);
+        o["notes"] = path.Notes(k, &*exact);
+      } else if (const std::optional<FloatTableau> floats = path.Float(k)) {
+        o["numbers"] = "80-bit";
+        TableFields(o, floats->rows, floats->costRow, floats->artificialRow, plan.phaseOne);
+      }
+    } else {
+      o["objective_80"] = JsonNumber(plan.objective80);
+    }
+    if (!plan.ties.empty()) o["ties"] = plan.ties;
+    list.push_back(std::move(o));
+  }
+  return list;
+}
+
+std::vector<std::pair<int, int>> ParsePivots(const std::string& text) {
+  const char* kBad = "--pivots: ожидались пары столбец:строка через запятую, например \"3:1,2:2\"";
+  std::vector<std::pair<int, int>> pivots;
+  size_t at = 0;
+  auto number = [&]() {
+    size_t end = at;
+    while (end < text.size() && end - at < 6 && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end == at) throw SimplexError(kBad);
+    const int v = std::stoi(text.substr(at, end - at));
+    at = end;
+    return v;
+  };
+  auto expect = [&](char c) {
+    if (at >= text.size() || text[at] != c) throw SimplexError(kBad);
+    ++at;
+  };
+  do {
+    if (!pivots.empty()) expect(',');
+    const int column = number();
+    expect(':');
+    pivots.emplace_back(column, number());
+  } while (at < text.size());
+  return pivots;
+}
+
+Tableau LearnerPivot(const TableauProblem& p, const Tableau& t, int column, int row) {
+  Tableau next = Pivoted(t, column, row);
+  if (next.phaseOne && StateOf(p, next, PhaseOf(p, next)) == PathState::PhaseOneDone) next.phaseOne = false;
+  return next;
+}
+
+std::string StateSentence(const TableauProblem& p, const Tableau& t) {
+  const PivotPhase phase = PhaseOf(p, t);
+  switch (StateOf(p, t, phase)) {
+    case PathState::Optimum:
+      return "Оптимум: все оценки Δj ≥ 0, Z = " + FormatFraction(t.Objective()) + ".";
+    case PathState::Infeasible:
+      return "Нет допустимого решения: все оценки Δj ≥ 0, а сумма искусственных переменных W = " +
+             FormatFraction(t.ArtificialSum()) + " > 0.";
+    case PathState::PhaseOneDone:
+      return "Этап 1 завершён: W = 0.";
+    case PathState::Unbounded: {
+      const MethodChoice choice = ChooseByMethod(p, t, phase, 0);
+      return "Целевая функция не ограничена снизу: X" + std::to_string(choice.column) +
+             " может расти без конца, в её столбце нет положительных элементов.";
+    }
+    case PathState::Going: {
+      const MethodChoice choice = ChooseByMethod(p, t, phase, 0);
+      return "Таблица ещё не оптимальна: по правилу метода вводится X" + std::to_string(choice.column) +
+             " в строке " + std::to_string(choice.row) + ".";
+    }
+  }
+  return "";
+}
+
+std::vector<std::string> LearnerTableLines(const TableauProblem& p, const Tableau& t, const std::string& heading,
+                                           const GridPivot& next, TableNumbers numbers) {
+  std::vector<std::string> lines{heading + " · этап " + (t.phaseOne ? "1" : "2") + " · базис" + Basis(t.basis)};
+  Append(lines, GridLines(GridOf(p, t, next, numbers)));
+  return lines;
+}
+
+LearnerRun ApplyPivots(const TableauProblem& p, const std::vector<std::pair<int, int>>& pivots, TableNumbers numbers) {
+  LearnerRun run;
+  run.lines.push_back(std::string("Свой путь по ходам столбец:строка (") +
+                      (numbers == TableNumbers::Fractions ? "точные дроби" : "десятичные из точных дробей") + ")");
+  Tableau t = InitialTableau(p);
+  if (t.phaseOne && StateOf(p, t, PhaseOf(p, t)) == PathState::PhaseOneDone) t.phaseOne = false;
+  for (size_t n = 0; n <= pivots.size(); ++n) {
+    GridPivot next;
+    std::string verdict;
+    if (n < pivots.size()) {
+      const PivotCheck check = CheckPivot(p, t, pivots[n].first, pivots[n].second);
+      if (check.rule == PivotRule::Allowed) next = {pivots[n].first, pivots[n].second};
+      run.refused = check.rule != PivotRule::Allowed;
+      verdict = "Ход " + std::to_string(n + 1) + " (X" + std::to_string(pivots[n].first) + ", строка " +
+                std::to_string(pivots[n].second) + (run.refused ? ") не допускается: " : "): ") + check.text;
+    }
+    run.lines.emplace_back();
+    Append(run.lines, LearnerTableLines(p, t, n == 0 ? "Начальная таблица" : "После хода " + std::to_string(n), next, numbers));
+    if (verdict.empty()) run.lines.push_back(StateSentence(p, t));
+    else run.lines.push_back(verdict);
+    if (run.refused || n == pivots.size()) break;
+    t = LearnerPivot(p, t, pivots[n].first, pivots[n].second);
+  }
+  return run;
+}
+
+}  // namespace simplex

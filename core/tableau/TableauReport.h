@@ -1,0 +1,53 @@
+// The tables of a solve as the command line prints them: as text with
+// aligned columns, as the JSON field "tableaux", and a learner's own path
+// of pivots checked against the rules.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/ResultsJson.h"
+#include "tableau/TableauGrid.h"
+#include "tableau/TableauPath.h"
+
+namespace simplex {
+
+// The lines of plan k: its heading, the table, the pivot, the tie-break and
+// the notes where exact and 80-bit arithmetic part. A plan the record did
+// not keep whole gets its summary line only unless `computeAny` (then its
+// exact table is computed from its basis).
+std::vector<std::string> PlanLines(const TableauPath& path, size_t k, TableNumbers numbers, bool computeAny = false);
+
+// Every plan of the path by the page's rule (whole tables for the plans the
+// record kept whole, a summary line for the others), then the verdict.
+std::vector<std::string> TableauTextLines(const TableauPath& path, TableNumbers numbers);
+
+// The field "tableaux": one object per plan.
+JsonDocument TableauJson(const TableauPath& path);
+
+// "3:1,2:2" as (column, row) pairs; throws SimplexError for another text.
+std::vector<std::pair<int, int>> ParsePivots(const std::string& text);
+
+// A learner's path: the starting table, then each pivot given, checked by
+// the rules first; the first pivot that is not allowed stops the path with
+// the reason. `refused` tells whether one was.
+struct LearnerRun {
+  std::vector<std::string> lines;
+  bool refused = false;
+};
+LearnerRun ApplyPivots(const TableauProblem& p, const std::vector<std::pair<int, int>>& pivots, TableNumbers numbers);
+
+// The lines of a learner's table: its heading, the grid with the next pivot
+// marked, and where the path stands.
+std::vector<std::string> LearnerTableLines(const TableauProblem& p, const Tableau& t, const std::string& heading,
+                                           const GridPivot& next, TableNumbers numbers);
+
+// Where a table leaves a learner: "Оптимум: Z = ..." and the like.
+std::string StateSentence(const TableauProblem& p, const Tableau& t);
+
+// The table after a learner's allowed pivot, moved on to phase 2 when it
+// ends phase 1 (no negative reduced cost of W and W = 0).
+Tableau LearnerPivot(const TableauProblem& p, const Tableau& t, int column, int row);
+
+}  // namespace simplex

@@ -1,0 +1,320 @@
+// The full simplex tables of the method's path: worked out by hand for a
+// problem with phase 1 and for one with a tie, checked over generated
+// problems against B^-1 [A | b] computed here by plain rational elimination,
+// and the rules of a learner's pivot, one refusal per rule.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "exact/ExactNumbers.h"
+#include "input/LoadView.h"
+#include "input/ProblemLoader.h"
+#include "RandomProblems.h"
+#include "solve/Solver.h"
+#include "steps/StepRecord.h"
+#include "steps/StepRecorder.h"
+#include "store/Errors.h"
+#include "store/ProblemStore.h"
+#include "tableau/PivotRules.h"
+#include "tableau/TableauReport.h"
+#include "TestSupport.h"
+
+namespace simplex {
+namespace {
+
+using testing::TempDir;
+
+// Loads the data file at path and solves it, keeping every plan.
+SolveOutcome SolveRecorded(const std::string& path, StepRecord& record) {
+  ResetStore();
+  GridTexts view;
+  LoadProblemFile(path, view);
+  StepRecorder recorder(LoadedFromStore(std::filesystem::path(path).filename().string(), {}), {&record});
+  return SolveSimplex(recorder);
+}
+
+// A table as rows of fractions: "1 1 -1 0 1 0 | 1", the basis rows first,
+// then the Z row (its -Z after the bar) and, when asked, the W row.
+std::vector<std::string> Rows(const Tableau& t, bool withW) {
+  auto text = [](const std::vector<mpq_class>& row) {
+    std::string s;
+    for (size_t j = 0; j + 1 < row.size(); ++j) s += (j ? " " : "") + FullFraction(row[j]);
+    return s + " | " + FullFraction(row.back());
+  };
+  std::vector<std::string> rows;
+  for (const auto& row : t.rows) rows.push_back(text(row));
+  rows.push_back(text(t.costRow));
+  if (withW) rows.push_back(text(t.artificialRow));
+  return rows;
+}
+
+TEST(TableauTest, PhaseOneProblemAsWorkedByHand) {
+  // X1 + X2 >= 1, X1 - X2 = 0, X1 + 2 X2 <= 4, minimise -X1 - 2 X2.
+  // Columns: X3 surplus of row 1, X4 slack of row 3, X5 and X6 artificial.
+  // Phase 1: X1 enters against row 2 (quotients 1, 0, 4), then X2 against
+  // row 1 (1/2 beats 4/3); W = 0. Phase 2: X3 enters against row 3 (5/3),
+  // optimum X1 = X2 = 4/3, Z = -4.
+  TempDir dir(true);
+  StepRecord record;
+  ASSERT_EQ(SolveRecorded(testing::Problem("phase-one"), record), SolveOutcome::Optimum);
+  const auto path = TableauPath::FromStore(record);
+  ASSERT_NE(path->Problem(), nullptr);
+  ASSERT_EQ(path->Plans().size(), 4u);
+  const std::vector<std::vector<std::string>> expected = {
+      {"1 1 -1 0 1 0 | 1", "1 -1 0 0 0 1 | 0", "1 2 0 1 0 0 | 4", "-1 -2 0 0 0 0 | 0", "-2 0 1 0 0 0 | -1"},
+      {"0 2 -1 0 1 -1 | 1", "1 -1 0 0 0 1 | 0", "0 3 0 1 0 -1 | 4", "0 -3 0 0 0 1 | 0", "0 -2 1 0 0 2 | -1"},
+      {"0 1 -1/2 0 1/2 -1/2 | 1/2", "1 0 -1/2 0 1/2 1/2 | 1/2", "0 0 3/2 1 -3/2 1/2 | 5/2",
+       "0 0 -3/2 0 3/2 -1/2 | 3/2", "0 0 0 0 1 1 | 0"},
+      {"0 1 0 1/3 0 -1/3 | 4/3", "1 0 0 1/3 0 2/3 | 4/3", "0 0 1 2/3 -1 1/3 | 5/3", "0 0 0 1 0 0 | 4",
+       "0 0 0 0 1 1 | 0"},
+  };
+  const std::vector<std::vector<int>> bases = {{5, 6, 4}, {5, 1, 4}, {2, 1, 4}, {2, 1, 3}};
+  const int pivots[][2] = {{1, 2}, {2, 1}, {3, 3}, {0, 0}};
+  for (size_t k = 0; k < expected.size(); ++k) {
+    SCOPED_TRACE(k);
+    const TablePlan& plan = path->Plans()[k];
+    EXPECT_EQ(plan.phaseOne, k < 2);
+    EXPECT_EQ(plan.basis, bases[k]);
+    EXPECT_EQ(plan.enterCol, pivots[k][0]);
+    EXPECT_EQ(plan.leaveRow, pivots[k][1]);
+    const std::optional<Tableau> t = path->Exact(k);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->basis, bases[k]);
+    EXPECT_EQ(Rows(*t, true), expected[k]);
+    EXPECT_TRUE(path->Notes(k, &*t).empty());
+  }
+  EXPECT_EQ(path->Exact(3)->Objective(), -4);
+  EXPECT_EQ(record.PhaseOneEnd(), 2u);
+}
+
+TEST(TableauTest, TieProblemAsWorkedByHand) {
+  // X1 + X2 <= 4, X1 - X2 <= 0, 2 X1 - X2 <= 0, minimise -X1 - X2. X1
+  // enters; rows 2 and 3 tie at quotient 0 and again in column 1 of the
+  // inverse (X3's column); column 2 (X4's) gives 1 and 0: row 3 leaves.
+  // Then X2 enters against row 1 (8/3); optimum X = (4/3, 8/3), Z = -4.
+  TempDir dir(true);
+  StepRecord record;
+  ASSERT_EQ(SolveRecorded(testing::Problem("ratio-tie"), record), SolveOutcome::Optimum);
+  const auto path = TableauPath::FromStore(record);
+  ASSERT_EQ(path->Plans().size(), 3u);
+  const std::vector<std::vector<std::string>> expected = {
+      {"1 1 1 0 0 | 4", "1 -1 0 1 0 | 0", "2 -1 0 0 1 | 0", "-1 -1 0 0 0 | 0"},
+      {"0 3/2 1 0 -1/2 | 4", "0 -1/2 0 1 -1/2 | 0", "1 -1/2 0 0 1/2 | 0", "0 -3/2 0 0 1/2 | 0"},
+      {"0 1 2/3 0 -1/3 | 8/3", "0 0 1/3 1 -2/3 | 4/3", "1 0 1/3 0 1/3 | 4/3", "0 0 1 0 0 | 4"},
+  };
+  for (size_t k = 0; k < expected.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(Rows(*path->Exact(k), false), expected[k]);
+  }
+  EXPECT_EQ(path->Plans()[0].ties, (std::vector<std::vector<int32_t>>{{2, 3}, {2, 3}}));
+  // The exact rules decide the tie the same way, in the same stages.
+  const Tableau first = *path->Exact(0);
+  const MethodChoice choice = ChooseByMethod(*path->Problem(), first, PhaseOf(*path->Problem(), first), 0);
+  EXPECT_EQ(choice.column, 1);
+  EXPECT_EQ(choice.row, 3);
+  EXPECT_EQ(choice.ties, (std::vector<std::vector<int>>{{2, 3}, {2, 3}}));
+
+  const std::vector<std::string> text = PlanLines(*path, 0, TableNumbers::Fractions);
+  const std::vector<std::string> want = {
+      "План 0 · этап 2 · базис X3 X4 X5",
+      "Базис  c_B │  X1↓  X2  X3  X4  X5 │      b │  θ = b/a",
+      "X3       0 │    1   1   1   0   0 │      4 │        4",
+      "X4       0 │    1  -1   0   1   0 │      0 │        0",
+      "X5       0 │  [2]  -1   0   0   1 │      0 │      0 ←",
+      "Z: Δ       │   -1  -1   0   0   0 │  Z = 0 │",
+      "Вводится X1 (Δ1 = -1), выводится X5 из строки 3; ведущий элемент 2.",
+      "Вырождение: на этапе 0 (по значениям) равны строки 2, 3; на этапе 1 (столбец 1 обращения базиса) равны "
+      "строки 2, 3; решено на этапе 2 (столбец 2 обращения базиса).",
+  };
+  EXPECT_EQ(text, want);
+}
+
+// The problem's standard form built here from the exact problem, apart from
+// the code under test: columns of the variables, then surplus (-1), slack
+// (+1) and artificial (+1) unit columns in the store's numbering.
+struct OwnForm {
+  int M = 0, columns = 0;
+  std::vector<std::vector<mpq_class>> a;  // M x columns
+  std::vector<mpq_class> b, c;
+};
+
+OwnForm BuildOwnForm(const ExactProblem& p) {
+  OwnForm f;
+  f.M = p.M();
+  const int real = p.N + p.G + p.L;
+  f.columns = real + p.G + p.E;
+  f.a.assign(static_cast<size_t>(f.M), std::vector<mpq_class>(static_cast<size_t>(f.columns)));
+  f.b = p.b;
+  f.c.assign(static_cast<size_t>(f.columns), 0);
+  for (int j = 0; j < p.N; ++j) f.c[static_cast<size_t>(j)] = p.c[static_cast<size_t>(j)];
+  int slack = p.N + p.G;
+  for (int i = 0; i < f.M; ++i) {
+    for (int j = 0; j < p.N; ++j) f.a[static_cast<size_t>(i)][static_cast<size_t>(j)] = p.a[static_cast<size_t>(i)][static_cast<size_t>(j)];
+    if (i < p.G) f.a[static_cast<size_t>(i)][static_cast<size_t>(p.N + i)] = -1;
+    if (i >= p.G + p.E) f.a[static_cast<size_t>(i)][static_cast<size_t>(slack++)] = 1;
+    if (i < p.G + p.E) f.a[static_cast<size_t>(i)][static_cast<size_t>(real + i)] = 1;
+  }
+  return f;
+}
+
+// B^-1 [A | b] by Gauss-Jordan elimination over the rationals on [B | A | b].
+std::vector<std::vector<mpq_class>> SolvedTable(const OwnForm& f, const std::vector<int>& basis) {
+  const size_t m = static_cast<size_t>(f.M), width = static_cast<size_t>(f.columns) + 1;
+  std::vector<std::vector<mpq_class>> w(m, std::vector<mpq_class>(m + width));
+  for (size_t i = 0; i < m; ++i) {
+    for (size_t k = 0; k < m; ++k) w[i][k] = f.a[i][static_cast<size_t>(basis[k] - 1)];
+    for (size_t j = 0; j + 1 < width; ++j) w[i][m + j] = f.a[i][j];
+    w[i][m + width - 1] = f.b[i];
+  }
+  for (size_t k = 0; k < m; ++k) {
+    size_t r = k;
+    while (r < m && w[r][k] == 0) ++r;
+    if (r == m) throw ArithmeticError("singular");
+    std::swap(w[r], w[k]);
+    const mpq_class pivot = w[k][k];
+    for (mpq_class& v : w[k]) v /= pivot;
+    for (size_t i = 0; i < m; ++i) {
+      if (i == k || w[i][k] == 0) continue;
+      const mpq_class factor = w[i][k];
+      for (size_t j = 0; j < w[i].size(); ++j) w[i][j] -= factor * w[k][j];
+    }
+  }
+  for (auto& row : w) row.erase(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(m));
+  return w;
+}
+
+TEST(TableauTest, EveryTableIsTheInverseTimesTheProblemAndStepsByItsPivot) {
+  TempDir dir(true);
+  int plansChecked = 0;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    const lpfiles::ProblemKind kind = seed % 2 ? lpfiles::ProblemKind::Sparse : lpfiles::ProblemKind::Dense;
+    const int G = static_cast<int>(seed % 3), E = static_cast<int>(seed / 3 % 2), L = 1 + static_cast<int>(seed % 4);
+    const int N = 2 + static_cast<int>(seed % 3);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::string file = dir.File("p" + std::to_string(seed) + ".dat");
+    ASSERT_TRUE(lpfiles::WriteDataFile(file, lpfiles::MakeProblem(kind, G, E, L, N, seed)));
+    StepRecord record;
+    try {
+      SolveRecorded(file, record);
+    } catch (const SimplexError&) {
+      continue;  // a solve the 80-bit method gave up on has no path to show
+    }
+    const auto path = TableauPath::FromStore(record);
+    ASSERT_NE(path->Problem(), nullptr);
+    const OwnForm form = BuildOwnForm(ExactProblemFromStore());
+    const size_t plans = path->Plans().size();
+    // Backwards first, so that every table is computed from its basis; then
+    // forwards, each from the one before by its pivot: both must agree.
+    std::vector<std::optional<Tableau>> fromBasis(plans);
+    for (size_t k = plans; k-- > 0;) fromBasis[k] = path->Exact(k);
+    for (size_t k = 0; k < plans; ++k) {
+      SCOPED_TRACE("plan " + std::to_string(k));
+      const TablePlan& plan = path->Plans()[k];
+      const std::optional<Tableau> t = path->Exact(k);
+      ASSERT_TRUE(t);
+      ASSERT_TRUE(fromBasis[k]);
+      EXPECT_EQ(t->rows, fromBasis[k]->rows);
+      EXPECT_EQ(t->basis, plan.basis);
+      const auto want = SolvedTable(form, plan.basis);
+      EXPECT_EQ(t->rows, want);
+      // Delta_j = c_j - c_B . column j, and -Z = -c_B . b.
+      for (int j = 0; j <= form.columns; ++j) {
+        mpq_class d = j < form.columns ? form.c[static_cast<size_t>(j)] : mpq_class(0);
+        for (int i = 0; i < form.M; ++i) d -= form.c[static_cast<size_t>(plan.basis[static_cast<size_t>(i)] - 1)] * want[static_cast<size_t>(i)][static_cast<size_t>(j)];
+        EXPECT_EQ(t->costRow[static_cast<size_t>(j)], d) << "column " << j;
+      }
+      if (k + 1 < plans && plan.leaveRow != 0) {
+        std::vector<int> next = plan.basis;
+        next[static_cast<size_t>(plan.leaveRow - 1)] = plan.enterCol;
+        EXPECT_EQ(path->Plans()[k + 1].basis, next);
+        // The next table is this one with the pivot's row divided by the
+        // pivot and the column cleared from every other row.
+        const auto& pivotRow = t->rows[static_cast<size_t>(plan.leaveRow - 1)];
+        const mpq_class pivot = pivotRow[static_cast<size_t>(plan.enterCol - 1)];
+        const Tableau after = *path->Exact(k + 1);
+        for (size_t i = 0; i < t->rows.size(); ++i) {
+          for (size_t j = 0; j < pivotRow.size(); ++j) {
+            const mpq_class scaled = pivotRow[j] / pivot;
+            const mpq_class want = static_cast<int>(i) == plan.leaveRow - 1
+                                       ? scaled
+                                       : mpq_class(t->rows[i][j] - t->rows[i][static_cast<size_t>(plan.enterCol - 1)] * scaled);
+            EXPECT_EQ(after.rows[i][j], want);
+          }
+        }
+      }
+      ++plansChecked;
+    }
+  }
+  EXPECT_GT(plansChecked, 80);
+}
+
+struct RefusalCase {
+  const char* pivots;
+  PivotRule rule;
+  const char* text;
+};
+
+TEST(TableauTest, EachRuleRefusesItsPivotWithTheReason) {
+  TempDir dir(true);
+  StepRecord record;
+  SolveRecorded(testing::Problem("phase-one"), record);
+  const auto path = TableauPath::FromStore(record);
+  const TableauProblem& p = *path->Problem();
+  // Pivots before the last one are the method's own; the last is checked.
+  const RefusalCase cases[] = {
+      {"1:2", PivotRule::Allowed, "Можно: X1 входит в базис вместо X6 (строка 2), θ = 0; W не изменится (вырожденный шаг)."},
+      {"1:2,2:1", PivotRule::Allowed, "Можно: X2 входит в базис вместо X5 (строка 1), θ = 1/2; W изменится с 1 до 0."},
+      {"7:1", PivotRule::OutOfTable, "Нет такой клетки: в таблице столбцы X1..X6 и строки 1..3."},
+      {"5:2", PivotRule::BasicColumn, "X5 уже в базисе (строка 1): её оценка равна 0, и ввод ничего бы не изменил."},
+      {"1:2,2:1,5:1", PivotRule::NotPriced, "X5 — искусственная переменная: на втором этапе она в базис не вводится."},
+      {"3:1", PivotRule::NotImproving, "Оценка Δ3 = 1 не отрицательна: ввод X3 не уменьшит W."},
+      {"1:2,2:3", PivotRule::RatioNotLeast,
+       "Отношение 4/3 в строке 3 больше наименьшего 1/2 (строка 1): значение X5 в строке 1 стало бы -5/3 < 0."},
+      {"1:2,2:2", PivotRule::EntryNotPositive,
+       "Элемент строки 2 в столбце X2 равен -1 (отрицателен): в проверке отношений участвуют только положительные "
+       "элементы."},
+      {"1:1", PivotRule::RatioNotLeast,
+       "Отношение 1 в строке 1 больше наименьшего 0 (строка 2): значение X6 в строке 2 стало бы -1 < 0."},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.pivots);
+    const auto pivots = ParsePivots(c.pivots);
+    Tableau t = InitialTableau(p);
+    for (size_t n = 0; n + 1 < pivots.size(); ++n) {
+      ASSERT_EQ(CheckPivot(p, t, pivots[n].first, pivots[n].second).rule, PivotRule::Allowed);
+      t = LearnerPivot(p, t, pivots[n].first, pivots[n].second);
+    }
+    const PivotCheck check = CheckPivot(p, t, pivots.back().first, pivots.back().second);
+    EXPECT_EQ(check.rule, c.rule);
+    EXPECT_EQ(check.text, c.text);
+  }
+}
+
+TEST(TableauTest, ZeroPivotEntryIsRefused) {
+  // X2 <= 1, X1 + X2 <= 3, minimise -X1 - X2: X1 may enter, but its entry
+  // in row 1 is 0.
+  TempDir dir(true);
+  testing::WriteFile(dir.File("z.dat"), "0 0 2 2 0.0001\n0 1\n1 1\n-1 -1\n1 3\n");
+  StepRecord record;
+  SolveRecorded(dir.File("z.dat"), record);
+  const auto path = TableauPath::FromStore(record);
+  const Tableau t = InitialTableau(*path->Problem());
+  const PivotCheck check = CheckPivot(*path->Problem(), t, 1, 1);
+  EXPECT_EQ(check.rule, PivotRule::EntryNotPositive);
+  EXPECT_EQ(check.text, "Элемент строки 1 в столбце X1 равен 0: на него нельзя делить, и X1 не может заменить X3.");
+}
+
+TEST(TableauTest, PivotListsAreReadOrRefused) {
+  EXPECT_EQ(ParsePivots("3:1,2:2"), (std::vector<std::pair<int, int>>{{3, 1}, {2, 2}}));
+  EXPECT_EQ(ParsePivots("10:12"), (std::vector<std::pair<int, int>>{{10, 12}}));
+  for (const char* bad : {"", "3", "3:", ":1", "3:1,", "3:1;2:2", "3:1 ", "a:b", "1234567:1"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(ParsePivots(bad), SimplexError);
+  }
+}
+
+}  // namespace
+}  // namespace simplex

@@ -36,6 +36,8 @@
 #include "steps/StepRecord.h"
 #include "steps/StepRecorder.h"
 #include "StepsWindow.h"
+#include "TableauWindow.h"
+#include "tableau/TableauPath.h"
 #include "analysis/SolutionCheck.h"
 #include "solve/Solver.h"
 #include "StringGrid.h"
@@ -141,9 +143,13 @@ void TForm1::BuildMenu() {
   PictureItem = AnalysisMenu->addAction(QStringLiteral("График"));
   PictureItem->setObjectName(QStringLiteral("PictureItem"));
   PictureItem->setEnabled(false);
+  TableauItem = AnalysisMenu->addAction(QStringLiteral("Симплекс-таблицы"));
+  TableauItem->setObjectName(QStringLiteral("TableauItem"));
+  TableauItem->setEnabled(false);
 
   connect(StepsItem, &QAction::triggered, this, Command(&TForm1::StepsClick, StepsItem));
   connect(PictureItem, &QAction::triggered, this, Command(&TForm1::PictureClick, PictureItem));
+  connect(TableauItem, &QAction::triggered, this, Command(&TForm1::TableauClick, TableauItem));
   connect(N4, &QAction::triggered, this, Command(&TForm1::N4Click, N4));
   connect(SensitivityItem, &QAction::triggered, this, Command(&TForm1::SensitivityClick, SensitivityItem));
   connect(ExactItem, &QAction::triggered, this, Command(&TForm1::ExactClick, ExactItem));
@@ -257,6 +263,8 @@ void TForm1::OpenProblemFile(const QString& chosen) {
   ExactItem->setEnabled(false);
   StepsItem->setEnabled(false);
   PictureItem->setEnabled(false);
+  TableauItem->setEnabled(false);
+  tableaux_.reset();
   steps_.reset();
   problemFile_ = QFileInfo(chosen).fileName();
   simplex::Store.PrintDetails = CheckBox1->isChecked() ? 1 : 0;
@@ -280,6 +288,9 @@ void TForm1::BitBtn2Click(QObject* sender) {
   simplex::StepRecorder recorder(simplex::LoadedFromStore(problemFile_.toStdString(), labels), {steps.get()});
   const simplex::SolveOutcome outcome = simplex::SolveSimplex(recorder);
   steps_ = std::move(steps);
+  // The exact numbers are read now, while the store holds this problem.
+  tableaux_ = simplex::TableauPath::FromStore(*steps_);
+  TableauItem->setEnabled(true);
   solveLines_ = static_cast<int>(MemoLines(*Results->Memo1).size());
   StepsItem->setEnabled(true);
   PictureItem->setEnabled(simplex::Store.N == 2);
@@ -318,6 +329,13 @@ void TForm1::StepsClick(QObject*) {
   if (!steps_) return;
   const QStringList lines = MemoLines(*Results->Memo1);
   TSteps window(*steps_, lines.mid(solveLines_), this);
+  CurrentPlatform().ShowModal(window);
+}
+
+void TForm1::TableauClick(QObject*) {
+  if (!tableaux_) return;
+  const QStringList lines = MemoLines(*Results->Memo1);
+  TTableau window(*tableaux_, lines.mid(solveLines_), this);
   CurrentPlatform().ShowModal(window);
 }
 

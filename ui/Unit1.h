@@ -25,6 +25,7 @@ class QStatusBar;
 
 namespace simplex {
 class StepRecord;
+class TableauPath;
 }
 
 namespace simplex::ui {
@@ -93,6 +94,7 @@ class TForm1 : public QMainWindow {
   QAction* SensitivityItem;  // "Чувствительность": on after a solve that reached an optimum
   QAction* ExactItem;        // "Точное решение": on after any solve
   QAction* StepsItem;        // "Ход решения": on after a finished solve
+  QAction* TableauItem;      // "Симплекс-таблицы": on after a finished solve
   QAction* PictureItem;      // "График": on after a finished solve of a problem with N = 2
   QLabel* Label2;
   QLabel* Label3;
@@ -133,6 +135,7 @@ class TForm1 : public QMainWindow {
   // The steps of the last solve, and its picture.
   void StepsClick(QObject* sender);
   void PictureClick(QObject* sender);
+  void TableauClick(QObject* sender);
   // F1: the help file at topic 1.
   void ShowHelpTopic(QObject* sender);
 
@@ -153,6 +156,8 @@ class TForm1 : public QMainWindow {
   // (none before a solve has finished).
   QString problemFile_;
   std::unique_ptr<simplex::StepRecord> steps_;
+  // The full tables of the last solve, computed on demand from its steps.
+  std::unique_ptr<simplex::TableauPath> tableaux_;
   int solveLines_ = 0;  // results lines the solve wrote; the check's follow
   // How the last solve ended, for the exact answer.
   simplex::SolveOutcome lastOutcome_ = simplex::SolveOutcome::Optimum;

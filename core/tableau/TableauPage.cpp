@@ -47,37 +47,26 @@ std::string TableauSectionHtml(const TableauPath& path) {
   const std::vector<TablePlan>& plans = path.Plans();
   const TableNumbers numbers = path.Problem() ? TableNumbers::Fractions : TableNumbers::Decimals;
   for (size_t k = 0; k < plans.size(); ++k) {
-    const TablePlan& plan = plans[k];
     if (record.PhaseOneEnd() && *record.PhaseOneEnd() == k) out += "<p class=\"phase\">Этап 1 завершён; дальше — этап 2.</p>\n";
-    std::vector<std::string> lines = PlanLines(path, k, numbers);
-    if (lines.size() == 1) {
+    const PlanView view = ViewOfPlan(path, k, numbers);
+    if (!view.grid) {
       out += "<p class=\"note\">";
-      AppendEscaped(out, lines[0]);
+      AppendEscaped(out, view.heading);
       out += "</p>\n";
       continue;
     }
     out += "<h3>";
-    AppendEscaped(out, lines[0]);
-    out += "</h3>\n";
-    const std::optional<Tableau> exact = path.Exact(k);
-    const GridPivot pivot{plan.enterCol, plan.leaveRow};
-    std::optional<FloatTableau> floats;
-    if (!exact) floats = path.Float(k);
-    if (exact) {
-      out += GridHtml(GridOf(*path.Problem(), *exact, pivot, numbers));
-    } else if (floats) {
-      out += GridHtml(GridOf(record.Problem(), plan.basis, plan.phaseOne, *floats, pivot, path.RealColumns()));
-    }
-    // The sentences after the table's lines.
-    const size_t tableLines = exact || floats ? plan.basis.size() + (plan.phaseOne ? 3 : 2) : 0;
-    out += "<p>";
-    for (size_t i = 1 + tableLines; i < lines.size(); ++i) {
-      AppendEscaped(out, lines[i]);
-      out += i + 1 < lines.size() ? "<br>\n" : "";
+    AppendEscaped(out, view.heading);
+    out += "</h3>\n" + GridHtml(*view.grid) + "<p>";
+    for (size_t i = 0; i < view.sentences.size(); ++i) {
+      AppendEscaped(out, view.sentences[i]);
+      out += i + 1 < view.sentences.size() ? "<br>\n" : "";
     }
     out += "</p>\n";
   }
-  return out;
+  out += "<p class=\"verdict\">";
+  AppendEscaped(out, PathVerdict(path));
+  return out + "</p>\n";
 }
 
 }  // namespace simplex

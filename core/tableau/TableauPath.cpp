@@ -132,13 +132,15 @@ std::vector<std::string> TableauPath::Notes(size_t k, const Tableau* exact) cons
   const TablePlan& plan = plans_[k];
   const MethodChoice choice = ChooseByMethod(*problem_, *exact, PhaseOf(*problem_, *exact), eps_);
   if (choice.column != plan.enterCol || choice.row != plan.leaveRow) {
-    auto said = [](int column, int row) {
-      if (column == 0) return std::string("не ввела бы ни одного столбца");
-      if (row == 0) return "ввела бы X" + std::to_string(column) + " без ограничения";
-      return "ввела бы X" + std::to_string(column) + " в строке " + std::to_string(row);
+    // What each arithmetic does at this table: "ввела бы" for the exact
+    // one (feminine), "ввёл" for the method.
+    auto said = [](int column, int row, const char* verb) {
+      if (column == 0) return std::string("не ") + verb + " ни одного столбца";
+      if (row == 0) return verb + (" X" + std::to_string(column)) + " без ограничения";
+      return verb + (" X" + std::to_string(column)) + " в строке " + std::to_string(row);
     };
-    notes.push_back("Точная арифметика по тем же правилам " + said(choice.column, choice.row) +
-                    ", а метод в 80 битах " + said(plan.enterCol, plan.leaveRow) +
+    notes.push_back("По тем же правилам точная арифметика " + said(choice.column, choice.row, "ввела бы") +
+                    ", а метод в 80 битах " + said(plan.enterCol, plan.leaveRow, "ввёл") +
                     " (решение по допуску Eps).");
   }
   const std::optional<FloatTableau> f = Float(k);

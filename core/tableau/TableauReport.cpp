@@ -40,7 +40,10 @@ void AppendSentence(std::vector<std::string>& lines, const std::string& sentence
   if (!sentence.empty()) lines.push_back(sentence);
 }
 
-std::string Verdict(const TableauPath& path, const std::optional<Tableau>& last) {
+}  // namespace
+
+std::string PathVerdict(const TableauPath& path) {
+  const std::optional<Tableau> last = path.Plans().empty() ? std::nullopt : path.Exact(path.Plans().size() - 1);
   const StepRecord& record = path.Record();
   if (!record.Finished()) return "";
   const SolveEnd& end = record.End();
@@ -56,6 +59,8 @@ std::string Verdict(const TableauPath& path, const std::optional<Tableau>& last)
   }
   return "";
 }
+
+namespace {
 
 JsonDocument Fractions(const std::vector<mpq_class>& values) {
   JsonDocument list = JsonDocument::array();
@@ -89,24 +94,23 @@ JsonDocument Optional(int v) { return v == 0 ? JsonDocument(nullptr) : JsonDocum
 
 }  // namespace
 
-std::vector<std::string> PlanLines(const TableauPath& path, size_t k, TableNumbers numbers, bool computeAny) {
+PlanView ViewOfPlan(const TableauPath& path, size_t k, TableNumbers numbers, bool computeAny) {
   const TablePlan& plan = path.Plans()[k];
-  std::vector<std::string> lines;
+  PlanView view;
   if (!plan.Whole() && !computeAny) {
-    lines.push_back(Summary(plan));
-    return lines;
+    view.heading = Summary(plan);
+    return view;
   }
-  lines.push_back(Heading(plan));
   const GridPivot pivot{plan.enterCol, plan.leaveRow};
   const std::optional<Tableau> exact = path.Exact(k);
   const std::optional<FloatTableau> floats = path.Float(k);
   std::string delta, entry;
   if (floats && (numbers == TableNumbers::Decimals || !exact)) {
     // The method's own 80-bit table: asked for, or the only one there is.
-    Append(lines, GridLines(GridOf(path.Record().Problem(), plan.basis, plan.phaseOne, *floats, pivot, path.RealColumns())));
+    view.grid = GridOf(path.Record().Problem(), plan.basis, plan.phaseOne, *floats, pivot, path.RealColumns());
     if (!exact) {
-      lines.push_back(path.Problem() ? "Точный базис этого плана вырожден: таблица в 80-битных значениях."
-                                     : "Таблица в 80-битных значениях.");
+      view.sentences.push_back(path.Problem() ? "Точный базис этого плана вырожден: таблица в 80-битных значениях."
+                                              : "Таблица в 80-битных значениях.");
     }
     if (plan.enterCol != 0) {
       const bool one = plan.phaseOne && !floats->artificialRow.empty();
@@ -115,19 +119,30 @@ std::vector<std::string> PlanLines(const TableauPath& path, size_t k, TableNumbe
       if (plan.leaveRow != 0) entry = FormatGeneral(floats->rows[static_cast<size_t>(plan.leaveRow - 1)][c]);
     }
   } else if (exact) {
-    Append(lines, GridLines(GridOf(*path.Problem(), *exact, pivot, numbers)));
-    if (numbers == TableNumbers::Decimals) lines.push_back("(десятичные из точных дробей: 80-битная таблица этого плана не сохранена)");
+    view.grid = GridOf(*path.Problem(), *exact, pivot, numbers);
+    if (numbers == TableNumbers::Decimals) {
+      view.sentences.push_back("(десятичные из точных дробей: 80-битная таблица этого плана не сохранена)");
+    }
     if (plan.enterCol != 0) {
       delta = FormatFraction(exact->Delta(plan.enterCol, plan.phaseOne));
       if (plan.leaveRow != 0) entry = FormatFraction(exact->At(plan.leaveRow, plan.enterCol));
     }
   } else {
-    lines.push_back(Summary(plan));
-    return lines;
+    view.heading = Summary(plan);
+    return view;
   }
-  AppendSentence(lines, PivotSentence(plan.basis, plan.enterCol, plan.leaveRow, delta, entry));
-  AppendSentence(lines, TieSentence(plan.ties));
-  for (const std::string& note : path.Notes(k, exact ? &*exact : nullptr)) lines.push_back("Внимание: " + note);
+  view.heading = Heading(plan);
+  AppendSentence(view.sentences, PivotSentence(plan.basis, plan.enterCol, plan.leaveRow, delta, entry));
+  AppendSentence(view.sentences, TieSentence(plan.ties));
+  for (const std::string& note : path.Notes(k, exact ? &*exact : nullptr)) view.sentences.push_back("Внимание: " + note);
+  return view;
+}
+
+std::vector<std::string> PlanLines(const TableauPath& path, size_t k, TableNumbers numbers, bool computeAny) {
+  const PlanView view = ViewOfPlan(path, k, numbers, computeAny);
+  std::vector<std::string> lines{view.heading};
+  if (view.grid) Append(lines, GridLines(*view.grid));
+  Append(lines, view.sentences);
   return lines;
 }
 
@@ -152,7 +167,7 @@ std::vector<std::string> TableauTextLines(const TableauPath& path, TableNumbers 
     Append(lines, block);
   }
   lines.push_back("");
-  AppendSentence(lines, Verdict(path, plans.empty() ? std::nullopt : path.Exact(plans.size() - 1)));
+  AppendSentence(lines, PathVerdict(path));
   return lines;
 }
 

@@ -3,6 +3,7 @@
 // of pivots checked against the rules.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,15 @@
 
 namespace simplex {
 
+// Plan k as shown: its heading (or summary line), its table when there is
+// one, and the sentences below it.
+struct PlanView {
+  std::string heading;
+  std::optional<TableGrid> grid;
+  std::vector<std::string> sentences;
+};
+PlanView ViewOfPlan(const TableauPath& path, size_t k, TableNumbers numbers, bool computeAny = false);
+
 // The lines of plan k: its heading, the table, the pivot, the tie-break and
 // the notes where exact and 80-bit arithmetic part. A plan the record did
 // not keep whole gets its summary line only unless `computeAny` (then its
@@ -22,6 +32,9 @@ std::vector<std::string> PlanLines(const TableauPath& path, size_t k, TableNumbe
 // Every plan of the path by the page's rule (whole tables for the plans the
 // record kept whole, a summary line for the others), then the verdict.
 std::vector<std::string> TableauTextLines(const TableauPath& path, TableNumbers numbers);
+
+// The end of the method's path: "Оптимум: Z = -4." and the like.
+std::string PathVerdict(const TableauPath& path);
 
 // The field "tableaux": one object per plan.
 JsonDocument TableauJson(const TableauPath& path);

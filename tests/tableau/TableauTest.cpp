@@ -132,6 +132,26 @@ TEST(TableauTest, TieProblemAsWorkedByHand) {
   EXPECT_EQ(text, want);
 }
 
+TEST(TableauTest, SaysWhereExactAndEightyBitArithmeticPart) {
+  // 0.1 X1 + 0.6 X2 <= 1, X1 <= 10, minimise -0.3 X1 - 1.8 X2, precision 0.
+  // X2 enters first; then Delta1 = -0.3 + 3 * 0.1 is exactly 0, but
+  // -2^-65 in 80 bits, and with precision 0 the method lets X1 enter.
+  TempDir dir(true);
+  StepRecord record;
+  ASSERT_EQ(SolveRecorded(testing::Problem("tolerance-zero-cost"), record), SolveOutcome::Optimum);
+  const auto path = TableauPath::FromStore(record);
+  ASSERT_EQ(path->Plans().size(), 3u);
+  const Tableau first = *path->Exact(0);
+  EXPECT_TRUE(path->Notes(0, &first).empty());
+  const Tableau second = *path->Exact(1);
+  EXPECT_EQ(second.Delta(1, false), 0);
+  EXPECT_EQ(path->Notes(1, &second),
+            (std::vector<std::string>{
+                "По тем же правилам точная арифметика не ввела бы ни одного столбца, а метод в 80 битах ввёл X1 в "
+                "строке 1 (решение по допуску Eps).",
+                "Знак расходится с 80-битной таблицей в 1 клетке: Δ1: точно 0, в 80 битах -2.71050543121376E-20."}));
+}
+
 // The problem's standard form built here from the exact problem, apart from
 // the code under test: columns of the variables, then surplus (-1), slack
 // (+1) and artificial (+1) unit columns in the store's numbering.

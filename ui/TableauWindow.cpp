@@ -1,0 +1,335 @@
+#include "TableauWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Platform.h"
+#include "steps/PageWriter.h"
+#include "store/Errors.h"
+#include "tableau/PivotRules.h"
+#include "tableau/TableauPage.h"
+#include "tableau/TableauPath.h"
+#include "tableau/TableauReport.h"
+
+namespace simplex::ui {
+namespace {
+
+const QColor kEnter(0xd7, 0xec, 0xd2);
+const QColor kLeave(0xfd, 0xe3, 0xcf);
+const QColor kPivot(0xe2, 0x5b, 0x26);
+const QColor kObjective(0xf2, 0xf2, 0xf2);
+const QColor kChosen(0xbf, 0xd9, 0xf2);
+
+QString Text(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Learner items of the plan list carry their step (1, 2, ...) in this role;
+// the method's plans carry 0.
+constexpr int kLearnerStepRole = Qt::UserRole + 1;
+
+const char* kClickHint = "Щёлкните клетку столбца X, чтобы проверить её как ведущий элемент.";
+
+// Shows the wait cursor while a table is computed.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidget* parent)
+    : QDialog(parent), path_(path), checkLines_(checkLines) {
+  setObjectName(QStringLiteral("Tableau"));
+  setWindowTitle(QStringLiteral("Симплекс-таблицы"));
+  resize(1100, 640);
+
+  PlanList = new QListWidget(this);
+  PlanList->setObjectName(QStringLiteral("PlanList"));
+  PlanList->setWordWrap(true);
+  Heading = new QLabel(this);
+  Heading->setObjectName(QStringLiteral("Heading"));
+  Heading->setTextFormat(Qt::PlainText);
+  QFont bold = Heading->font();
+  bold.setBold(true);
+  Heading->setFont(bold);
+  FractionsButton = new QRadioButton(QStringLiteral("дроби"), this);
+  FractionsButton->setObjectName(QStringLiteral("FractionsButton"));
+  DecimalsButton = new QRadioButton(QStringLiteral("десятичные"), this);
+  DecimalsButton->setObjectName(QStringLiteral("DecimalsButton"));
+  FractionsButton->setChecked(path_.Problem() != nullptr);
+  DecimalsButton->setChecked(path_.Problem() == nullptr);
+  FractionsButton->setEnabled(path_.Problem() != nullptr);
+  Table = new QTableWidget(this);
+  Table->setObjectName(QStringLiteral("Table"));
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Table->setSelectionMode(QAbstractItemView::SingleSelection);
+  Table->verticalHeader()->setVisible(false);
+  auto label = [this](const char* name) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+  };
+  Sentences = label("Sentences");
+  PivotAdvice = label("PivotAdvice");
+  MakePivotButton = new QPushButton(QStringLiteral("Выполнить"), this);
+  MakePivotButton->setObjectName(QStringLiteral("MakePivotButton"));
+  MakePivotButton->setEnabled(false);
+  BackButton = new QPushButton(QStringLiteral("Вернуться к ходу метода"), this);
+  BackButton->setObjectName(QStringLiteral("BackButton"));
+  BackButton->setEnabled(false);
+  CopyButton = new QPushButton(QStringLiteral("Копировать текст"), this);
+  CopyButton->setObjectName(QStringLiteral("CopyButton"));
+  SaveButton = new QPushButton(QStringLiteral("Сохранить страницу HTML…"), this);
+  SaveButton->setObjectName(QStringLiteral("SaveButton"));
+  CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+  CloseButton->setObjectName(QStringLiteral("CloseButton"));
+
+  auto* right = new QWidget(this);
+  auto* rightLayout = new QVBoxLayout(right);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
+  auto* top = new QHBoxLayout;
+  top->addWidget(Heading, 1);
+  top->addWidget(FractionsButton);
+  top->addWidget(DecimalsButton);
+  rightLayout->addLayout(top);
+  rightLayout->addWidget(Table, 1);
+  rightLayout->addWidget(Sentences);
+  auto* whatIf = new QHBoxLayout;
+  whatIf->addWidget(PivotAdvice, 1);
+  whatIf->addWidget(MakePivotButton);
+  whatIf->addWidget(BackButton);
+  rightLayout->addLayout(whatIf);
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(PlanList);
+  splitter->addWidget(right);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({260, 840});
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(CopyButton);
+  buttons->addWidget(SaveButton);
+  buttons->addStretch(1);
+  buttons->addWidget(CloseButton);
+  auto* layout = new QVBoxLayout(this);
+  if (!path_.Problem()) {
+    QLabel* refusal = label("Refusal");
+    refusal->setText(QStringLiteral("Точные дроби недоступны: ") + Text(path_.Refusal()));
+    layout->addWidget(refusal);
+  }
+  layout->addWidget(splitter, 1);
+  layout->addLayout(buttons);
+
+  const StepRecord& record = path_.Record();
+  const std::vector<TablePlan>& plans = path_.Plans();
+  for (size_t k = 0; k < plans.size(); ++k) {
+    QString line = QStringLiteral("План %1 (этап %2)").arg(plans[k].plan).arg(plans[k].phaseOne ? 1 : 2);
+    if (plans[k].enterCol != 0 && plans[k].leaveRow != 0) {
+      line += QStringLiteral(": X%1 вводится, X%2 выводится")
+                  .arg(plans[k].enterCol)
+                  .arg(plans[k].basis[static_cast<size_t>(plans[k].leaveRow - 1)]);
+    } else if (plans[k].last) {
+      line += QStringLiteral(": конец");
+    }
+    if (record.PhaseOneEnd() && *record.PhaseOneEnd() == k) line = QStringLiteral("— этап 1 завершен —\n") + line;
+    auto* item = new QListWidgetItem(line);
+    item->setData(kLearnerStepRole, 0);
+    PlanList->addItem(item);
+  }
+  connect(PlanList, &QListWidget::currentRowChanged, this, [this](int row) {
+    QListWidgetItem* item = PlanList->item(row);
+    if (!item) return;
+    const int step = item->data(kLearnerStepRole).toInt();
+    if (step == 0) {
+      ShowPlan(row);
+    } else if (static_cast<size_t>(step) <= learner_.size()) {
+      ShowLearnerTable();
+    }
+  });
+  connect(Table, &QTableWidget::cellClicked, this, [this](int row, int column) {
+    ChoosePivot(column - 1, row + 1);  // the grid's first number column is X1 after two label columns
+  });
+  auto refresh = [this] {
+    if (!learner_.empty()) {
+      ShowLearnerTable();
+    } else {
+      ShowPlan(plan_);
+    }
+  };
+  connect(FractionsButton, &QRadioButton::toggled, this, refresh);
+  connect(MakePivotButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { MakePivot(); }); });
+  connect(BackButton, &QPushButton::clicked, this, [this] { BackToMethod(); });
+  connect(CopyButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TableText()); });
+  connect(SaveButton, &QPushButton::clicked, this, [this] {
+    RunCommand(this, [this] {
+      const QString stem = QFileInfo(Text(path_.Record().Problem().source)).completeBaseName();
+      const std::optional<QString> file =
+          CurrentPlatform().SaveFileName(this, QStringLiteral("Сохранить страницу"), stem + QStringLiteral(".html"),
+                                         QStringLiteral("Страницы HTML (*.html)"));
+      if (file) WritePage(*file);
+    });
+  });
+  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+  if (!plans.empty()) PlanList->setCurrentRow(0);
+}
+
+TableNumbers TTableau::Numbers() const {
+  return FractionsButton->isChecked() ? TableNumbers::Fractions : TableNumbers::Decimals;
+}
+
+const Tableau* TTableau::CurrentExact() const {
+  if (!learner_.empty()) return &learner_.back();
+  return planExact_ ? &*planExact_ : nullptr;
+}
+
+void TTableau::ShowGrid(const TableGrid& grid) {
+  Table->clear();
+  Table->setColumnCount(static_cast<int>(grid.header.size()));
+  Table->setRowCount(static_cast<int>(grid.cells.size()));
+  QStringList headers;
+  for (const std::string& h : grid.header) headers << Text(h);
+  Table->setHorizontalHeaderLabels(headers);
+  const int basisRows = static_cast<int>(CurrentExact() ? CurrentExact()->M() : path_.Record().Problem().M());
+  for (int r = 0; r < static_cast<int>(grid.cells.size()); ++r) {
+    const auto& row = grid.cells[static_cast<size_t>(r)];
+    for (int c = 0; c < static_cast<int>(row.size()); ++c) {
+      auto* item = new QTableWidgetItem(Text(row[static_cast<size_t>(c)]));
+      if (c >= grid.firstNumberColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (r >= basisRows) item->setBackground(kObjective);
+      if (c == grid.pivotColumn) item->setBackground(kEnter);
+      if (r == grid.pivotRow) item->setBackground(kLeave);
+      if (r == grid.pivotRow && c == grid.pivotColumn) {
+        item->setBackground(kPivot);
+        item->setForeground(Qt::white);
+      }
+      Table->setItem(r, c, item);
+    }
+  }
+  Table->resizeColumnsToContents();
+  shownText_.clear();
+  shownText_ << Heading->text();
+  for (const std::string& line : GridLines(grid)) shownText_ << Text(line);
+}
+
+void TTableau::ForgetLearner() {
+  learner_.clear();
+  const QSignalBlocker block(PlanList);
+  for (int row = PlanList->count() - 1; row >= 0; --row) {
+    if (PlanList->item(row)->data(kLearnerStepRole).toInt() != 0) delete PlanList->takeItem(row);
+  }
+  BackButton->setEnabled(false);
+  MakePivotButton->setEnabled(false);
+}
+
+void TTableau::ShowPlan(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= path_.Plans().size()) return;
+  ForgetLearner();
+  plan_ = index;
+  WaitCursor wait;
+  planExact_ = path_.Exact(static_cast<size_t>(index));
+  const PlanView view = ViewOfPlan(path_, static_cast<size_t>(index), Numbers(), true);
+  Heading->setText(Text(view.heading));
+  if (view.grid) {
+    ShowGrid(*view.grid);
+  } else {
+    Table->clear();
+    Table->setRowCount(0);
+    Table->setColumnCount(0);
+    shownText_ = QStringList{Heading->text()};
+  }
+  QStringList sentences;
+  for (const std::string& s : view.sentences) sentences << Text(s);
+  Sentences->setText(sentences.join(QLatin1Char('\n')));
+  shownText_ << sentences;
+  PivotAdvice->setText(planExact_ ? QString::fromUtf8(kClickHint) : QString());
+}
+
+void TTableau::ShowLearnerTable() {
+  if (learner_.empty() || !path_.Problem()) return;
+  const Tableau& t = learner_.back();
+  const TableauProblem& p = *path_.Problem();
+  const std::vector<std::string> lines =
+      LearnerTableLines(p, t, "Свой путь, ход " + std::to_string(learner_.size()), GridPivot{}, Numbers());
+  Heading->setText(Text(lines.front()));
+  ShowGrid(GridOf(p, t, GridPivot{}, Numbers()));
+  const QString state = Text(StateSentence(p, t));
+  Sentences->setText(state);
+  shownText_ << state;
+  PivotAdvice->setText(QString::fromUtf8(kClickHint));
+  MakePivotButton->setEnabled(false);
+}
+
+void TTableau::ChoosePivot(int column, int row) {
+  const Tableau* t = CurrentExact();
+  if (!t || !path_.Problem()) {
+    PivotAdvice->setText(QStringLiteral("Точная таблица этого плана недоступна."));
+    return;
+  }
+  if (row > t->M()) {
+    PivotAdvice->setText(QStringLiteral("Ведущий элемент выбирают в строках базиса, а не в строках оценок."));
+    MakePivotButton->setEnabled(false);
+    return;
+  }
+  const PivotCheck check = CheckPivot(*path_.Problem(), *t, column, row);
+  PivotAdvice->setText(Text(check.text));
+  chosenColumn_ = column;
+  chosenRow_ = row;
+  MakePivotButton->setEnabled(check.rule == PivotRule::Allowed);
+  if (QTableWidgetItem* item = Table->item(row - 1, column + 1)) {
+    if (check.rule == PivotRule::Allowed) item->setBackground(kChosen);
+  }
+}
+
+void TTableau::MakePivot() {
+  const Tableau* t = CurrentExact();
+  if (!t || !path_.Problem() || CheckPivot(*path_.Problem(), *t, chosenColumn_, chosenRow_).rule != PivotRule::Allowed) {
+    return;
+  }
+  WaitCursor wait;
+  Tableau next = LearnerPivot(*path_.Problem(), *t, chosenColumn_, chosenRow_);
+  learner_.push_back(std::move(next));
+  auto* item = new QListWidgetItem(
+      QStringLiteral("Свой ход %1: X%2 в строке %3").arg(learner_.size()).arg(chosenColumn_).arg(chosenRow_));
+  item->setData(kLearnerStepRole, static_cast<int>(learner_.size()));
+  item->setForeground(QColor(0x2f, 0x6f, 0xb0));
+  const QSignalBlocker block(PlanList);
+  PlanList->addItem(item);
+  PlanList->setCurrentItem(item);
+  BackButton->setEnabled(true);
+  ShowLearnerTable();
+}
+
+void TTableau::BackToMethod() {
+  ForgetLearner();
+  {
+    const QSignalBlocker block(PlanList);
+    PlanList->setCurrentRow(plan_);
+  }
+  ShowPlan(plan_);
+}
+
+QString TTableau::TableText() const { return shownText_.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+
+void TTableau::WritePage(const QString& file) const {
+  PageWriter page(QFile::encodeName(file).toStdString());
+  path_.Record().Replay(page);
+  std::vector<std::string> lines;
+  for (const QString& line : checkLines_) lines.push_back(line.toStdString());
+  page.AddSection(TableauSectionHtml(path_));
+  page.Finish(lines);
+  if (page.Failed()) throw InOutError::FromErrno(page.SystemError());
+}
+
+}  // namespace simplex::ui

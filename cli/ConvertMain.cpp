@@ -175,6 +175,9 @@ int main(int argc, char** argv) {
       throw simplex::SimplexError(ReadErrorText(in, error));
     }
     for (const std::string& notice : conversion.notices) std::fprintf(stderr, "simplex-convert: %s\n", notice.c_str());
+    // The names file and the map are CP1251.
+    const std::string renamed = outFormat == FileFormat::Data ? models::UseCp1251Names(conversion) : "";
+    if (!renamed.empty()) std::fprintf(stderr, "simplex-convert: %s\n", renamed.c_str());
     std::vector<models::OutputFile> files = models::ProblemOutputFiles(conversion.problem, outFormat, out);
     if (outFormat == FileFormat::Data && inFormat != FileFormat::Data) {
       std::vector<std::string> lines{models::kMapTitle};

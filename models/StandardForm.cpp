@@ -1,11 +1,13 @@
 #include "StandardForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "ModelErrors.h"
 #include "input/ProblemLoader.h"
 #include "ShortestText.h"
+#include "text/Cp1251.h"
 #include "store/ProblemStore.h"
 
 namespace simplex::models {
@@ -284,6 +286,34 @@ Conversion ToStandardForm(const LinearModel& model) {
                           ") умножены на -1.");
   }
   return out;
+}
+
+std::string UseCp1251Names(Conversion& conversion) {
+  std::vector<std::string> renamed;
+  auto fits = [](const std::string& name) {
+    const std::string bytes = Utf8ToCp1251(name);
+    return std::count(bytes.begin(), bytes.end(), '?') == std::count(name.begin(), name.end(), '?');
+  };
+  auto rename = [&](std::string& name, const std::string& given) {
+    if (fits(name)) return;
+    renamed.push_back(name + " → " + given);
+    name = given;
+  };
+  StandardProblem& p = conversion.problem;
+  for (size_t i = 0; i < p.rows.size(); ++i) rename(p.rows[i].label, "R" + std::to_string(i + 1));
+  rename(p.objectiveLabel, "Z");
+  for (size_t j = 0; j < conversion.map.size(); ++j) {
+    std::string& line = conversion.map[j];
+    const size_t equals = line.find(" = ");
+    if (equals == std::string::npos) continue;
+    std::string name = line.substr(0, equals);
+    rename(name, "V" + std::to_string(j + 1));
+    line = name + line.substr(equals);
+  }
+  if (renamed.empty()) return "";
+  std::string notice = "Имена, которых нет в кодировке CP1251 файлов названий и карты, заменены:";
+  for (size_t k = 0; k < renamed.size(); ++k) notice += (k ? ", " : " ") + renamed[k];
+  return notice + ".";
 }
 
 }  // namespace simplex::models

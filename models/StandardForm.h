@@ -43,6 +43,14 @@ struct Conversion {
 // and the counts after the transformation, for one the store cannot hold.
 Conversion ToStandardForm(const LinearModel& model);
 
+// Gives the rows, the objective and the map's variables whose names the
+// CP1251 files (names file, map file) cannot hold a name they can: R<i>
+// for the i-th row, Z for the objective, V<j> for the j-th variable of the
+// model. Two names that would both become "??" stay apart. Returns the
+// notice that names them ("" when every name fits), for the user's screen
+// (the files cannot show the old names).
+std::string UseCp1251Names(Conversion& conversion);
+
 // The title of the variable map as the window and simplex-cli --map show it.
 inline constexpr const char* kMapTitle = "Переменные модели через X1..XN:";
 

@@ -215,6 +215,23 @@ TEST(ConvertTest, AColumnZeroEverywhereSurvivesTheRoundTrip) {
   }
 }
 
+// Names that CP1251 cannot hold do not become "??" in the names file and
+// the map (two of them would become equal): they are replaced, and the
+// notice says by what.
+TEST(ConvertTest, NamesOutsideCp1251AreReplacedAndTold) {
+  TempDir dir;
+  testing::WriteFile(dir.File("m.mps"),
+                     "NAME T FREE\nROWS\n N OBJ\n L Ряд\n L 列\n L 行\nCOLUMNS\n 量 OBJ -1 Ряд 1\n 量 列 1 行 1\nRHS\n"
+                     " RHS Ряд 4 列 5\n RHS 行 6\nENDATA\n");
+  const ProcessRun run = Convert(dir, {"m.mps", "m.dat"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "simplex-convert: Имена, которых нет в кодировке CP1251 файлов названий и карты, заменены: 列 → R2, 行 → "
+            "R3, 量 → V1.\n");
+  EXPECT_EQ(ReadFile(dir.File("m.res")), testing::Cp1251Lines({"Ряд", "R2", "R3", "OBJ"}));
+  EXPECT_EQ(ReadFile(dir.File("m.map")), testing::Cp1251Lines({"Переменные модели через X1..XN:", "V1 = X1"}));
+}
+
 // A number that LP and MPS read as infinite is refused, named with its
 // place, instead of coming back as another problem.
 TEST(ConvertTest, ANumberTheFormatsReadAsInfiniteIsRefused) {

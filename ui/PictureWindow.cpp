@@ -1,6 +1,7 @@
 #include "PictureWindow.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 
 #include "report/FileOutput.h"
 #include "Platform.h"
+#include "steps/PlaneGeometry.h"
 #include "steps/PlanePicture.h"
 #include "steps/StepRecord.h"
 
@@ -25,16 +27,18 @@ void Save(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-TPicture::TPicture(const StepRecord& record, QWidget* parent) : QDialog(parent) {
+TPicture::TPicture(const StepRecord& record, QWidget* parent) : QDialog(parent), record_(record) {
   setObjectName(QStringLiteral("Picture"));
   setWindowTitle(QStringLiteral("График"));
-  const std::string svg = DrawPlanePicture(record.Problem(), record.Path(), record.End());
-  svg_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
   stem_ = QFileInfo(QString::fromStdString(record.Problem().source)).completeBaseName();
 
   Picture = new QSvgWidget(this);
   Picture->setObjectName(QStringLiteral("PictureView"));
-  Picture->load(svg_);
+  EqualScaleBox = new QCheckBox(QStringLiteral("Одинаковый масштаб осей"), this);
+  EqualScaleBox->setObjectName(QStringLiteral("EqualScaleBox"));
+  EqualScaleBox->setToolTip(QStringLiteral("Единица одной длины на обеих осях: углы на рисунке верные"));
+  EqualScaleBox->setChecked(PlaneGeometryOf(record.Problem(), record.Path(), record.End()).equalScale);
+  Redraw();
   const QSize size = Picture->renderer()->defaultSize();
   Picture->setMinimumSize(size.width() * 3 / 4, size.height() * 3 / 4);
   SaveSvgButton = new QPushButton(QStringLiteral("Сохранить SVG…"), this);
@@ -45,6 +49,8 @@ TPicture::TPicture(const StepRecord& record, QWidget* parent) : QDialog(parent) 
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(EqualScaleBox);
+  buttons->addSpacing(12);
   buttons->addWidget(SaveSvgButton);
   buttons->addWidget(SavePngButton);
   buttons->addStretch(1);
@@ -54,9 +60,17 @@ TPicture::TPicture(const StepRecord& record, QWidget* parent) : QDialog(parent) 
   layout->addLayout(buttons);
   resize(size.width() + 24, size.height() + 64);
 
+  connect(EqualScaleBox, &QCheckBox::toggled, this, [this] { Redraw(); });
   connect(SaveSvgButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SaveSvg(); }); });
   connect(SavePngButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SavePng(); }); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TPicture::Redraw() {
+  const PictureOptions options{EqualScaleBox->isChecked() ? AxisScale::Equal : AxisScale::Free};
+  const std::string svg = DrawPlanePicture(record_.Problem(), record_.Path(), record_.End(), options);
+  svg_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+  Picture->load(svg_);
 }
 
 QByteArray TPicture::Png() const {

@@ -1,12 +1,14 @@
 // The window of the menu item "Анализ" -> "График": the picture of a
 // two-variable problem (the feasible region, the constraints, the
 // objective and the path of the method) drawn from its SVG text, saved as
-// SVG or as PNG.
+// SVG or as PNG. A switch gives both axes one scale, so that angles are
+// true; it starts on when the picture's ranges are within 1:10.
 #pragma once
 
 #include <QByteArray>
 #include <QDialog>
 
+class QCheckBox;
 class QPushButton;
 class QSvgWidget;
 
@@ -20,9 +22,11 @@ class TPicture : public QDialog {
   Q_OBJECT
 
  public:
+  // The record must outlive the window.
   TPicture(const StepRecord& record, QWidget* parent = nullptr);
 
   QSvgWidget* Picture;
+  QCheckBox* EqualScaleBox;
   QPushButton* SaveSvgButton;
   QPushButton* SavePngButton;
   QPushButton* CloseButton;
@@ -35,6 +39,10 @@ class TPicture : public QDialog {
   void SavePng();
 
  private:
+  // Draws the picture anew with the axes' scale the switch asks for.
+  void Redraw();
+
+  const StepRecord& record_;
   QByteArray svg_;
   QString stem_;  // the data file's name without its extension
 };

@@ -91,8 +91,7 @@ QString Summary(const PlanStep& p, const LoadedProblem& problem, int64_t cellsPe
 
 }  // namespace
 
-TSteps::TSteps(const StepRecord& record, const QStringList& checkLines, QWidget* parent)
-    : QDialog(parent), record_(record), checkLines_(checkLines) {
+TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), record_(record) {
   setObjectName(QStringLiteral("Steps"));
   setWindowTitle(QStringLiteral("Ход решения"));
   resize(980, 600);
@@ -256,9 +255,7 @@ void TSteps::ShowPlan(int index) {
 void TSteps::WritePage(const QString& path) const {
   PageWriter page(QFile::encodeName(path).toStdString());
   record_.Replay(page);
-  std::vector<std::string> lines;
-  for (const QString& line : checkLines_) lines.push_back(line.toStdString());
-  page.Finish(lines);
+  page.Finish(record_.CheckLines());
   if (page.Failed()) throw InOutError::FromErrno(page.SystemError());
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
 
 class QLabel;
 class QListWidget;
@@ -22,9 +21,9 @@ class TSteps : public QDialog {
   Q_OBJECT
 
  public:
-  // checkLines: the check's lines in the results window (none when it was
-  // not run), for the saved page. The record must outlive the window.
-  TSteps(const StepRecord& record, const QStringList& checkLines, QWidget* parent = nullptr);
+  // The record (with the check's lines as the check wrote them, for the
+  // saved page) must outlive the window.
+  explicit TSteps(const StepRecord& record, QWidget* parent = nullptr);
 
   QListWidget* PlanList;
   QLabel* PlanSummary;
@@ -44,7 +43,6 @@ class TSteps : public QDialog {
 
  private:
   const StepRecord& record_;
-  QStringList checkLines_;
 };
 
 }  // namespace simplex::ui

@@ -29,6 +29,7 @@
 #include "input/ProblemLoader.h"
 #include "store/ProblemStore.h"
 #include "ProgramFolder.h"
+#include "report/RecordedLines.h"
 #include "report/ResultsMemo.h"
 #include "analysis/Sensitivity.h"
 #include "PictureWindow.h"
@@ -268,6 +269,7 @@ void TForm1::OpenProblemFile(const QString& chosen) {
   steps_.reset();
   problemFile_ = QFileInfo(chosen).fileName();
   simplex::Store.PrintDetails = CheckBox1->isChecked() ? 1 : 0;
+  modelOrigin_.reset();
   if (!model) {
     simplex::LoadProblemFile(path, labelRecorder_);
     return;
@@ -275,6 +277,8 @@ void TForm1::OpenProblemFile(const QString& chosen) {
   // The model takes the data file's road; its notices and its variable map
   // are shown once it is loaded.
   simplex::models::LoadConversion(*model, labelRecorder_);
+  modelOrigin_ = simplex::ModelOrigin{model->maximise, static_cast<simplex::Real80>(model->constant),
+                                      simplex::ModelOrigin::ColumnNamesFromMap(model->map, simplex::Store.N)};
   CurrentPlatform().MessageBox(this, FromUtf8(simplex::models::ModelMessage(*model)));
 }
 
@@ -285,13 +289,20 @@ void TForm1::BitBtn2Click(QObject* sender) {
   std::vector<std::string> labels = labelRecorder_.Labels();
   labels.resize(static_cast<size_t>(simplex::Store.M));
   labels.push_back(labelRecorder_.ObjectiveLabel());
-  simplex::StepRecorder recorder(simplex::LoadedFromStore(problemFile_.toStdString(), labels), {steps.get()});
+  simplex::LoadedProblem problem = simplex::LoadedFromStore(problemFile_.toStdString(), labels);
+  problem.model = modelOrigin_;
+  simplex::StepRecorder recorder(std::move(problem), {steps.get()});
   const simplex::SolveOutcome outcome = simplex::SolveSimplex(recorder);
   steps_ = std::move(steps);
   // The exact numbers are read now, while the store holds this problem.
   tableaux_ = simplex::TableauPath::FromStore(*steps_);
   TableauItem->setEnabled(true);
-  solveLines_ = static_cast<int>(MemoLines(*Results->Memo1).size());
+  // After the described lines, a model's own objective: its maximum, or its
+  // minimum with the constant.
+  if (outcome == simplex::SolveOutcome::Optimum) {
+    const std::string model = simplex::ModelObjectiveLine(steps_->Problem(), steps_->End().minimum);
+    if (!model.empty()) simplex::Memo().Append(model);
+  }
   StepsItem->setEnabled(true);
   PictureItem->setEnabled(simplex::Store.N == 2);
   BitBtn2->setEnabled(false);
@@ -307,7 +318,10 @@ void TForm1::BitBtn2Click(QObject* sender) {
 }
 
 void TForm1::BitBtn3Click(QObject* sender) {
-  simplex::CheckSolution();
+  // The page takes the check's lines as the check wrote them, not from the
+  // results window, whose text the user may edit.
+  const std::vector<std::string> lines = simplex::RecordLines([] { simplex::CheckSolution(); });
+  if (steps_) steps_->AddCheckLines(lines);
   N7Click(sender);
 }
 
@@ -327,15 +341,19 @@ void TForm1::ExactClick(QObject*) {
 
 void TForm1::StepsClick(QObject*) {
   if (!steps_) return;
-  const QStringList lines = MemoLines(*Results->Memo1);
-  TSteps window(*steps_, lines.mid(solveLines_), this);
+  TSteps window(*steps_, this);
   CurrentPlatform().ShowModal(window);
 }
 
 void TForm1::TableauClick(QObject*) {
   if (!tableaux_) return;
-  const QStringList lines = MemoLines(*Results->Memo1);
-  TTableau window(*tableaux_, lines.mid(solveLines_), this);
+  // The check's lines as the check wrote them, not the results window's
+  // text, which the user may edit.
+  QStringList lines;
+  if (steps_) {
+    for (const std::string& line : steps_->CheckLines()) lines << QString::fromStdString(line);
+  }
+  TTableau window(*tableaux_, lines, this);
   CurrentPlatform().ShowModal(window);
 }
 

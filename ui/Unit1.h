@@ -12,6 +12,7 @@
 #include "input/LoadView.h"
 #include "input/RowLabels.h"
 #include "solve/Solver.h"
+#include "steps/SolveSteps.h"
 
 class QAction;
 class QApplication;
@@ -158,7 +159,8 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<simplex::StepRecord> steps_;
   // The full tables of the last solve, computed on demand from its steps.
   std::unique_ptr<simplex::TableauPath> tableaux_;
-  int solveLines_ = 0;  // results lines the solve wrote; the check's follow
+  // The model's own objective and names when the file opened was a model.
+  std::optional<simplex::ModelOrigin> modelOrigin_;
   // How the last solve ended, for the exact answer.
   simplex::SolveOutcome lastOutcome_ = simplex::SolveOutcome::Optimum;
 };

@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 
 #include "store/Errors.h"
 #include "text/MarkupText.h"
 #include "text/NumberFormat.h"
+#include "steps/PlanGap.h"
+#include "steps/PlanePicture.h"
 #include "solve/Solver.h"
 
 namespace simplex {
@@ -51,7 +54,8 @@ summary { cursor: pointer; color: #2f6fb0; margin: .3em 0; }
   section.plan { break-before: page; break-inside: avoid; }
   summary { display: none; }
   tr { break-inside: avoid; }
-  .picture { break-before: page; }
+  .figure { break-before: page; break-inside: avoid; }
+  h2 { break-after: avoid; }
 }
 </style>
 )";
@@ -69,12 +73,24 @@ void AppendNumber(std::string& out, Real80 x, int decimals, const char* cls = nu
   out += "</td>";
 }
 
-std::string Fixed(Real80 x, int decimals) { return FormatFixed(x, 0, decimals); }
-
 std::string Column(int j) {
   std::string name = std::to_string(j);
   name.insert(name.begin(), 'X');
   return name;
+}
+
+// A number in prose: as the trace writes it, but a value that rounds to
+// zero is "0.00", never "-0.00".
+std::string Fixed(Real80 x, int decimals) {
+  std::string text = FormatFixed(x, 0, decimals);
+  if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') text.erase(0, 1);
+  return text;
+}
+
+// "X3 — избыток" for one column, "X3..X5 — избытки" for more.
+std::string ColumnRange(int first, int last, const char* one, const char* many) {
+  if (first == last) return Column(first) + " — " + one;
+  return Column(first) + ".." + Column(last) + " — " + many;
 }
 
 // What column j is in the problem's layout.
@@ -201,17 +217,13 @@ void PageWriter::Begin(const LoadedProblem& problem, const TableRule& rule) {
 
   out += "<p class=\"rule\">";
   if (rule_.TooLarge()) {
-    out += "Таблица плана этой задачи содержит " + std::to_string(rule_.cellsPerTable) +
-           " чисел — больше предела в " + std::to_string(TableRule::kUsefulCells) +
-           ", при котором её удобно читать. Поэтому полностью показаны только первый и последний планы, "
-           "а для каждого из остальных — строка сводки: вводимый и выводимый столбцы, ведущий элемент, "
+    out += "В таблице плана этой задачи " + std::to_string(rule_.cellsPerTable) +
+           " чисел — слишком много, чтобы её читать, поэтому полностью показаны только первый и последний планы, "
+           "а каждый из остальных — строкой сводки: вводимый и выводимый столбцы, ведущий элемент, "
            "отношение и вырождение.";
   } else {
-    out += "Таблицы планов показаны полностью, если планов не больше " + std::to_string(rule_.wholePlans) +
-           "; иначе полностью показаны первые " + std::to_string(rule_.wholePlans) +
-           " и последний план, а остальные — строкой сводки (на странице не больше " +
-           std::to_string(TableRule::kPageCells) + " чисел таблиц, в таблице плана этой задачи их " +
-           std::to_string(rule_.cellsPerTable) + ").";
+    out += "Каждый план показан своей таблицей (в таблице плана этой задачи " +
+           std::to_string(rule_.cellsPerTable) + " чисел).";
   }
   out += " Числа записаны так же, как в файле Tavq.tmp; полное значение видно при наведении указателя.</p>\n";
 
@@ -240,12 +252,12 @@ void PageWriter::Begin(const LoadedProblem& problem, const TableRule& rule) {
   for (int j = 1; j <= p.N; ++j) out += "<td>" + FormatGeneral(p.c[static_cast<size_t>(j) - 1]) + "</td>";
   out += "<td class=\"text\" colspan=\"2\">→ min</td></tr>\n</table></div>\n</details>\n";
   const int G = p.G, E = p.E, L = p.L, N = p.N;
-  out += "<p class=\"note\">Столбцы таблиц: X1..X" + std::to_string(N) + " — неизвестные";
-  if (G) out += ", X" + std::to_string(N + 1) + "..X" + std::to_string(N + G) + " — избытки условий вида ≥";
-  if (L) out += ", X" + std::to_string(N + G + 1) + "..X" + std::to_string(N + G + L) + " — остатки условий вида ≤";
+  out += "<p class=\"note\">Столбцы таблиц: " + ColumnRange(1, N, "неизвестная", "неизвестные");
+  if (G) out += ", " + ColumnRange(N + 1, N + G, "избыток условия вида ≥", "избытки условий вида ≥");
+  if (L) out += ", " + ColumnRange(N + G + 1, N + G + L, "остаток условия вида ≤", "остатки условий вида ≤");
   if (G + E) {
-    out += ", X" + std::to_string(N + G + L + 1) + "..X" + std::to_string(N + G + L + G + E) +
-           " — искусственные переменные условий вида ≥ и =";
+    out += ", " + ColumnRange(N + G + L + 1, N + G + L + G + E, "искусственная переменная условия вида ≥ или =",
+                              "искусственные переменные условий вида ≥ и =");
   }
   out += ".</p>\n<h2 id=\"plans\">Планы</h2>\n";
   Flush();
@@ -257,8 +269,29 @@ void PageWriter::CloseBrief() {
   briefOpen_ = false;
 }
 
+void PageWriter::NoteSkippedPlan(const PlanStep& step) {
+  // The one missing number the trace's numbering leaves (the pass that ended
+  // phase 1), said once; a longer jump is plans counted but not kept.
+  const bool skipped = lastPlan_ >= 0 && step.plan == lastPlan_ + 2 && !skipNoted_;
+  lastPlan_ = step.plan;
+  if (!skipped) return;
+  skipNoted_ = true;
+  std::string& out = buffer_;
+  if (briefOpen_) {
+    out += "<tr><td class=\"text note\" colspan=\"10\">";
+    AppendEscaped(out, SkippedPlanNote(step.plan - 1));
+    out += "</td></tr>\n";
+  } else {
+    out += "<p class=\"note\">";
+    AppendEscaped(out, SkippedPlanNote(step.plan - 1));
+    out += "</p>\n";
+  }
+}
+
 void PageWriter::Plan(const PlanStep& step) {
   if (problem_.N == 2) path_.push_back({step.plan, step.phaseOne, step.x1, step.x2});
+  if (step.whole) CloseBrief();
+  NoteSkippedPlan(step);
   if (step.whole) {
     CloseBrief();
     WholePlan(step, false);
@@ -270,6 +303,13 @@ void PageWriter::Plan(const PlanStep& step) {
 
 void PageWriter::BriefPlan(const PlanStep& step) {
   std::string& out = buffer_;
+  if (!briefOpen_ && !briefNoted_ && !rule_.TooLarge()) {
+    briefNoted_ = true;
+    out += "<p class=\"rule\">Начиная с плана " + std::to_string(step.plan) +
+           " планы показаны строкой сводки: таблицы первых " + std::to_string(rule_.wholePlans) +
+           " планов уже заняли на странице столько чисел, сколько удобно читать (до " +
+           std::to_string(TableRule::kPageCells) + "). Последний план показан полностью.</p>\n";
+  }
   if (!briefOpen_) {
     out += "<div class=\"wide\"><table class=\"brief\">\n<tr><th>План</th><th>Этап</th><th>Вводится</th>"
            "<th>Оценка</th><th>Выводится</th><th>Условие</th><th>Ведущий элемент</th><th>Отношение</th>"
@@ -378,6 +418,7 @@ void PageWriter::PhaseOneEnded(Real80 artificialSum) {
 
 void PageWriter::End(const PlanStep& last, const SolveEnd& end) {
   CloseBrief();
+  NoteSkippedPlan(last);
   if (problem_.N == 2) path_.push_back({last.plan, last.phaseOne, last.x1, last.x2});
   WholePlan(last, true);
   Verdict(end);
@@ -393,6 +434,11 @@ void PageWriter::Verdict(const SolveEnd& end) {
     case SolveOutcome::Optimum:
       out += "<p class=\"verdict\">Оптимальное решение найдено. Минимум целевой функции = " + Fixed(end.minimum, 3) +
              "</p>\n";
+      if (const std::string model = ModelObjectiveLine(problem_, end.minimum); !model.empty()) {
+        out += "<p class=\"verdict\">";
+        AppendEscaped(out, model);
+        out += "</p>\n";
+      }
       break;
     case SolveOutcome::Infeasible:
       out += "<p class=\"verdict\">Ограничения не имеют допустимого решения: сумма искусственных переменных равна " +
@@ -420,25 +466,30 @@ void PageWriter::Verdict(const SolveEnd& end) {
 void PageWriter::Finish(const std::vector<std::string>& checkLines) {
   std::string& out = buffer_;
   CloseBrief();
-  if (!checkLines.empty()) {
+  // A page saved before the check was run has no check block.
+  const bool checked = std::any_of(checkLines.begin(), checkLines.end(), [](const std::string& line) {
+    return line.find_first_not_of(' ') != std::string::npos;
+  });
+  if (checked) {
     out += "<h2>Проверка</h2>\n<pre>";
     for (const std::string& line : checkLines) AppendEscaped(out, line), out += '\n';
     out += "</pre>\n";
   }
   out += sections_;
-  out += "<h2 id=\"picture\">Рисунок</h2>\n";
+  // The heading and its picture make one block, printed on one page.
+  out += "<div class=\"figure\">\n<h2 id=\"picture\">Рисунок</h2>\n";
   if (!ended_) {
     out += "<p>Решение не закончено.</p>\n";
   } else if (problem_.N == 2) {
     out += "<div class=\"picture\">\n" + DrawPlanePicture(problem_, path_, end_) + "</div>\n";
     out += "<p class=\"note\">Заштрихована область допустимых решений; точки — планы метода по номерам "
-           "(серые — этап 1), пунктир — линия уровня целевой функции через оптимум, стрелка — направление "
-           "убывания Z. Номера на прямых — номера условий.</p>\n";
+           "(серые — этап 1), их координаты — в списке под рисунком; пунктир — линия уровня целевой функции "
+           "через оптимум, стрелка — направление убывания Z. Номера на прямых — номера условий.</p>\n";
   } else {
     out += "<p>Рисунок строится только для задачи с двумя неизвестными (N = 2), а здесь N = " +
            std::to_string(problem_.N) + ".</p>\n";
   }
-  out += "</body>\n</html>\n";
+  out += "</div>\n</body>\n</html>\n";
   Flush();
   if (fd_ >= 0) {
     const int fd = fd_;

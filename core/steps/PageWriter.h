@@ -23,7 +23,6 @@
 #include <utility>
 #include <vector>
 
-#include "steps/PlanePicture.h"
 #include "steps/SolveSteps.h"
 
 namespace simplex {
@@ -62,6 +61,7 @@ class PageWriter : public StepSink {
   void Flush();
   void Fail(int err);
   void CloseBrief();
+  void NoteSkippedPlan(const PlanStep& step);
   void WholePlan(const PlanStep& step, bool last);
   void BriefPlan(const PlanStep& step);
   void Verdict(const SolveEnd& end);
@@ -74,6 +74,9 @@ class PageWriter : public StepSink {
   LoadedProblem problem_;
   TableRule rule_;
   bool briefOpen_ = false;
+  bool briefNoted_ = false;  // the summary's note was written
+  int lastPlan_ = -1;        // the number of the plan written last
+  bool skipNoted_ = false;   // the skipped plan number was explained
   bool ended_ = false;
   SolveEnd end_;
   std::vector<PathPoint> path_;  // only for N = 2

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,21 @@
 namespace simplex {
 
 enum class SolveOutcome;
+
+// What a problem read from an LP or MPS model keeps of the model: its own
+// objective is (maximise ? -Z : Z) + constant, and columnNames[j - 1] is the
+// model's name of column j where that column is a model variable as it
+// stands ("" where it is not).
+struct ModelOrigin {
+  bool maximise = false;
+  Real80 constant = 0;
+  std::vector<std::string> columnNames;
+
+  // The names from the model's variable map, whose lines read "x = X1"
+  // for a variable that is a column as it stands ("y = X2 + 2", "w = X4 - X5"
+  // and the like name no column).
+  static std::vector<std::string> ColumnNamesFromMap(const std::vector<std::string>& map, int N);
+};
 
 // The problem as loaded, with the labels of the names file.
 struct LoadedProblem {
@@ -26,6 +42,8 @@ struct LoadedProblem {
   // Up to M + 1 labels: one per constraint row, then the objective's; a row
   // without a label has none here or an empty text.
   std::vector<std::string> labels;
+  // Set for a problem read from an LP or MPS model.
+  std::optional<ModelOrigin> model;
 
   int M() const { return G + E + L; }
   Real80 A(int row, int column) const { return a[static_cast<size_t>(row - 1) * N + (column - 1)]; }
@@ -33,11 +51,26 @@ struct LoadedProblem {
   const char* Relation(int row) const { return row <= G ? ">=" : row <= G + E ? "=" : "<="; }
   // The label of row 1..M + 1 (M + 1: the objective), "" when none.
   const std::string& Label(int row) const;
+  // The model's name of column j, else "X" and its number.
+  std::string ColumnName(int j) const;
 };
+
+// The model's own objective at the optimum whose minimum of Z is given:
+// "Максимум модели = 12" (or "Минимум модели = ..." for a minimised model
+// with a constant); "" when the model's objective is Z itself.
+std::string ModelObjectiveLine(const LoadedProblem& problem, Real80 minimum);
 
 // Builds the problem from the store as loading left it, with the labels
 // given (the names file's lines).
 LoadedProblem LoadedFromStore(const std::string& source, const std::vector<std::string>& labels);
+
+// A plan's point (X1, X2) on the method's path, for the picture of a
+// two-variable problem.
+struct PathPoint {
+  int plan = 0;
+  bool phaseOne = false;
+  Real80 x1 = 0, x2 = 0;
+};
 
 // One plan: the basis the method stood on, what the pass over it decided,
 // and, when kept whole, its table as the trace prints it.

@@ -25,6 +25,7 @@ void StepRecord::Begin(const LoadedProblem& problem, const TableRule& rule) {
   phaseOneEnd_.reset();
   phaseOneSum_ = 0;
   end_.reset();
+  checkLines_.clear();
 }
 
 void StepRecord::Plan(const PlanStep& step) {
@@ -56,6 +57,10 @@ void StepRecord::Replay(StepSink& sink) const {
   if (end_) sink.End(plans_.back(), *end_);
 }
 
+void StepRecord::AddCheckLines(const std::vector<std::string>& lines) {
+  checkLines_.insert(checkLines_.end(), lines.begin(), lines.end());
+}
+
 std::vector<PathPoint> StepRecord::Path() const {
   std::vector<PathPoint> path;
   path.reserve(plans_.size());
@@ -66,6 +71,8 @@ std::vector<PathPoint> StepRecord::Path() const {
 size_t StepRecord::HeldBytes() const {
   size_t bytes = sizeof *this + Bytes(problem_.a) + Bytes(problem_.b) + Bytes(problem_.c) + Bytes(problem_.labels);
   for (const std::string& label : problem_.labels) bytes += label.capacity();
+  bytes += Bytes(checkLines_);
+  for (const std::string& line : checkLines_) bytes += line.capacity();
   bytes += Bytes(plans_) - plans_.size() * sizeof(PlanStep);
   for (const PlanStep& p : plans_) bytes += Bytes(p);
   return bytes;

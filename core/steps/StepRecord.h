@@ -6,9 +6,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "steps/PlanePicture.h"
 #include "steps/SolveSteps.h"
 
 namespace simplex {
@@ -38,6 +38,10 @@ class StepRecord : public StepSink {
   const SolveEnd& End() const { return *end_; }
   // The plans' points (X1, X2) in order, for the picture.
   std::vector<PathPoint> Path() const;
+  // The check's lines as the check wrote them (none until it ran), for the
+  // page; a new solve (Begin) forgets them.
+  void AddCheckLines(const std::vector<std::string>& lines);
+  const std::vector<std::string>& CheckLines() const { return checkLines_; }
   // The memory the record holds, in bytes.
   size_t HeldBytes() const;
 
@@ -49,6 +53,7 @@ class StepRecord : public StepSink {
   std::optional<size_t> phaseOneEnd_;
   Real80 phaseOneSum_ = 0;
   std::optional<SolveEnd> end_;
+  std::vector<std::string> checkLines_;
 };
 
 }  // namespace simplex

@@ -2,6 +2,9 @@
 // in summary, that outside text stays text, and a file it cannot write.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "steps/PageWriter.h"
@@ -141,7 +144,117 @@ TEST(PageWriterTest, PlansBeyondTheRuleGetOneSummaryLineEach) {
   EXPECT_NE(page.find("<tr id=\"plan-3\"><td>3</td><td>2</td><td>X1</td><td>-1.00</td><td>X4</td><td>2</td>"
                       "<td>3.00</td><td>2.00</td>"),
             std::string::npos);
-  EXPECT_NE(page.find("полностью показаны первые 2 и последний план"), std::string::npos);
+  EXPECT_NE(page.find("Начиная с плана 2 планы показаны строкой сводки: таблицы первых 2 планов"), std::string::npos);
+}
+
+// The class names of the elements in text, and those its <style> blocks
+// select.
+std::set<std::string> ClassesUsed(const std::string& text) {
+  std::set<std::string> names;
+  static const std::regex attribute("class=\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), attribute); it != std::sregex_iterator(); ++it) {
+    std::istringstream words((*it)[1].str());
+    for (std::string word; words >> word;) names.insert(word);
+  }
+  return names;
+}
+
+std::set<std::string> ClassesStyled(const std::string& text) {
+  std::set<std::string> names;
+  static const std::regex selector("\\.([A-Za-z][-A-Za-z0-9_]*)[^{}]*\\{");
+  for (size_t from = text.find("<style>"); from != std::string::npos; from = text.find("<style>", from + 1)) {
+    const std::string style = text.substr(from, text.find("</style>", from) - from);
+    for (auto it = std::sregex_iterator(style.begin(), style.end(), selector); it != std::sregex_iterator(); ++it) {
+      names.insert((*it)[1].str());
+    }
+  }
+  return names;
+}
+
+// The picture's style selects nothing of the page around it, and the page's
+// style nothing of the picture: the page's plan sections keep their type.
+TEST(PageWriterTest, ThePicturesStyleStaysInThePicture) {
+  TempDir dir;
+  const std::string page = WritePage(dir, TwoRows({}), TableRule::For(2, 4), {FirstPlan(true)}, {"check"});
+  ASSERT_EQ(XmlError(page), "");
+  const size_t from = page.find("<svg"), to = page.find("</svg>");
+  ASSERT_NE(from, std::string::npos);
+  const std::string svg = page.substr(from, to - from);
+  const std::string around = page.substr(0, from) + page.substr(to);
+  const std::set<std::string> pictureStyled = ClassesStyled(svg), pageStyled = ClassesStyled(around);
+  ASSERT_TRUE(pictureStyled.count("pp-plan"));
+  ASSERT_TRUE(ClassesUsed(around).count("plan"));
+  for (const std::string& name : ClassesUsed(around)) EXPECT_FALSE(pictureStyled.count(name)) << name;
+  for (const std::string& name : ClassesUsed(svg)) EXPECT_FALSE(pageStyled.count(name)) << name;
+  for (const std::string& name : pictureStyled) EXPECT_EQ(name.rfind("pp-", 0), 0u) << name;
+}
+
+TEST(PageWriterTest, WhatALearnerReadsIsPlain) {
+  TempDir dir;
+  // A page without the check has no check block, blank lines or not.
+  for (const std::vector<std::string>& check : {std::vector<std::string>{}, std::vector<std::string>{" ", ""}}) {
+    const std::string page = WritePage(dir, TwoRows({}), TableRule::For(2, 4), {FirstPlan(true)}, check);
+    EXPECT_EQ(page.find("Проверка"), std::string::npos);
+    // The heading of the picture and the picture make one block for print.
+    EXPECT_NE(page.find("<div class=\"figure\">\n<h2 id=\"picture\">Рисунок</h2>\n<div class=\"picture\">\n<svg"),
+              std::string::npos);
+    EXPECT_NE(page.find(".figure { break-before: page; break-inside: avoid; }"), std::string::npos);
+    // The top note speaks of this problem's tables.
+    EXPECT_NE(page.find("Каждый план показан своей таблицей (в таблице плана этой задачи 24 чисел)."),
+              std::string::npos);
+    // Two rows of kind <=: two slack columns.
+    EXPECT_NE(page.find("Столбцы таблиц: X1..X2 — неизвестные, X3..X4 — остатки условий вида ≤."), std::string::npos);
+  }
+  // One column of a kind reads in the singular.
+  LoadedProblem one = TwoRows({});
+  one.G = 1, one.L = 1;
+  const std::string page = WritePage(dir, one, TableRule::For(2, 5), {FirstPlan(true)});
+  EXPECT_NE(page.find("Столбцы таблиц: X1..X2 — неизвестные, X3 — избыток условия вида ≥, X4 — остаток условия "
+                      "вида ≤, X5 — искусственная переменная условия вида ≥ или =."),
+            std::string::npos);
+
+  // A phase 1 that ends on a sum of minus zero says 0.0000; the number
+  // the trace skips is explained once, before the plan after it.
+  PageWriter writer(dir.File("gap.html"));
+  writer.Begin(TwoRows({}), TableRule::For(2, 4));
+  PlanStep first = FirstPlan(true);
+  first.phaseOne = true;
+  writer.Plan(first);
+  writer.PhaseOneEnded(-0.0L);
+  PlanStep second = FirstPlan(true);
+  second.plan = 1;
+  writer.Plan(second);
+  writer.PhaseOneEnded(-1e-30L);
+  PlanStep last = FinalPlan();
+  last.plan = 3;
+  writer.End(last, Optimum());
+  writer.Finish();
+  const std::string gap = ReadFile(dir.File("gap.html"));
+  EXPECT_EQ(gap.find("-0.0000"), std::string::npos);
+  EXPECT_EQ(Count(gap, "сумма искусственных переменных 0.0000 меньше точности"), 2u);
+  EXPECT_EQ(Count(gap, "Плана 2 нет"), 1u);
+  EXPECT_LT(gap.find("Плана 2 нет"), gap.find("<h2>План 3"));
+  EXPECT_GT(gap.find("Плана 2 нет"), gap.find("<h2>План 1"));
+}
+
+// A maximised model with a constant: the described lines stay, the model's
+// own objective follows them on the page and in the picture's legend, and
+// the picture's axes carry the model's names.
+TEST(PageWriterTest, AMaximisedModelShowsItsOwnObjective) {
+  TempDir dir;
+  LoadedProblem model = TwoRows({});
+  model.model = ModelOrigin{true, 5, ModelOrigin::ColumnNamesFromMap({"apples = X1", "pears = X2 + 2"}, 2)};
+  const std::string page = WritePage(dir, model, TableRule::For(2, 4), {FirstPlan(true)});
+  ASSERT_EQ(XmlError(page), "");
+  const size_t minimum = page.find("Минимум целевой функции = -2.800</p>\n");
+  ASSERT_NE(minimum, std::string::npos);
+  EXPECT_EQ(page.find("<p class=\"verdict\">Максимум модели = 7.8</p>"), page.find("</p>\n", minimum) + 5);
+  EXPECT_NE(page.find(">Максимум модели = 7.8</text>"), std::string::npos);
+  EXPECT_NE(page.find("text-anchor=\"end\">apples</text>"), std::string::npos);
+  EXPECT_NE(page.find("text-anchor=\"end\">X2</text>"), std::string::npos);
+  EXPECT_NE(page.find("(1) apples + 2·X2 ≤ 4"), std::string::npos);
+  // A data file's problem has no such line.
+  EXPECT_EQ(WritePage(dir, TwoRows({}), TableRule::For(2, 4), {}).find("модели"), std::string::npos);
 }
 
 TEST(PageWriterTest, TheRuleForTablesTooLargeToRead) {

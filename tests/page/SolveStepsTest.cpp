@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "store/Errors.h"
 #include "input/LoadView.h"
 #include "LpFiles.h"
 #include "steps/PageWriter.h"
+#include "steps/PlanGap.h"
 #include "input/ProblemLoader.h"
 #include "store/ProblemStore.h"
 #include "RandomProblems.h"
@@ -160,6 +162,36 @@ TEST(SolveStepsTest, StopsAndPhases) {
     }
     EXPECT_TRUE(record.Plans().back().whole);
   }
+}
+
+// The trace numbers plans by pricing passes; the pass that ends phase 1
+// has no table, so its number is the one missing (worked out from the
+// trace headers of each example).
+TEST(SolveStepsTest, TheSkippedPlanNumberIsThePassThatEndedPhaseOne) {
+  const struct {
+    std::string file;
+    std::optional<int> skipped;
+  } cases[] = {
+      {std::string(SIMPLEX_EXAMPLES_DIR) + "/example1.dat", 3},   // plans 0, 1, 2, 4
+      {std::string(SIMPLEX_EXAMPLES_DIR) + "/transport.dat", 6},  // plans 0..5, 7, 8, 9
+      {std::string(SIMPLEX_EXAMPLES_DIR) + "/phase1.dat", std::nullopt},
+      {std::string(SIMPLEX_EXAMPLES_DIR) + "/example2.dat", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TempDir dir(true);
+    StepRecord record;
+    Solve(c.file, 0, {&record});
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(FirstSkippedPlan(record.Plans()), c.skipped);
+  }
+  // A jump to the last plan over plans counted but not kept is no gap.
+  std::vector<PlanStep> plans(3);
+  plans[0].plan = 0, plans[1].plan = 1, plans[2].plan = 3;
+  EXPECT_EQ(FirstSkippedPlan(plans), 2);
+  EXPECT_EQ(FirstSkippedPlan(plans, 1), std::nullopt);
+  EXPECT_EQ(SkippedPlanNote(3),
+            "Плана 3 нет: планы нумеруются, как в файле Tavq.tmp, по просмотрам оценок, а просмотр 3 закончил "
+            "этап 1, не выбрав вводимого столбца, и своей таблицы не дал.");
 }
 
 // Every prepared example and every test problem (some of whose solves fail),

@@ -1,10 +1,12 @@
 // The menu items "Анализ" -> "Ход решения" and "График" and their windows:
 // when the items may be used, the plans and their marks as a user sees
 // them, and the page and the pictures they save.
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QSvgWidget>
@@ -15,6 +17,7 @@
 #include "StepsWindow.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
+#include "Unit3.h"
 
 using namespace simplex::ui;
 using namespace simplex::ui::testing;
@@ -46,6 +49,23 @@ QByteArray ExpectedPage() { return ReadAll(QStringLiteral(SIMPLEX_PAGES_DIR "/ex
 const QColor kEnter(0xd7, 0xec, 0xd2);
 const QColor kLeave(0xfd, 0xe3, 0xcf);
 const QColor kPivot(0xe2, 0x5b, 0x26);
+
+// Runs use on the window of type Window that triggering item shows, be it
+// shown modally or beside the main window.
+template <typename Window>
+bool WithWindow(SavingPlatform& platform, QAction* item, const std::function<void(Window&)>& use) {
+  bool seen = false;
+  platform.whileModal = [&](QDialog& window) {
+    if (auto* shown = qobject_cast<Window*>(&window)) seen = true, use(*shown);
+  };
+  item->trigger();
+  platform.whileModal = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* shown = qobject_cast<Window*>(widget);
+    if (!seen && shown && shown->isVisible()) seen = true, use(*shown);
+  }
+  return seen;
+}
 
 }  // namespace
 
@@ -161,6 +181,28 @@ class StepsWindowsTest : public QObject {
     QVERIFY(seen);
   }
 
+  // The page takes the check's lines as the check wrote them: a line typed
+  // into the results window reaches neither a page saved before the check
+  // (which has no check block) nor one saved after it.
+  void theSavedPageTakesTheCheckFromTheCheckNotFromTheResultsWindow() {
+    const QString typed = QStringLiteral("Строка, набранная в окне результатов");
+    platform_->openAnswers << QStringLiteral("example1.dat");
+    Form1->N4->trigger();
+    QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+    Results->Memo1->appendPlainText(typed);
+    const QString before = folder_->Path(QStringLiteral("before.html"));
+    QVERIFY(WithWindow<TSteps>(*platform_, Form1->StepsItem, [&](TSteps& steps) { steps.WritePage(before); }));
+    QVERIFY(!ReadAll(before).contains(typed.toUtf8()));
+    QVERIFY(!ReadAll(before).contains("Проверка"));
+
+    QTest::mouseClick(Form1->BitBtn3, Qt::LeftButton);
+    Results->Memo1->appendPlainText(typed);
+    const QString after = folder_->Path(QStringLiteral("after.html"));
+    QVERIFY(WithWindow<TSteps>(*platform_, Form1->StepsItem, [&](TSteps& steps) { steps.WritePage(after); }));
+    QVERIFY(!ReadAll(after).contains(typed.toUtf8()));
+    QCOMPARE(ReadAll(after), ExpectedPage());
+  }
+
   void thePictureWindowShowsAndSavesThePicture() {
     platform_->openAnswers << QStringLiteral("example1.dat");
     Form1->N4->trigger();
@@ -175,6 +217,15 @@ class StepsWindowsTest : public QObject {
       // The same picture as on the page.
       const QByteArray page = ExpectedPage();
       const qsizetype from = page.indexOf("<svg"), to = page.indexOf("</svg>\n") + 7;
+      QCOMPARE(picture->Svg(), page.mid(from, to - from));
+      // Example 1's ranges are alike: one scale on both axes, on by default;
+      // the switch draws each axis with its own scale and back.
+      QVERIFY(picture->EqualScaleBox->isChecked());
+      QVERIFY(picture->Svg().contains("Масштаб осей одинаковый"));
+      picture->EqualScaleBox->setChecked(false);
+      QVERIFY(!picture->Svg().contains("Масштаб осей одинаковый"));
+      QVERIFY(picture->Picture->renderer()->isValid());
+      picture->EqualScaleBox->setChecked(true);
       QCOMPARE(picture->Svg(), page.mid(from, to - from));
 
       const QString svg = folder_->Path(QStringLiteral("picture.svg"));

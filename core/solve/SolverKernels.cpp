@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "solve/KernelCheck.h"
 #include "solve/PairInverse.h"
 #include "store/Prefault.h"
 #include "store/ProblemStore.h"
@@ -292,16 +293,9 @@ void EliminateInSplit() {
 // see it filled before the exponent check reads it).
 Real80 dividedPivotRow[RowBound + 1];
 
-}  // namespace
-
-void TakeSolverCopies() {
-  TakeColumnCopy();
-  TakeSplitInverse();
-}
-
-void DropSolverCopies() { splitActive = false; }
-
-void PriceAllColumns() {
+// The fast steps themselves; the public kernels below wrap each in the
+// checking build's comparison with the plain loops.
+void PriceFast() {
   if (columnsAreDoubles) {
     splitActive ? PriceColumnsOf<double, SplitRow>() : PriceColumnsOf<double, StoreRow>();
   } else {
@@ -317,7 +311,7 @@ void PriceAllColumns() {
   }
 }
 
-void ComputeEnteringColumn() {
+void EnteringColumnFast() {
   if (columnsAreDoubles) {
     splitActive ? EnteringColumnOf<double, SplitRow>() : EnteringColumnOf<double, StoreRow>();
   } else {
@@ -325,7 +319,7 @@ void ComputeEnteringColumn() {
   }
 }
 
-void PivotInverse() {
+void PivotFast() {
   ProblemStore& s = Store;
   const int LeaveRow = s.LeaveRow, CostRow = s.CostRow;
   const Real80 pivot = s.PivotValue;
@@ -349,5 +343,32 @@ void PivotInverse() {
   }
   EliminateInStore();
 }
+
+template <void (*fast)()>
+void Checked(KernelStep step) {
+  if constexpr (kCheckKernels) {
+    KernelCheckBefore(step);
+    fast();
+    KernelCheckAfter(step);
+  } else {
+    fast();
+  }
+}
+
+}  // namespace
+
+void TakeSolverCopies() {
+  TakeColumnCopy();
+  TakeSplitInverse();
+  if constexpr (kCheckKernels) KernelCheckSolveStarted();
+}
+
+void DropSolverCopies() { splitActive = false; }
+
+void PriceAllColumns() { Checked<PriceFast>(KernelStep::Pricing); }
+
+void ComputeEnteringColumn() { Checked<EnteringColumnFast>(KernelStep::EnteringColumn); }
+
+void PivotInverse() { Checked<PivotFast>(KernelStep::Pivot); }
 
 }  // namespace simplex

@@ -1,6 +1,6 @@
 // The solver kernels (SolverKernels.h) promise results bit for bit equal to
-// plain loops over the store. The plain loops are written here, once, as the
-// definition, and every kernel is compared with them, all 10 significant
+// the plain loops over the store (PlainKernels.h), which are their
+// definition. Every kernel is compared with them, all 10 significant
 // bytes of every entry, on generated stores: dense and sparse columns,
 // entries exact in doubles and not, zeros of both signs, exponents near the
 // limits of the pair inverse and beyond, and pivots so small that the pairs
@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "text/NumberFormat.h"
+#include "solve/KernelCheck.h"
 #include "solve/PairInverse.h"
+#include "solve/PlainKernels.h"
 #include "store/ProblemStore.h"
 #include "report/ResultsMemo.h"
 #include "solve/Solver.h"
@@ -25,51 +27,6 @@
 
 namespace simplex {
 namespace {
-
-// ---- The definition: plain loops over a store ----
-
-// ReducedCost[j] for j = 1..PriceCols (0 for a basic column): row ObjRow of
-// the inverse times column j, summed from 0 in ascending row order, plus the
-// objective's coefficient; then the most negative below BestValue enters,
-// the lowest column among equals.
-void PlainPricing(ProblemStore& s) {
-  for (int j = 1; j <= s.PriceCols; ++j) {
-    s.ReducedCost[j] = 0;
-    if (s.IsBasic[j] == 1) continue;
-    Real80 sum = 0;
-    for (int k = 1; k <= s.M; ++k) sum = sum + s.BasisInverse[s.ObjRow][k] * s.ProblemMatrix[k][j];
-    s.ReducedCost[j] = sum + s.ProblemMatrix[s.ObjRow][j];
-  }
-  for (int j = 1; j <= s.PriceCols; ++j) {
-    if (s.IsBasic[j] == 1) continue;
-    if (s.ReducedCost[j] < s.BestValue) {
-      s.BestValue = s.ReducedCost[j];
-      s.EnterCol = j;
-    }
-  }
-}
-
-// PivotColumn[i] for i = 1..CostRow: row i of the inverse times column
-// EnterCol over the rows 1..CostRow.
-void PlainEnteringColumn(ProblemStore& s) {
-  for (int i = 1; i <= s.CostRow; ++i) {
-    Real80 sum = 0;
-    for (int k = 1; k <= s.CostRow; ++k) sum = sum + s.BasisInverse[i][k] * s.ProblemMatrix[k][s.EnterCol];
-    s.PivotColumn[i] = sum;
-  }
-}
-
-// Row LeaveRow divided by PivotValue, then every other row 1..ObjRow minus
-// PivotColumn[row] times the divided row, columns 0..CostRow.
-void PlainPivot(ProblemStore& s) {
-  for (int c = 0; c <= s.CostRow; ++c) s.BasisInverse[s.LeaveRow][c] = s.BasisInverse[s.LeaveRow][c] / s.PivotValue;
-  for (int i = 1; i <= s.ObjRow; ++i) {
-    if (i == s.LeaveRow) continue;
-    for (int c = 0; c <= s.CostRow; ++c) {
-      s.BasisInverse[i][c] = s.BasisInverse[i][c] - s.PivotColumn[i] * s.BasisInverse[s.LeaveRow][c];
-    }
-  }
-}
 
 // ---- Generated stores ----
 
@@ -274,6 +231,77 @@ TEST(SolverKernels, EqualThePlainLoopsBitForBit) {
       for (int i = 1; i <= s.ArtRow; ++i) {
         ASSERT_EQ(FirstDifference("synced BasisInverse", s.BasisInverse[i], plain->BasisInverse[i], 0, s.CostRow), "")
             << "row " << i;
+      }
+      DropSolverCopies();
+    }
+  }
+}
+
+// The checking build's comparison finds one wrong entry of each step and
+// names it. The kernel runs as it is; then one entry it wrote is moved by
+// one unit in the last place, as a faulty kernel would leave it.
+TEST(KernelCheck, NamesTheFirstEntryAKernelGotWrong) {
+  struct CheckCase {
+    KernelStep step;
+    const char* entry;  // as the message names it
+  };
+  const CheckCase cases[] = {
+      {KernelStep::Pricing, "ReducedCost[2]"},
+      {KernelStep::EnteringColumn, "PivotColumn[3]"},
+      {KernelStep::Pivot, "BasisInverse[2][1]"},
+  };
+  for (const CheckCase& c : cases) {
+    for (bool pairsInUse : {true, false}) {
+      SCOPED_TRACE(std::string(c.entry) + (pairsInUse ? ", pairs" : ", store"));
+      Generate(kCases[pairsInUse ? 0 : 7], 1);
+      ProblemStore& s = Store;
+      TakeSolverCopies();
+      KernelCheckSolveStarted();  // as TakeSolverCopies does in the checking build
+      ASSERT_EQ(pairs::splitActive, pairsInUse);
+      const auto runStep = [&] {
+        s.BestValue = 0;
+        s.EnterCol = c.step == KernelStep::Pricing ? 0 : 2;
+        s.LeaveRow = 1;
+        s.PivotColumn[s.ObjRow] = 1;
+        s.PivotValue = 0.75L;
+        KernelCheckBefore(c.step);
+        switch (c.step) {
+          case KernelStep::Pricing:
+            PriceAllColumns();
+            break;
+          case KernelStep::EnteringColumn:
+            ComputeEnteringColumn();
+            break;
+          case KernelStep::Pivot:
+            PivotInverse();
+            break;
+        }
+      };
+      // Untouched, the step passes.
+      runStep();
+      EXPECT_NO_THROW(KernelCheckAfter(c.step));
+
+      runStep();
+      switch (c.step) {
+        case KernelStep::Pricing:
+          s.ReducedCost[2] = std::nextafter(s.ReducedCost[2], INFINITY);
+          break;
+        case KernelStep::EnteringColumn:
+          s.PivotColumn[3] = std::nextafter(s.PivotColumn[3], INFINITY);
+          break;
+        case KernelStep::Pivot:
+          if (pairs::splitActive) {
+            pairs::split.high[2][1] = std::nextafter(pairs::split.high[2][1], INFINITY);
+          } else {
+            s.BasisInverse[2][1] = std::nextafter(s.BasisInverse[2][1], INFINITY);
+          }
+          break;
+      }
+      try {
+        KernelCheckAfter(c.step);
+        ADD_FAILURE() << "the moved entry passed the check";
+      } catch (const KernelCheckError& e) {
+        EXPECT_NE(std::string(e.what()).find(std::string(": ") + c.entry + " = "), std::string::npos) << e.what();
       }
       DropSolverCopies();
     }

@@ -271,15 +271,20 @@ void PerturbAndSolve(const Tools& t, const lpfiles::LpProblem& p, const json& do
                      int& perturbations) {
   const std::set<std::string> basis = BasisOf(doc);
   std::vector<Perturbation> moves;
+  // One end of each range per problem, the lower or the upper by a hash of
+  // the problem's number (the other when that one is infinite), so that the
+  // choice does not follow the choice of the variable or row: over the
+  // families both ends of both kinds of range are moved, at half the
+  // re-solves.
+  const int side = static_cast<int>((static_cast<uint32_t>(pick) * 2654435761u) >> 31);
   auto around = [&](const std::string& what, bool isCost, int index, double current, const json& range) {
-    for (int k = 0; k < 2; ++k) {
-      if (range[k].is_null()) continue;
-      const double end = range[k].get<double>();
-      const double step = kStep * std::max(1.0, std::fabs(end));
-      const double outward = k == 0 ? -step : step;
-      if (std::fabs(end - current) > 2 * step) moves.push_back({what, isCost, index, end - outward, true});
-      moves.push_back({what, isCost, index, end + outward, false});
-    }
+    const int k = range[side].is_null() ? 1 - side : side;
+    if (range[k].is_null()) return;
+    const double end = range[k].get<double>();
+    const double step = kStep * std::max(1.0, std::fabs(end));
+    const double outward = k == 0 ? -step : step;
+    if (std::fabs(end - current) > 2 * step) moves.push_back({what, isCost, index, end - outward, true});
+    moves.push_back({what, isCost, index, end + outward, false});
   };
   const auto& variables = doc.at("variables");
   const auto& constraints = doc.at("constraints");
@@ -316,7 +321,7 @@ void PerturbAndSolve(const Tools& t, const lpfiles::LpProblem& p, const json& do
 int main(int argc, char** argv) {
   Tools tools;
   uint64_t seed = 1;
-  int count = 300;
+  int first = 0, count = 300;
   for (int a = 1; a + 1 < argc; a += 2) {
     const std::string option = argv[a], value = argv[a + 1];
     if (option == "--cli") {
@@ -325,6 +330,8 @@ int main(int argc, char** argv) {
       tools.glpsol = value;
     } else if (option == "--seed") {
       seed = std::strtoull(value.c_str(), nullptr, 10);
+    } else if (option == "--first") {
+      first = std::atoi(value.c_str());
     } else if (option == "--count") {
       count = std::atoi(value.c_str());
     } else {
@@ -333,7 +340,7 @@ int main(int argc, char** argv) {
     }
   }
   if (tools.cli.empty() || tools.glpsol.empty()) {
-    std::fprintf(stderr, "usage: simplex-ranges-diff --cli PATH --glpsol PATH [--seed S] [--count N]\n");
+    std::fprintf(stderr, "usage: simplex-ranges-diff --cli PATH --glpsol PATH [--seed S] [--first K] [--count N]\n");
     return 2;
   }
   std::string pattern = (fs::temp_directory_path() / "simplex-ranges-XXXXXX").string();
@@ -347,7 +354,7 @@ int main(int argc, char** argv) {
   if (tools.glpsol.find('/') != std::string::npos) tools.glpsol = fs::absolute(tools.glpsol).string();
 
   int optimal = 0, compared = 0, agreed = 0, perturbations = 0;
-  for (int index = 0; index < count; ++index) {
+  for (int index = first; index < first + count; ++index) {
     simplexdiff::NumberedProblem numbered = simplexdiff::MakeNumberedProblem(seed, index);
     lpfiles::LpProblem& p = numbered.problem;
     p.precision = kPrecision;
@@ -368,7 +375,7 @@ int main(int argc, char** argv) {
     for (const std::string& d : findings.differences) std::printf("  %s\n", d.c_str());
   }
   fs::remove_all(tools.dir);
-  std::printf("seed %llu, %d problems: %d optimal, %d not degenerate and compared, %d agreed; %d re-solves\n",
-              static_cast<unsigned long long>(seed), count, optimal, compared, agreed, perturbations);
+  std::printf("seed %llu, problems %d..%d: %d optimal, %d not degenerate and compared, %d agreed; %d re-solves\n",
+              static_cast<unsigned long long>(seed), first, first + count - 1, optimal, compared, agreed, perturbations);
   return compared > 0 && agreed == compared ? 0 : 1;
 }

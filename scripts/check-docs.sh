@@ -10,6 +10,9 @@
 # programs as build/bin/ and on PATH: from the copy's root when the block's
 # first command starts with "cd " or "build/", else from its examples/.
 #
+# A block right after a line "<!-- not run -->" (runs on scratch files that
+# the document shows but the project does not keep) is left out.
+#
 # Trailing blanks are not compared. In a shown output, a line "..." stands
 # for any lines (none or more), and a line ending in "..." for any line that
 # starts with the text before it.
@@ -33,6 +36,10 @@ split_blocks() {
   mkdir -p "$work/blocks"
   awk -v dir="$work/blocks" '
     function close_block() { inblock = 0; k = 0 }
+    /^<!-- not run/ { skip = 1; next }
+    skip && /^    / { next }
+    skip && /^$/ { next }
+    skip { skip = 0 }
     /^    \$ / {
       if (!inblock) { block++; inblock = 1 }
       k++

@@ -23,18 +23,6 @@ constexpr const char* kLineEnd = "\r\n";
 
 bool IsZero(const std::string& text) { return text == "0" || text == "-0"; }
 
-const char* Relation(RowKind kind) {
-  switch (kind) {
-    case RowKind::Greater:
-      return ">=";
-    case RowKind::Equal:
-      return "=";
-    case RowKind::Less:
-      return "<=";
-  }
-  return "<=";
-}
-
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -137,9 +125,17 @@ void AppendExpression(std::string& out, const std::vector<std::string>& values) 
   if (first) out += " 0 X1";  // an expression needs a term
 }
 
+// A data file or an MPS file has no maximum: a caller writes the minimum
+// of -c instead, and says so.
+void RequireMinimum(const StandardProblem& p, const char* format) {
+  if (!p.maximise) return;
+  throw ModelError(std::string("В формате ") + format + " нет максимума: нужен минимум функции с коэффициентами -c");
+}
+
 }  // namespace
 
 std::string DataFileText(const StandardProblem& p) {
+  RequireMinimum(p, "файла данных");
   std::string out = std::to_string(p.Count(RowKind::Greater)) + " " + std::to_string(p.Count(RowKind::Equal)) + " " +
                     std::to_string(p.Count(RowKind::Less)) + " " + std::to_string(p.N) + " " + p.precision + kLineEnd;
   auto line = [&](const std::vector<std::string>& values) {
@@ -213,14 +209,14 @@ std::string LpFileText(const StandardProblem& p) {
   RequireWritable(p, "LP");
   const Names names = RowNames(p);
   std::string out = std::string("\\") + kPrecisionComment + p.precision + "\n";
-  out += "Minimize\n " + names.objective + ":";
+  out += (p.maximise ? "Maximize\n " : "Minimize\n ") + names.objective + ":";
   AppendObjective(out, p.costs);
   out += "\nSubject To\n";
   for (size_t i = 0; i < p.rows.size(); ++i) {
     const StandardRow& r = p.rows[i];
     out += " " + names.rows[i] + ":";
     AppendExpression(out, r.coefficients);
-    out += std::string(" ") + Relation(r.kind) + " " + r.rhs + "\n";
+    out += std::string(" ") + RelationText(r.kind) + " " + r.rhs + "\n";
   }
   out += "End\n";
   return out;
@@ -228,6 +224,7 @@ std::string LpFileText(const StandardProblem& p) {
 
 std::string MpsFileText(const StandardProblem& p) {
   RequireWritable(p, "MPS");
+  RequireMinimum(p, "MPS");
   const Names names = RowNames(p);
   std::string out = std::string("*") + kPrecisionComment + p.precision + "\n";
   out += "NAME SIMPLEX FREE\nROWS\n N " + names.objective + "\n";

@@ -11,6 +11,11 @@ namespace simplex::models {
 
 enum class RowKind { Greater, Equal, Less };
 
+// The relation's sign as the LP format and the window write it.
+inline const char* RelationText(RowKind kind) {
+  return kind == RowKind::Greater ? ">=" : kind == RowKind::Equal ? "=" : "<=";
+}
+
 struct StandardRow {
   RowKind kind = RowKind::Less;
   std::string label;
@@ -24,6 +29,9 @@ struct StandardProblem {
   std::vector<StandardRow> rows;  // the ">=" rows, then "=", then "<="
   std::vector<std::string> costs;  // N texts
   std::string objectiveLabel;      // empty: no label line for the objective
+  // Only an LP file states a maximum (of the costs as written); a data
+  // file and an MPS file are always a minimum.
+  bool maximise = false;
 
   int Count(RowKind kind) const {
     int n = 0;

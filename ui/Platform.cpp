@@ -18,9 +18,18 @@ Platform* current = &qtPlatform;
 
 std::optional<QString> Platform::SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                                               const QString& filter) {
-  const QString chosen = QFileDialog::getSaveFileName(parent, caption, suggested, filter);
-  if (chosen.isEmpty()) return std::nullopt;
-  return chosen;
+  QFileDialog dialog(parent, caption, suggested, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without an extension gets the one of the type chosen.
+  auto suffixOf = [](const QString& nameFilter) {
+    const qsizetype star = nameFilter.indexOf(QStringLiteral("*."));
+    return star < 0 ? QString() : nameFilter.mid(star + 2).section(u' ', 0, 0).section(u')', 0, 0);
+  };
+  dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, suffixOf](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
 }
 
 Platform& CurrentPlatform() { return *current; }

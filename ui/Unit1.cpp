@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "EditorCommands.h"
 #include "ExactWindow.h"
 #include "FileDrop.h"
 #include "FormLook.h"
@@ -65,6 +66,7 @@ constexpr int kClientWidth = 536;
 constexpr int kControlsHeight = 416;  // above the status bar
 constexpr int kStatusBarHeight = 19;
 constexpr int kHelpTopic = 1;
+const char* const kStatusLine = "   Справка о подготовленных примерах - жми клавишу F1";
 
 QString helpFile;
 
@@ -93,7 +95,14 @@ void FormLoadView::SetEdit(int index, const std::string& text) { form_.Edit(inde
 void FormLoadView::SetColumnWidth(int column, int width) { form_.StringGrid1->SetColWidth(column, width); }
 
 // Solving is allowed only once the data file has been read completely.
-void FormLoadView::ProblemLoaded() { form_.BitBtn2->setEnabled(true); }
+void FormLoadView::ProblemLoaded() {
+  form_.BitBtn2->setEnabled(true);
+  form_.EditItem->setEnabled(true);
+  // A problem loaded anew: the status line's own text again, after the
+  // grid's hint.
+  form_.StatusText->setFont(QFont());
+  form_.StatusText->setText(QString::fromUtf8(kStatusLine));
+}
 
 void FormLoadView::ShowMessage(const std::string& text) { CurrentPlatform().MessageBox(&form_, FromUtf8(text)); }
 
@@ -124,6 +133,13 @@ void TForm1::BuildMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   N4 = N1->addAction(QStringLiteral("Открыть"));
   N4->setObjectName(QStringLiteral("N4"));
+  CreateItem = N1->addAction(QStringLiteral("Создать..."));
+  CreateItem->setObjectName(QStringLiteral("CreateItem"));
+  EditItem = N1->addAction(QStringLiteral("Изменить задачу..."));
+  EditItem->setObjectName(QStringLiteral("EditItem"));
+  EditItem->setEnabled(false);
+  connect(CreateItem, &QAction::triggered, this, Command(&TForm1::CreateClick, CreateItem));
+  connect(EditItem, &QAction::triggered, this, Command(&TForm1::EditClick, EditItem));
   N7 = MainMenu1->addAction(QStringLiteral("Результаты"));
   N7->setObjectName(QStringLiteral("N7"));
   N2 = MainMenu1->addAction(QStringLiteral("Подсказка"));
@@ -183,6 +199,14 @@ void TForm1::BuildControls() {
   StringGrid1 = Place<StringGrid>(client, "StringGrid1", {4, 72, 525, 309});
   StringGrid1->SetColCount(5);
   StringGrid1->SetRowCount(5);
+  // The first edit of a cell says once where editing is taken into account.
+  connect(StringGrid1->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
+    if (gridHintShown_) return;
+    gridHintShown_ = true;
+    // In the form font, not the status line's bold one, so that it fits.
+    StatusText->setFont(FormFont(11));
+    StatusText->setText(QString::fromUtf8(kGridEditHint));
+  });
 
   CheckBox1 = Place<QCheckBox>(client, "CheckBox1", {8, 384, 229, 29}, QStringLiteral("Выводить промежуточную информацию "));
   // A narrower gap between the box and its caption keeps the caption whole
@@ -227,7 +251,7 @@ QLineEdit* TForm1::Edit(int index) const {
 
 void TForm1::FormCreate(QObject*) {
   StringGrid1->SetCell(1, 0, QStringLiteral("b[i]"));
-  StatusText->setText(QStringLiteral("   Справка о подготовленных примерах - жми клавишу F1"));
+  StatusText->setText(QString::fromUtf8(kStatusLine));
   QFont font = StatusBar1->font();
   font.setPointSize(10);
   font.setBold(true);
@@ -259,6 +283,7 @@ void TForm1::OpenProblemFile(const QString& chosen) {
   // (FormLoadView::ProblemLoaded turns "Решить" on).
   BitBtn2->setEnabled(false);
   BitBtn3->setEnabled(false);
+  EditItem->setEnabled(false);
   // A new problem has no optimum yet, nor any verdict to prove.
   SensitivityItem->setEnabled(false);
   ExactItem->setEnabled(false);
@@ -268,6 +293,7 @@ void TForm1::OpenProblemFile(const QString& chosen) {
   tableaux_.reset();
   steps_.reset();
   problemFile_ = QFileInfo(chosen).fileName();
+  problemPath_ = chosen;
   simplex::Store.PrintDetails = CheckBox1->isChecked() ? 1 : 0;
   modelOrigin_.reset();
   if (!model) {
@@ -280,6 +306,16 @@ void TForm1::OpenProblemFile(const QString& chosen) {
   modelOrigin_ = simplex::ModelOrigin{model->maximise, static_cast<simplex::Real80>(model->constant),
                                       simplex::ModelOrigin::ColumnNamesFromMap(model->map, simplex::Store.N)};
   CurrentPlatform().MessageBox(this, FromUtf8(simplex::models::ModelMessage(*model)));
+}
+
+void TForm1::CreateClick(QObject*) {
+  if (const std::optional<QString> saved = CreateProblem(this)) OpenProblemFile(*saved);
+}
+
+void TForm1::EditClick(QObject*) {
+  const std::optional<QString> saved =
+      EditLoadedProblem(this, labelRecorder_.Labels(), labelRecorder_.ObjectiveLabel(), problemPath_);
+  if (saved) OpenProblemFile(*saved);
 }
 
 void TForm1::BitBtn2Click(QObject* sender) {

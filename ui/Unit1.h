@@ -89,6 +89,8 @@ class TForm1 : public QMainWindow {
   QMenuBar* MainMenu1;
   QMenu* N1;    // "Файл"
   QAction* N4;  // "Открыть"
+  QAction* CreateItem;  // "Создать...": a new problem typed in the window "Задача"
+  QAction* EditItem;    // "Изменить задачу...": on once a problem is loaded completely
   QAction* N7;  // "Результаты"
   QAction* N2;  // "Подсказка"
   QMenu* AnalysisMenu;       // "Анализ"
@@ -125,6 +127,10 @@ class TForm1 : public QMainWindow {
   void OpenProblemFile(const QString& path);
   // OpenProblemFile run as a command: an error goes to the error box.
   void OpenCommand(const QString& path);
+  // "Создать..." and "Изменить задачу...": the window "Задача", then the
+  // saved file opened as "Открыть" opens it.
+  void CreateClick(QObject* sender);
+  void EditClick(QObject* sender);
   void BitBtn2Click(QObject* sender);
   void BitBtn3Click(QObject* sender);
   void N7Click(QObject* sender);
@@ -156,6 +162,8 @@ class TForm1 : public QMainWindow {
   // The data file of the problem in the store, and the steps of its solve
   // (none before a solve has finished).
   QString problemFile_;
+  QString problemPath_;  // the same, as chosen
+  bool gridHintShown_ = false;
   std::unique_ptr<simplex::StepRecord> steps_;
   // The full tables of the last solve, computed on demand from its steps.
   std::unique_ptr<simplex::TableauPath> tableaux_;

@@ -20,14 +20,6 @@ void CheckCounts() {
   CheckStoreLimits(s.G, s.E, s.L, s.N);
 }
 
-// Refuses a negative precision: the solver's tolerances would then admit
-// columns that cannot improve and pivots of any sign, and the iteration
-// would never end.
-void CheckPrecision() {
-  if (!(Store.Precision < 0)) return;
-  throw ProblemSizeError("Точность должна быть неотрицательной: " + FormatGeneral(Store.Precision));
-}
-
 std::string FullPath(const std::string& path) {
   std::error_code ec;
   std::filesystem::path p = std::filesystem::absolute(path, ec);
@@ -47,6 +39,13 @@ void CheckStoreLimits(int64_t g, int64_t e, int64_t l, int64_t n) {
                          "; все числа должны быть неотрицательными, M не больше " +
                          std::to_string(MaxRows) + ", N+2G+E+L не больше " +
                          std::to_string(MaxColumns));
+}
+
+// A negative precision would let the solver's tolerances admit columns that
+// cannot improve and pivots of any sign, and the iteration would never end.
+void CheckPrecision(Real80 precision) {
+  if (!(precision < 0)) return;
+  throw ProblemSizeError("Точность должна быть неотрицательной: " + FormatGeneral(precision));
 }
 
 void ReadProblemBody(NumberReader& reader, LoadView& view) {
@@ -110,7 +109,7 @@ void LoadDataFile(const std::string& path, LoadView& view) {
     s.N = reader.ReadInteger();
     s.Precision = reader.ReadReal();
     CheckCounts();
-    CheckPrecision();
+    CheckPrecision(s.Precision);
 
     ComputeSizes();
     view.SetGridSize(s.N + 2, s.M + 2);

@@ -32,6 +32,9 @@ void ShowRowLabels(const std::vector<std::string>& lines, LoadView& view);
 // problem of G = g, E = e, L = l, N = n (a negative count included).
 void CheckStoreLimits(int64_t g, int64_t e, int64_t l, int64_t n);
 
+// Throws ProblemSizeError, naming the value, for a negative precision.
+void CheckPrecision(Real80 precision);
+
 // Reads items 6 to 8 of the data file (matrix, costs, right-hand sides) and
 // sets up the starting basis, showing every value as soon as it is read.
 void ReadProblemBody(NumberReader& reader, LoadView& view);

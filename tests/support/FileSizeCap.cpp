@@ -20,4 +20,17 @@ void CapFileSize(std::uint64_t bytes) {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
+LowerFileSizeLimit::LowerFileSizeLimit(std::uint64_t bytes) {
+  ::getrlimit(RLIMIT_FSIZE, &saved_);
+  handler_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit lower = saved_;
+  lower.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &lower);
+}
+
+LowerFileSizeLimit::~LowerFileSizeLimit() {
+  ::setrlimit(RLIMIT_FSIZE, &saved_);
+  std::signal(SIGXFSZ, handler_);
+}
+
 }  // namespace simplex::testing

@@ -5,6 +5,8 @@
 // of filling the disk.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <cstdint>
 
 namespace simplex::testing {
@@ -19,5 +21,20 @@ inline constexpr std::uint64_t kTestFileSizeCap = std::uint64_t{256} << 20;
 // error, instead of killing the writer. Throws std::system_error when the
 // limit cannot be set.
 void CapFileSize(std::uint64_t bytes);
+
+// Lowers this process's soft file-size limit to bytes while the object
+// lives, so that a write beyond it fails with EFBIG (SIGXFSZ is ignored
+// meanwhile); the limit and the signal's handling come back after.
+class LowerFileSizeLimit {
+ public:
+  explicit LowerFileSizeLimit(std::uint64_t bytes);
+  ~LowerFileSizeLimit();
+  LowerFileSizeLimit(const LowerFileSizeLimit&) = delete;
+  LowerFileSizeLimit& operator=(const LowerFileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*handler_)(int) = nullptr;
+};
 
 }  // namespace simplex::testing

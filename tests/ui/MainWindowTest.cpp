@@ -135,7 +135,7 @@ class MainWindowTest : public QObject {
     for (QAction* item : Form1->MainMenu1->actions()) menu << item->text();
     QCOMPARE(menu, QStringList({QStringLiteral("Файл"), QStringLiteral("Результаты"), QStringLiteral("Подсказка"),
                                 QStringLiteral("Анализ")}));
-    QCOMPARE(Form1->N1->actions().size(), 1);
+    QCOMPARE(Form1->N1->actions().first(), Form1->N4);
     QCOMPARE(Form1->N4->text(), QStringLiteral("Открыть"));
 
     QCOMPARE(Form1->StringGrid1->ColCount(), 5);

@@ -36,6 +36,18 @@ std::optional<QString> ScriptedPlatform::OpenFileName(QWidget*) {
   return answer;
 }
 
+std::optional<QString> ScriptedPlatform::SaveFileName(QWidget*, const QString&, const QString& suggested,
+                                                     const QString&) {
+  saveFileSuggested << suggested;
+  if (saveFileAnswers.isEmpty()) {
+    ++unexpectedDialogs;
+    return std::nullopt;
+  }
+  const QString answer = saveFileAnswers.takeFirst();
+  if (answer.isEmpty()) return std::nullopt;
+  return answer;
+}
+
 int ScriptedPlatform::ShowModal(QDialog& window) {
   ModalShow show{window.objectName(), {}};
   if (auto* results = qobject_cast<TResults*>(&window)) show.memoLines = MemoLines(*results->Memo1);

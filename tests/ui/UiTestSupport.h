@@ -32,12 +32,17 @@ class ScriptedPlatform : public Platform {
   void ErrorBox(QWidget* parent, const QString& text) override;
   void MessageBox(QWidget* parent, const QString& text) override;
   std::optional<QString> OpenFileName(QWidget* parent) override;
+  std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                                      const QString& filter) override;
   int ShowModal(QDialog& window) override;
   void ShowHelp(const QString& helpFile, int topic) override;
 
   // The answers of the open dialogs to come, in order; an empty string is a
   // cancelled dialog.
   QStringList openAnswers;
+  // The same for the save dialogs; each dialog's suggested name is kept.
+  QStringList saveFileAnswers;
+  QStringList saveFileSuggested;
   // Runs while a window is shown modally, before it is closed.
   std::function<void(QDialog&)> whileModal;
 

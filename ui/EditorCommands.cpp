@@ -1,0 +1,39 @@
+#include "EditorCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "LoadedProblem.h"
+#include "ModelFormat.h"
+#include "Platform.h"
+#include "ProblemCounts.h"
+#include "ProblemEditor.h"
+
+namespace simplex::ui {
+namespace {
+
+std::optional<QString> Edit(QWidget* parent, models::ProblemDraft draft, const QString& suggested) {
+  TProblemEditor editor(std::move(draft), suggested, parent);
+  CurrentPlatform().ShowModal(editor);
+  return editor.SavedPath();
+}
+
+}  // namespace
+
+std::optional<QString> CreateProblem(QWidget* parent) {
+  TProblemCounts counts(parent);
+  if (CurrentPlatform().ShowModal(counts) != QDialog::Accepted || !counts.Draft()) return std::nullopt;
+  return Edit(parent, *counts.Draft(), QDir::current().filePath(QStringLiteral("задача.dat")));
+}
+
+std::optional<QString> EditLoadedProblem(QWidget* parent, const std::vector<std::string>& labels,
+                                         const std::string& objectiveLabel, const QString& loadedPath) {
+  QString suggested = loadedPath;
+  if (models::FormatOfPath(loadedPath.toStdString()) != models::FileFormat::Data) {
+    const QFileInfo file(loadedPath);
+    suggested = file.dir().filePath(file.completeBaseName() + QStringLiteral(".dat"));
+  }
+  return Edit(parent, models::ProblemDraft::FromStandard(models::LoadedProblem(labels, objectiveLabel)), suggested);
+}
+
+}  // namespace simplex::ui

@@ -107,6 +107,9 @@ TProblemEditor::TProblemEditor(models::ProblemDraft draft, const QString& sugges
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
   Fill();
+  // Typing starts in the first coefficient.
+  Table->setFocus();
+  Table->setCurrentCell(0, kFirstNumberColumn);
 
   // As wide as the table wants, within most of the screen; a wide problem
   // scrolls inside it.
@@ -180,7 +183,9 @@ void TProblemEditor::FillRow(int row) {
     auto* item = new QTableWidgetItem;
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (!cell) {
+      // The objective has no right-hand side.
       item->setFlags(Qt::NoItemFlags);
+      item->setBackground(palette().button());
       Table->setItem(row, c, item);
       continue;
     }
@@ -195,7 +200,16 @@ void TProblemEditor::ShowCellFault(QTableWidgetItem& item, const std::optional<s
   const bool was = filling_;
   filling_ = true;
   item.setBackground(fault ? QBrush(kFaultColour) : QBrush());
-  item.setToolTip(fault ? FromUtf8(*fault) : QString());
+  // Without a fault, a number's tooltip names its row and column, which a
+  // wide problem scrolls out of view.
+  QString place;
+  if (item.column() >= kFirstNumberColumn) {
+    const QTableWidgetItem* label = Table->item(item.row(), kLabelColumn);
+    place = Table->verticalHeaderItem(item.row())->text() + QStringLiteral(" «") +
+            (label ? label->text() : QString()) + QStringLiteral("», ") +
+            Table->horizontalHeaderItem(item.column())->text();
+  }
+  item.setToolTip(fault ? FromUtf8(*fault) : place);
   filling_ = was;
 }
 
@@ -210,6 +224,11 @@ void TProblemEditor::CellEdited(QTableWidgetItem* item) {
       draft_.SetLabel(row, text);
     }
     ShowCellFault(*item, models::LabelFault(text));
+    for (int c = kFirstNumberColumn; c < Table->columnCount(); ++c) {
+      if (const std::optional<DraftCell> cell = DraftCellAt(row, c)) {
+        ShowCellFault(*Table->item(row, c), models::NumberFault(draft_.Cell(*cell)));
+      }
+    }
   } else if (const std::optional<DraftCell> cell = DraftCellAt(row, column)) {
     draft_.SetCell(*cell, text);
     ShowCellFault(*item, models::NumberFault(draft_.Cell(*cell)));

@@ -3,8 +3,8 @@
 #include "input/TextLines.h"
 #include "ModelFormat.h"
 #include "ProblemFiles.h"
+#include "ProblemWriter.h"
 #include "store/Errors.h"
-#include "WholeFileReplace.h"
 
 namespace simplex::models {
 
@@ -14,23 +14,22 @@ std::vector<std::string> SaveDraft(const ProblemDraft& draft, const std::string&
   const std::vector<DraftFault> faults = draft.Faults();
   if (!faults.empty()) throw SimplexError(FaultText(faults.front()));
   const FileFormat format = FormatOfPath(path);
-  if (format == FileFormat::Lp) {
-    ReplaceFilesWhole({{path, LpFileText(draft.ForLpFile())}});
-    return draft.SaveNotices(false);
-  }
-  const StandardProblem problem = draft.ForDataFile();
-  if (format == FileFormat::Mps) {
-    ReplaceFilesWhole({{path, MpsFileText(problem)}});
-    return draft.SaveNotices(true);
-  }
-  const std::string namesPath = NamesFilePath(path);
   // "task.res" would be its own names file: the labels would overwrite the
   // numbers.
-  if (namesPath == path) {
+  if (format == FileFormat::Data && NamesFilePath(path) == path) {
     throw SimplexError("Файл данных не может оканчиваться на «res»: так называется его файл имён");
   }
-  ReplaceFilesWhole({{path, DataFileText(problem)}, {namesPath, Cp1251Text(NamesLines(problem))}});
-  return draft.SaveNotices(true);
+  // Only an LP file states a maximum.
+  const bool lp = format == FileFormat::Lp;
+  const StandardProblem problem = lp ? draft.ForLpFile() : draft.ForDataFile();
+  std::vector<OutputFile> files = ProblemOutputFiles(problem, format, path);
+  // Labels all left empty still replace an old names file beside, which
+  // would otherwise label the new rows.
+  if (format == FileFormat::Data && files.size() == 1) {
+    files.push_back({NamesFilePath(path), Cp1251Text(NamesLines(problem))});
+  }
+  WriteFilesWhole(files);
+  return draft.SaveNotices(!lp);
 }
 
 }  // namespace simplex::models

@@ -11,7 +11,7 @@
 #include "ProblemDraft.h"
 #include "ProblemFiles.h"
 #include "TestSupport.h"
-#include "WholeFileReplace.h"
+#include "ProblemWriter.h"
 #include "store/Errors.h"
 
 namespace simplex {
@@ -147,7 +147,7 @@ TEST(ProblemDraftTest, MaximumAsDataFileAndAsLpFile) {
   EXPECT_EQ(models::LpFileText(d.ForLpFile()),
             "\\ Simplex precision: 1e-9\n"
             "Maximize\n"
-            " Z: 3 X1 - 0.5 X2 + .25 X4\n"
+            " Z: 3 X1 - 0.5 X2 + 0 X3 + .25 X4\n"
             "Subject To\n"
             " R1: X1 <= 10\n"
             "End\n");
@@ -192,26 +192,29 @@ TEST(ProblemDraftTest, SavesDataAndNamesFilesOrAnLpFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 3);
 }
 
-// A write that fails half-way (the file-size limit of the process) leaves
-// both old files as they were and no temporary file behind.
-TEST(ProblemDraftTest, ReplacesFilesWholeOrNotAtAll) {
+// A save over a data file and its names file whose write fails half-way
+// (the file-size limit of the process) leaves both old files as they were
+// and no temporary file behind; labels all empty still replace the old
+// names file.
+TEST(ProblemDraftTest, SavesOverFilesWholeOrNotAtAll) {
   TempDir dir;
   WriteFile(dir.File("t.dat"), "old data");
   WriteFile(dir.File("t.res"), "old names");
-  const std::string big(4096, 'x');
-
+  ProblemDraft d = ProblemDraft::Blank(0, 0, 1, 1, "0.0001");
+  d.SetLabel(0, std::string(4096, 'x'));
   {
-    // The first file fits, the second does not.
+    // The data file fits, the names file does not.
     const testing::LowerFileSizeLimit limit(1024);
-    EXPECT_THROW(models::ReplaceFilesWhole({{dir.File("t.dat"), "new data"}, {dir.File("t.res"), big}}), InOutError);
+    EXPECT_THROW(models::SaveDraft(d, dir.File("t.dat")), models::FileWriteError);
   }
   EXPECT_EQ(ReadFile(dir.File("t.dat")), "old data");
   EXPECT_EQ(ReadFile(dir.File("t.res")), "old names");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
 
-  models::ReplaceFilesWhole({{dir.File("t.dat"), "new data"}, {dir.File("t.res"), big}});
-  EXPECT_EQ(ReadFile(dir.File("t.dat")), "new data");
-  EXPECT_EQ(ReadFile(dir.File("t.res")), big);
+  d.SetLabel(0, "");
+  models::SaveDraft(d, dir.File("t.dat"));
+  EXPECT_EQ(ReadFile(dir.File("t.dat")), "0 0 1 1 0.0001\r\n0\r\n0\r\n0\r\n");
+  EXPECT_EQ(ReadFile(dir.File("t.res")), "\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
 }
 

@@ -308,7 +308,7 @@ class ProblemEditorTest : public QObject {
     };
     Form1->EditItem->trigger();
     QCOMPARE(attempts, 2);
-    QCOMPARE(platform_->errors, QStringList({QStringLiteral("I/O error 27.")}));
+    QCOMPARE(platform_->errors, QStringList({target + QStringLiteral(": Файл не записан (File too large).")}));
     QCOMPARE(ReadAll(target), QByteArray("0 0 2 2 0.0001\r\n1 2\r\n3 1\r\n-2 -1\r\n4 6\r\n"));
     QCOMPARE(ReadAll(folder_->Path(QStringLiteral("example2.res"))), namesBefore);
     QCOMPARE(Form1->StringGrid1->Cell(2, 3), QStringLiteral("-2"));

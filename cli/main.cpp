@@ -3,14 +3,16 @@
 // request, the solution check, the sensitivity report, the exact answer,
 // the model's variable map, or all of it as one JSON document.
 //
-//   simplex-cli [--details] [--check] [--ranges] [--json] [--exact] [--html PAGE.html]
-//               [--map] [--format lp|mps|dat] [--tableau [--decimals] [--pivots LIST]] FILE
+//   simplex-cli [--details] [--check] [--ranges] [--json] [--exact]
+//               [--exact-limit SECONDS] [--html PAGE.html] [--map]
+//               [--format lp|mps|dat] [--tableau [--decimals] [--pivots LIST]] FILE
 //
 // Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective,
 // 1 error (its text on stderr, nothing on stdout), 4 a pivot of --pivots
 // that the rules do not allow (the tables up to it and the reason on stdout).
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -20,10 +22,7 @@
 #include <vector>
 
 #include "store/Errors.h"
-#include "exact/ExactCertificate.h"
-#include "exact/ExactJson.h"
-#include "exact/ExactNumbers.h"
-#include "exact/ExactReport.h"
+#include "exact/ExactBlock.h"
 #include "input/LoadView.h"
 #include "ModelFormat.h"
 #include "ModelLoader.h"
@@ -38,6 +37,7 @@
 #include "analysis/SensitivityReport.h"
 #include "report/TraceWriter.h"
 #include "analysis/SolutionCheck.h"
+#include "solve/InfeasibleStart.h"
 #include "solve/Solver.h"
 #include "steps/StepRecord.h"
 #include "steps/StepRecorder.h"
@@ -61,6 +61,9 @@ constexpr const char* kUsage =
     "             verdicts with --check, the ranges with --ranges) instead of the results lines\n"
     "  --exact    after the results, the exact solution in fractions from the final basis\n"
     "             and the proof of the verdict (with --json, the field \"exact\")\n"
+    "  --exact-limit SECONDS\n"
+    "             the longest time the exact solution may take (default 30, 0: no limit);\n"
+    "             past it the block says what it could not prove, the rest stays\n"
     "  --html PAGE.html\n"
     "             also write every step of the solve as a web page (with the picture\n"
     "             of the feasible region when the problem has two variables)\n"
@@ -100,25 +103,27 @@ class SilentLoadView : public simplex::LoadView {
 };
 
 // The exact answer, as the block "Точное решение" or as the JSON field
-// "exact". Numbers the exact arithmetic refuses leave the 80-bit results as
-// they are and say why there and on stderr.
+// "exact". Whatever stops the exact arithmetic (a refused number, a
+// failure, the time limit) leaves the 80-bit results and the exit status as
+// they are and says why in the block and on stderr.
 struct ExactOutput {
   std::vector<std::string> lines;
   simplex::JsonDocument json;
 };
 
-ExactOutput Exact(simplex::SolveOutcome outcome, const std::vector<std::string>& labels) {
-  ExactOutput out;
-  try {
-    const simplex::ExactAnswer answer = simplex::CertifyStoreSolve(outcome);
-    out.lines = simplex::ExactReportLines(answer, outcome, labels);
-    out.json = simplex::ExactJson(answer, outcome);
-  } catch (const simplex::ExactInputError& error) {
-    std::fprintf(stderr, "simplex-cli: %s\n", error.what());
-    out.lines = simplex::ExactRefusalLines(error.what());
-    out.json = simplex::ExactRefusalJson(error.what());
-  }
-  return out;
+ExactOutput Exact(simplex::SolveOutcome outcome, const std::vector<std::string>& labels, double limitSeconds) {
+  const simplex::ExactBlock block = simplex::CertifyStoreSolveInBlock(outcome, simplex::ExactControl(limitSeconds));
+  if (!block.answer) std::fprintf(stderr, "simplex-cli: %s\n", block.error.c_str());
+  return {simplex::ExactBlockLines(block, outcome, labels), simplex::ExactBlockJson(block, outcome)};
+}
+
+// The seconds of --exact-limit: a decimal number, not negative.
+std::optional<double> LimitSeconds(const char* text) {
+  char* end = nullptr;
+  errno = 0;
+  const double seconds = std::strtod(text, &end);
+  if (end == text || *end != '\0' || errno != 0 || !(seconds >= 0) || seconds > 1e9) return std::nullopt;
+  return seconds;
 }
 
 // An input/output error as the command line tells it: the file named, the
@@ -147,6 +152,7 @@ int main(int argc, char** argv) {
   bool details = false, check = false, ranges = false, json = false, exact = false, map = false;
   bool tableau = false, decimals = false;
   std::optional<std::string> pivotsText;
+  double exactLimit = 30;
   std::string file, page;
   std::optional<simplex::models::FileFormat> format;
   for (int a = 1; a < argc; ++a) {
@@ -161,6 +167,13 @@ int main(int argc, char** argv) {
       json = true;
     } else if (arg == "--exact") {
       exact = true;
+    } else if (arg == "--exact-limit") {
+      const std::optional<double> seconds = a + 1 < argc ? LimitSeconds(argv[++a]) : std::nullopt;
+      if (!seconds) {
+        std::fprintf(stderr, "simplex-cli: --exact-limit needs a number of seconds, 0 or more\n");
+        return Usage(stderr, 1);
+      }
+      exactLimit = *seconds;
     } else if (arg == "--html") {
       if (a + 1 >= argc) {
         std::fprintf(stderr, "simplex-cli: --html needs the name of the page file\n");
@@ -233,6 +246,11 @@ int main(int argc, char** argv) {
     } else {
       simplex::LoadProblemFile(file, view);
     }
+    // Once per load: a negative right-hand side makes the starting basis
+    // infeasible, and the verdict wants the exact solution's confirmation.
+    if (const std::string notice = simplex::InfeasibleStartNotice(); !notice.empty()) {
+      std::fprintf(stderr, "simplex-cli: %s\n", notice.c_str());
+    }
     fileInUse = simplex::kTraceFileName;
     // The page is written as the solve goes; a page that cannot be written
     // does not stop the solve, and its error is reported after the results.
@@ -280,7 +298,7 @@ int main(int argc, char** argv) {
       request.check = optimum && check ? &verdicts : nullptr;
       request.labels = view.Labels();
       simplex::JsonDocument doc = simplex::ResultsDocument(request);
-      if (exact) doc["exact"] = Exact(outcome, view.Labels()).json;
+      if (exact) doc["exact"] = Exact(outcome, view.Labels(), exactLimit).json;
       if (tables) doc["tableaux"] = simplex::TableauJson(*tables);
       if (learner) doc["pivots"] = learner->lines;
       if (model) {
@@ -289,7 +307,7 @@ int main(int argc, char** argv) {
                         {"maximise", conversion.maximise},
                         {"constant", conversion.constant}};
       }
-      out = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+      out = simplex::JsonText(doc, 2);
       out += '\n';
     } else {
       std::vector<std::string> lines = simplex::DefaultResultLines().lines;
@@ -306,7 +324,7 @@ int main(int argc, char** argv) {
       }
     }
     if (exact && !json) {
-      for (const std::string& line : Exact(outcome, view.Labels()).lines) {
+      for (const std::string& line : Exact(outcome, view.Labels(), exactLimit).lines) {
         out += line;
         out += '\n';
       }

@@ -1,11 +1,17 @@
 #include "ExactWindow.h"
 
+#include <QEventLoop>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
+#include <atomic>
+#include <mutex>
+#include <new>
+#include <string>
+#include <thread>
 
-#include "exact/ExactCertificate.h"
-#include "exact/ExactNumbers.h"
-#include "exact/ExactReport.h"
+#include "exact/ExactBlock.h"
 #include "FormLook.h"
 
 namespace simplex::ui {
@@ -14,6 +20,12 @@ namespace {
 // The results window's size: the same memo and button places.
 constexpr int kClientWidth = 595;
 constexpr int kClientHeight = 331;
+
+// The progress window appears only for a computation longer than this,
+// is wide enough for its progress line, and looks at the work this often.
+constexpr int kProgressDelayMs = 400;
+constexpr int kProgressWidth = 420;
+constexpr int kPollMs = 50;
 
 }  // namespace
 
@@ -40,11 +52,56 @@ void TExact::showEvent(QShowEvent* event) {
 }
 
 std::vector<std::string> ExactWindowLines(SolveOutcome floatOutcome, const std::vector<std::string>& labels) {
-  try {
-    return ExactReportLines(CertifyStoreSolve(floatOutcome), floatOutcome, labels);
-  } catch (const ExactInputError& error) {
-    return ExactRefusalLines(error.what());
-  }
+  // The worker reads the store while the progress window holds the user's
+  // input, so nothing changes the store meanwhile.
+  std::atomic<bool> cancel{false}, done{false};
+  std::mutex stageLock;
+  std::string stage;
+  const ExactControl control(kExactWindowLimitSeconds, &cancel, [&](const std::string& now) {
+    const std::lock_guard<std::mutex> hold(stageLock);
+    stage = now;
+  });
+  ExactBlock block;
+  std::thread worker([&] {
+    try {
+      block = CertifyStoreSolveInBlock(floatOutcome, control);
+    } catch (const std::bad_alloc&) {
+      block.answer.reset();
+      block.error = "не хватило памяти";
+    }
+    done.store(true);
+  });
+
+  QProgressDialog progress;
+  progress.setObjectName(QStringLiteral("ExactProgress"));
+  progress.setWindowTitle(QStringLiteral("Точное решение"));
+  progress.setLabelText(QStringLiteral("Точное решение ищется..."));
+  progress.setCancelButtonText(QStringLiteral("Отмена"));
+  progress.setRange(0, 0);
+  progress.setMinimumDuration(kProgressDelayMs);
+  progress.setWindowModality(Qt::ApplicationModal);
+  progress.setMinimumWidth(kProgressWidth);
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (done.load()) {
+      loop.quit();
+      return;
+    }
+    if (progress.wasCanceled()) cancel.store(true);
+    std::string now;
+    {
+      const std::lock_guard<std::mutex> hold(stageLock);
+      now = stage;
+    }
+    if (!now.empty()) progress.setLabelText(QStringLiteral("Точное решение ищется: ") + QString::fromStdString(now));
+  });
+  poll.start(kPollMs);
+  if (!done.load()) loop.exec();
+  poll.stop();
+  worker.join();
+  progress.reset();
+  return ExactBlockLines(block, floatOutcome, labels);
 }
 
 }  // namespace simplex::ui

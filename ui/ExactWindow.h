@@ -32,9 +32,16 @@ class TExact : public QDialog {
   void showEvent(QShowEvent* event) override;
 };
 
+// The longest the window's exact computation may take, as the command
+// line's default.
+inline constexpr double kExactWindowLimitSeconds = 30;
+
 // The lines of the window for the solve that has just ended with `outcome`
-// on the problem in the store: the exact answer, or why the exact
-// arithmetic refused the problem.
+// on the problem in the store: the exact answer, or why there is none. The
+// computation runs beside the event loop; when it takes longer than a
+// moment, a small window shows its progress line and a cancel button, and
+// cancelling (or the time limit) leaves the block saying what it could not
+// prove.
 std::vector<std::string> ExactWindowLines(SolveOutcome outcome, const std::vector<std::string>& labels);
 
 }  // namespace simplex::ui

@@ -41,6 +41,7 @@
 #include "TableauWindow.h"
 #include "tableau/TableauPath.h"
 #include "analysis/SolutionCheck.h"
+#include "solve/InfeasibleStart.h"
 #include "solve/Solver.h"
 #include "StringGrid.h"
 #include "Unit2.h"
@@ -94,14 +95,17 @@ void FormLoadView::SetEdit(int index, const std::string& text) { form_.Edit(inde
 
 void FormLoadView::SetColumnWidth(int column, int width) { form_.StringGrid1->SetColWidth(column, width); }
 
-// Solving is allowed only once the data file has been read completely.
+// Solving is allowed only once the data file has been read completely. A
+// negative right-hand side is told once per load on the status line (its
+// whole text also as the line's tool tip); otherwise the line keeps its own
+// text again, after the grid's hint.
 void FormLoadView::ProblemLoaded() {
   form_.BitBtn2->setEnabled(true);
   form_.EditItem->setEnabled(true);
-  // A problem loaded anew: the status line's own text again, after the
-  // grid's hint.
   form_.StatusText->setFont(QFont());
-  form_.StatusText->setText(QString::fromUtf8(kStatusLine));
+  const std::string notice = simplex::InfeasibleStartNotice();
+  form_.StatusText->setText(notice.empty() ? QString::fromUtf8(kStatusLine) : QStringLiteral("   ") + FromUtf8(notice));
+  form_.StatusText->setToolTip(FromUtf8(notice));
 }
 
 void FormLoadView::ShowMessage(const std::string& text) { CurrentPlatform().MessageBox(&form_, FromUtf8(text)); }

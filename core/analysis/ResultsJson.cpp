@@ -1,6 +1,8 @@
 #include "analysis/ResultsJson.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "analysis/Sensitivity.h"
 #include "analysis/SolutionCheck.h"
@@ -44,10 +46,42 @@ JsonDocument CheckObject(const CheckVerdicts& check, const std::vector<std::stri
 
 }  // namespace
 
+namespace {
+
+// Opens the text of a number beyond a double's range inside the document;
+// U+FFFF is a non-character that no label read from a CP1251 file holds.
+constexpr const char* kBigNumberMark = "\xEF\xBF\xBF";
+
+// The shortest "d.ddde+N" that reads back as x.
+std::string ShortestText(Real80 x) {
+  char text[64];
+  for (int digits = 1; digits <= 21; ++digits) {
+    std::snprintf(text, sizeof text, "%.*Le", digits - 1, x);
+    for (char* c = text; *c != '\0'; ++c) {
+      if (*c == ',') *c = '.';  // whatever the locale's separator
+    }
+    if (std::strtold(text, nullptr) == x) break;
+  }
+  return text;
+}
+
+}  // namespace
+
 JsonDocument JsonNumber(Real80 x) {
+  if (std::isinf(x) || std::isnan(x)) return nullptr;
   const double d = static_cast<double>(x);
-  if (!std::isfinite(d)) return nullptr;
+  if (!std::isfinite(d)) return std::string(kBigNumberMark) + ShortestText(x);
   return d == 0 ? 0.0 : d;
+}
+
+std::string JsonText(const JsonDocument& doc, int indent) {
+  std::string text = doc.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string open = std::string("\"") + kBigNumberMark;
+  for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+    const size_t end = text.find('"', at + open.size());
+    text = text.substr(0, at) + text.substr(at + open.size(), end - at - open.size()) + text.substr(end + 1);
+  }
+  return text;
 }
 
 const char* StatusWord(SolveOutcome outcome) {

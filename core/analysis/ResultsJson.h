@@ -22,7 +22,9 @@
 // end is infinite; a null limit means nothing enters or leaves there; a
 // tied limit is the first of several that reach their limits at that end.
 // Numbers are the 80-bit values rounded to the nearest double and written
-// so that they read back to that double.
+// so that they read back to that double; a finite value beyond the range of
+// a double is written as the shortest decimal that reads back to the 80-bit
+// value (JSON numbers have no range limit), never as null.
 #pragma once
 
 #include <string>
@@ -51,8 +53,13 @@ struct ResultsJsonRequest {
 JsonDocument ResultsDocument(const ResultsJsonRequest& request);
 
 // A number as the document writes it: the nearest double, null when it is
-// not finite; a zero is written without a sign.
+// infinite; a zero is written without a sign. A finite value beyond a
+// double's range is held as a marked text that JsonText writes as a number.
 JsonDocument JsonNumber(Real80 x);
+
+// The document's text (dump's indent), with every number beyond a double's
+// range written as a JSON number.
+std::string JsonText(const JsonDocument& doc, int indent);
 
 // The status word of an outcome.
 const char* StatusWord(SolveOutcome outcome);

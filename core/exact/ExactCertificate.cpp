@@ -97,11 +97,12 @@ mpq_class Fraction(const mpz_class& num, const mpz_class& den) {
 
 // The run on a problem, falling back to the store's starting basis when the
 // basis given is singular in exact arithmetic.
-ExactRun RunFrom(const StandardForm& form, const std::vector<int>& basis, int preferredColumn) {
+ExactRun RunFrom(const StandardForm& form, const std::vector<int>& basis, int preferredColumn,
+              const ExactControl* control) {
   try {
-    return RunExactSimplex(form, basis, preferredColumn);
+    return RunExactSimplex(form, basis, preferredColumn, control);
   } catch (const ArithmeticError&) {
-    return RunExactSimplex(form, form.StartingBasis());
+    return RunExactSimplex(form, form.StartingBasis(), 0, control);
   }
 }
 
@@ -127,10 +128,10 @@ Vector BasicVariables(const StandardForm& form, const ExactRun& run) {
 
 // Multipliers of the rows listed whose support makes a contradiction, when
 // those rows alone have no feasible solution; empty when they have one.
-Vector FarkasOfRows(const ExactProblem& p, const std::vector<int>& rows) {
+Vector FarkasOfRows(const ExactProblem& p, const std::vector<int>& rows, const ExactControl* control) {
   const ExactProblem sub = p.RowsOnly(rows);
   const StandardForm form(sub);
-  const ExactRun run = RunExactSimplex(form, form.StartingBasis());
+  const ExactRun run = RunExactSimplex(form, form.StartingBasis(), 0, control);
   if (run.status != ExactRun::Status::Infeasible) return {};
   return RowMultipliers(form, run.multipliers, 1);
 }
@@ -145,8 +146,9 @@ std::vector<int> Support(const Vector& y, const std::vector<int>& rows) {
 
 // Reduces the rows of a Farkas certificate to an irreducible contradictory
 // set: a row is dropped when the others alone still have no solution, and
-// the certificate of the rest then narrows the set at once.
-void ReduceConflict(const ExactProblem& p, ExactAnswer& answer) {
+// the certificate of the rest then narrows the set at once. A stop keeps
+// the last certificate found, which still proves the contradiction.
+void ReduceConflict(const ExactProblem& p, ExactAnswer& answer, const ExactControl* control) {
   std::vector<int> all(static_cast<size_t>(p.M()));
   for (int r = 0; r < p.M(); ++r) all[static_cast<size_t>(r)] = r;
   std::vector<int> set = Support(answer.farkas, all);
@@ -166,7 +168,19 @@ void ReduceConflict(const ExactProblem& p, ExactAnswer& answer) {
     for (int r : set) {
       if (r != candidate) rest.push_back(r);
     }
-    const Vector y = FarkasOfRows(p, rest);
+    Vector y;
+    try {
+      y = FarkasOfRows(p, rest, control);
+    } catch (const ExactStopped& stopped) {
+      // Rows of the set already shown to be needed, the candidate aside.
+      size_t needed = 0;
+      for (int r : set) needed += r != candidate && std::find(tried.begin(), tried.end(), r) != tried.end() ? 1 : 0;
+      answer.conflictUnreduced = std::string(stopped.Why() == ExactStopped::Reason::Cancelled ? "вычисление прервано"
+                                                                                              : "время вышло") +
+                                 ", проверено строк: " + std::to_string(needed) + " из " +
+                                 std::to_string(set.size());
+      break;
+    }
     if (y.empty()) continue;  // the row is needed
     set = Support(y, rest);
     certificate.assign(static_cast<size_t>(p.M()), 0);
@@ -253,9 +267,10 @@ std::string CheckRay(const ExactProblem& p, const Vector& point, const Vector& r
   return "";
 }
 
-ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, int preferredColumn) {
+ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, int preferredColumn,
+                         const ExactControl* control) {
   const StandardForm form(p);
-  const ExactRun run = RunFrom(form, basis, preferredColumn);
+  const ExactRun run = RunFrom(form, basis, preferredColumn, control);
   ExactAnswer answer;
   answer.extraPivots = run.pivots;
   for (int i = 0; i < p.M(); ++i) answer.rowKinds.push_back(p.Kind(i));
@@ -281,7 +296,7 @@ ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, i
       answer.verdict = SolveOutcome::Infeasible;
       answer.farkas = RowMultipliers(form, run.multipliers, 1);
       Require(CheckFarkas(p, answer.farkas));
-      ReduceConflict(p, answer);
+      ReduceConflict(p, answer, control);
       Require(CheckFarkas(p, answer.farkas));
       FillFarkas(p, answer);
       break;
@@ -315,13 +330,14 @@ ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, i
   return answer;
 }
 
-ExactAnswer CertifyStoreSolve(SolveOutcome outcome) {
+ExactAnswer CertifyStoreSolve(SolveOutcome outcome, const ExactControl* control) {
   const ProblemStore& s = Store;
   const ExactProblem p = ExactProblemFromStore();
   std::vector<int> basis(s.Basis + 1, s.Basis + 1 + s.M);
   const int preferred = outcome == SolveOutcome::Unbounded && s.EnterCol <= s.RealColCount ? s.EnterCol : 0;
-  ExactAnswer answer = SolveExactly(p, basis, preferred);
-  answer.basisCertified = answer.extraPivots == 0;
+  ExactAnswer answer = SolveExactly(p, basis, preferred, control);
+  // A verdict the exact arithmetic corrects is never the 80-bit basis's.
+  answer.basisCertified = answer.extraPivots == 0 && answer.verdict == outcome;
   if (outcome == SolveOutcome::Optimum) {
     answer.hasFloatMinimum = true;
     answer.floatMinimum = ExactReal80(-s.BasisInverse[s.CostRow][0]);

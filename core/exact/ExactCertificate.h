@@ -10,6 +10,7 @@
 
 #include <gmpxx.h>
 
+#include "exact/ExactControl.h"
 #include "exact/ExactProblem.h"
 #include "solve/Solver.h"
 
@@ -42,6 +43,10 @@ struct ExactAnswer {
   std::vector<int> conflict;
   std::vector<mpq_class> farkasColumns;  // y.A per variable
   mpq_class farkasBound;                 // y.b
+  // The set was not reduced to an irreducible one before the computation
+  // was stopped: the rows still cannot hold together, but some of them may
+  // be superfluous. Empty when the set is irreducible; else the stop's text.
+  std::string conflictUnreduced;
 
   // Unbounded: a feasible point, and a ray d >= 0 with A d of each row's
   // kind (>= 0, = 0, <= 0) and c.d < 0 (whole numbers without a common
@@ -52,12 +57,16 @@ struct ExactAnswer {
 
 // Solves p exactly from `basis` (store column numbering, one per row),
 // trying `preferredColumn` first for a ray, and proves the verdict.
-ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, int preferredColumn = 0);
+// `control` (if given) bounds the time: ExactStopped when it stops the
+// computation before a verdict is proven; a stop while the conflict set is
+// being reduced keeps the certificate found (conflictUnreduced says so).
+ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, int preferredColumn = 0,
+                         const ExactControl* control = nullptr);
 
 // The exact answer for the problem in the store, going on from where the
 // solve that ended with `outcome` left Basis (and EnterCol). Throws
 // ExactInputError for numbers too large or small for exact arithmetic.
-ExactAnswer CertifyStoreSolve(SolveOutcome outcome);
+ExactAnswer CertifyStoreSolve(SolveOutcome outcome, const ExactControl* control = nullptr);
 
 // The substitution checks of the three proofs; each returns an empty text
 // when the proof holds, else what fails.

@@ -37,6 +37,7 @@ JsonDocument ExactJson(const ExactAnswer& answer, SolveOutcome floatOutcome) {
     case SolveOutcome::Infeasible:
       doc["farkas"] = Fractions(answer.farkas);
       doc["conflict"] = answer.conflict;
+      if (!answer.conflictUnreduced.empty()) doc["conflict_unreduced"] = answer.conflictUnreduced;
       doc["farkas_bound"] = FullFraction(answer.farkasBound);
       break;
     case SolveOutcome::Unbounded:

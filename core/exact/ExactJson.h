@@ -11,6 +11,8 @@
 //                                         80-bit solve reached an optimum)
 //    "farkas": ["p/q", ...] (M), "conflict": [row numbers from 1],
 //    "farkas_bound": "p/q"               (infeasible: y.b > 0)
+//    "conflict_unreduced": text          (infeasible, when the time ran out
+//                                         before the set was irreducible)
 //    "point": ["p/q", ...] (N), "ray": ["p/q", ...] (N),
 //    "ray_cost": "p/q"}                  (unbounded: c.d < 0)
 //

@@ -100,8 +100,18 @@ ExactFactor::ExactFactor(const IntegerMatrix& b) : b_(b), n_(b.Size()) {
     minLog2Column_ = std::min(minLog2Column_, column);
     minLog2Row_ = std::min(minLog2Row_, row);
   }
-  for (int attempt = 0; attempt < 6; ++attempt) {
-    if (FactorModulo(NthPrime(attempt))) return;
+  // B is singular modulo p exactly when p divides det B. Primes are tried
+  // until one does not; once the primes that failed multiply to more than
+  // the Hadamard bound of |det B|, det B is 0 and B singular for certain
+  // (a non-singular B whose determinant is a multiple of several tried
+  // primes just costs a few more factorisations).
+  const double detLog = std::min(log2ColumnNorms_, log2RowNorms_);
+  double failedLog = 0;
+  for (int attempt = 0;; ++attempt) {
+    const uint32_t prime = NthPrime(attempt);
+    if (FactorModulo(prime)) return;
+    failedLog += std::log2(static_cast<double>(prime));
+    if (failedLog > detLog + 1) break;
   }
   singular_ = true;
 }
@@ -242,9 +252,10 @@ RationalVector ExactFactor::Lift(const std::vector<mpz_class>& rhs, bool transpo
   mpz_ui_pow_ui(modulus.get_mpz_t(), p_, static_cast<unsigned long>(digits.size()));
   const mpz_class half = modulus / 2;
   if (exhausted) {
-    // Every digit past the last is zero: X is z itself, but a negative
-    // component shows as its complement modulo p^K.
-    for (size_t i = 0; i < n; ++i) result.num[i] = x[i] > half ? mpz_class(x[i] - modulus) : x[i];
+    // The residual vanished: rhs = B X exactly, so X (non-negative, since
+    // every digit is) is z itself. A negative or fractional component has
+    // an endless expansion and never ends here.
+    for (size_t i = 0; i < n; ++i) result.num[i] = x[i];
   } else {
     mpz_class numBound, denBound;
     mpz_ui_pow_ui(numBound.get_mpz_t(), 2, static_cast<unsigned long>(numBits));

@@ -46,9 +46,8 @@ struct RationalVector {
 class ExactFactor {
  public:
   // Factors b modulo a prime for which it is invertible. Singular() tells
-  // when no prime tried would do: b is then singular (with certainty only
-  // in the sense that several independent primes all divide det b, which a
-  // non-singular matrix of this size cannot make likely).
+  // when no prime would do: the primes tried multiply to more than the
+  // Hadamard bound of |det b| and all divide det b, so det b is 0.
   explicit ExactFactor(const IntegerMatrix& b);
   bool Singular() const { return singular_; }
 

@@ -78,6 +78,10 @@ std::vector<std::string> ExactReportLines(const ExactAnswer& answer, SolveOutcom
                         ? "Вердикт: базис 80-битного решения точно оптимален."
                         : std::string("Вердикт: ") + OutcomeWords(answer.verdict) +
                               " - доказано точно на базисе 80-битного решения.");
+  } else if (answer.extraPivots == 0) {
+    // The basis proves another verdict than the 80-bit solve drew from it.
+    lines.push_back(std::string("Вердикт: ") + OutcomeWords(answer.verdict) +
+                    " - доказано точно на последнем базисе 80-битного решения, без дополнительных шагов.");
   } else {
     lines.push_back(std::string("Вердикт: ") + OutcomeWords(answer.verdict) +
                     " - доказано точно после " + std::to_string(answer.extraPivots) + StepWords(answer.extraPivots) +
@@ -100,7 +104,12 @@ std::vector<std::string> ExactReportLines(const ExactAnswer& answer, SolveOutcom
       break;
     }
     case SolveOutcome::Infeasible: {
-      lines.push_back("Ограничения, которые вместе выполнить нельзя (без любого из них остальные совместны),");
+      if (answer.conflictUnreduced.empty()) {
+        lines.push_back("Ограничения, которые вместе выполнить нельзя (без любого из них остальные совместны),");
+      } else {
+        lines.push_back("Ограничения, которые вместе выполнить нельзя (не доказано, что без любого из них остальные");
+        lines.push_back("совместны: " + answer.conflictUnreduced + "),");
+      }
       lines.push_back("с множителями:");
       for (int row : answer.conflict) {
         const size_t i = static_cast<size_t>(row - 1);

@@ -1,6 +1,7 @@
 #include "exact/ExactSimplex.h"
 
 #include <optional>
+#include <string>
 
 #include "store/Errors.h"
 
@@ -9,12 +10,14 @@ namespace {
 
 class Engine {
  public:
-  Engine(const StandardForm& form, std::vector<int> basis) : f_(form), basis_(std::move(basis)) {}
+  Engine(const StandardForm& form, std::vector<int> basis, const ExactControl* control)
+      : f_(form), basis_(std::move(basis)), control_(control) {}
 
   ExactRun Run(int preferredColumn) {
     ExactRun run;
     bool phaseTwo = false;
     for (;;) {
+      if (control_ != nullptr) control_->Check("точный симплекс-метод, шаг " + std::to_string(run.pivots + 1));
       Factor();
       values_ = factor_->Solve(f_.rhs);
       if (MakeValuesNonNegative(run)) continue;
@@ -157,6 +160,7 @@ class Engine {
 
   const StandardForm& f_;
   std::vector<int> basis_;
+  const ExactControl* control_;
   std::vector<mpz_class> extra_;
   IntegerMatrix matrix_;
   std::optional<ExactFactor> factor_;
@@ -166,8 +170,9 @@ class Engine {
 
 }  // namespace
 
-ExactRun RunExactSimplex(const StandardForm& form, std::vector<int> basis, int preferredColumn) {
-  Engine engine(form, std::move(basis));
+ExactRun RunExactSimplex(const StandardForm& form, std::vector<int> basis, int preferredColumn,
+                         const ExactControl* control) {
+  Engine engine(form, std::move(basis), control);
   return engine.Run(preferredColumn);
 }
 

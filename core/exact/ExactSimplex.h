@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "exact/ExactControl.h"
 #include "exact/ExactLinearSolve.h"
 #include "exact/ExactProblem.h"
 
@@ -38,8 +39,10 @@ struct ExactRun {
 // Runs from `basis` (one column per row). When preferredColumn is not 0 and
 // may enter at the first step, it is tried first, so that the ray the
 // 80-bit solve found can be confirmed without a pivot. Throws
-// ArithmeticError when the basis given is singular.
-ExactRun RunExactSimplex(const StandardForm& form, std::vector<int> basis, int preferredColumn = 0);
+// ArithmeticError when the basis given is singular, and ExactStopped when
+// `control` (if given) stops it between two steps.
+ExactRun RunExactSimplex(const StandardForm& form, std::vector<int> basis, int preferredColumn = 0,
+                         const ExactControl* control = nullptr);
 
 // The exact reduced costs of columns 1..RealColCount of the form for the
 // multipliers y of its scaled rows and its scaled costs, each divided by

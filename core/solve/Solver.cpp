@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "solve/CycleGuard.h"
 #include "store/FloatFaults.h"
 #include "text/NumberFormat.h"
 #include "store/Prefault.h"
@@ -147,11 +148,15 @@ SolveOutcome RunSolve() {
   InitSolver();
   TakeSolverCopies();
   if (observer) observer->SolveStarted(s);
+  // A basis that comes back within a phase would come back for ever.
+  CycleGuard cycles;
+  cycles.StartPhase(s.Basis, s.M, s.PlanNo);
   for (;;) {
     const PassOutcome outcome = Iterate();
     if (outcome != PassOutcome::BasisChanged) SyncInverse();  // the readers below see the store
     switch (outcome) {
       case PassOutcome::BasisChanged:
+        cycles.Visit(s.Basis, s.M, s.PlanNo);
         continue;
       case PassOutcome::NoLeaving:
         WriteVerdict({std::string("Переменная ").append(FormatInt(s.EnterCol, 0)).append("не имеет ограничений")});
@@ -170,6 +175,7 @@ SolveOutcome RunSolve() {
       WriteLine("Этап 1 успешно завершен");
       s.PhaseOne = 0;
       s.PriceCols = s.RealColCount;
+      cycles.StartPhase(s.Basis, s.M, s.PlanNo);
       if (observer) observer->PhaseOneEnded(s);
       continue;
     }

@@ -14,9 +14,10 @@ enum class SolveOutcome {
 
 // Creates the trace file, prepares the start, iterates through both phases
 // and reports. At the two stops the verdict goes to the trace file and to
-// the results lines and the outcome says which stop it was. An InOutError
-// or ArithmeticError closes the trace file, puts the store back as loading
-// left it and reaches the caller.
+// the results lines and the outcome says which stop it was. An InOutError,
+// an ArithmeticError or a CyclingError (a plan repeated the basis of an
+// earlier plan of its phase) closes the trace file with what was written,
+// puts the store back as loading left it and reaches the caller.
 SolveOutcome SolveSimplex();
 // The same solve with observer told of every step (SolveObserver.h); the
 // trace file and the results lines are the same as without it.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <sstream>
@@ -163,6 +164,110 @@ TEST(ResultsDocumentTest, WithoutAnOptimumOnlyTheStatus) {
     EXPECT_EQ(ResultsDocument(request).dump(),
               std::string("{\"status\":\"") + StatusWord(outcome) + "\"}");
   }
+}
+
+// The example (x1 + x2 >= 1, x1 - x2 = 0, x1 + 2 x2 <= 4, min -x1 - 2 x2)
+// with every number times s: x stays (4/3, 4/3), the duals stay (0, 0, -1)
+// and every range end of the hand-worked report is s times as large, with
+// the same limits: c1 up to 2s and c2 up to s (row 3's slack enters), b1 up
+// to 8s/3 (the surplus of row 1 leaves), b2 from -2s (X1) to 4s (X2), b3
+// from 1.5s (row 1). The precision shrinks with s so that the solve takes
+// the same steps.
+TEST(SensitivityScaleTest, RangesScaleWithTheData) {
+  const Real80 inf = std::numeric_limits<Real80>::infinity();
+  for (const char* scale : {"1e13", "1e7", "1e-7", "1e-12"}) {
+    SCOPED_TRACE(scale);
+    const std::string e = std::string(scale).substr(1);  // "e13": 1e13, 2e13, 4e13
+    const Real80 k = std::strtold(scale, nullptr);
+    const std::string precision = k < 1 ? "1e-16" : "0.0001";
+    TempDir dir(/*enter=*/true);
+    testing::LoadText(dir, "1 1 1 2 " + precision + "\n1" + e + " 1" + e + "\n1" + e + " -1" + e + "\n1" + e + " 2" + e +
+                               "\n-1" + e + " -2" + e + "\n1" + e + " 0 4" + e + "\n");
+    DefaultResultLines().Clear();
+    ASSERT_EQ(SolveSimplex(), SolveOutcome::Optimum);
+    const SensitivityAnalysis a = AnalyseOptimum();
+    auto expectEnd = [&](const RangeEnd& end, Real80 value, const std::string& limit, const std::string& where) {
+      if (std::isinf(value)) {
+        EXPECT_EQ(end.value, value) << where;
+      } else {
+        EXPECT_NEAR(static_cast<double>(end.value / k), static_cast<double>(value), 1e-9) << where;
+      }
+      EXPECT_EQ(LimitingName(end.limiting, {}), limit) << where;
+    };
+    ASSERT_EQ(a.variables.size(), 2u);
+    expectEnd(a.variables[0].costLow, -inf, "", "c1 low");
+    expectEnd(a.variables[0].costHigh, 2, "3", "c1 high");
+    expectEnd(a.variables[1].costLow, -inf, "", "c2 low");
+    expectEnd(a.variables[1].costHigh, 1, "3", "c2 high");
+    ASSERT_EQ(a.constraints.size(), 3u);
+    expectEnd(a.constraints[0].rhsLow, -inf, "", "b1 low");
+    expectEnd(a.constraints[0].rhsHigh, 8.0L / 3, "1", "b1 high");
+    expectEnd(a.constraints[1].rhsLow, -2, "X1", "b2 low");
+    expectEnd(a.constraints[1].rhsHigh, 4, "X2", "b2 high");
+    expectEnd(a.constraints[2].rhsLow, 1.5L, "1", "b3 low");
+    expectEnd(a.constraints[2].rhsHigh, inf, "", "b3 high");
+  }
+}
+
+// Ends that a slip in the analysis would move, each on the input that shows
+// it, worked out by hand.
+TEST(SensitivityEdgeTest, EndsOfHandWorkedEdgeCases) {
+  TempDir dir(/*enter=*/true);
+  // x1 + 2 x2 <= 2, min -x1 - 1.99 x2, precision 0.01: X2 enters (x2 = 1)
+  // and the solve stops with X1's reduced cost -1 + 1.99 / 2 = -0.005 inside
+  // the precision. It counts as 0: X2's cost may rise to its own -1.99 (X1
+  // enters there) and no further; X1's may fall to its own -1 (X2 leaves).
+  testing::LoadText(dir, "0 0 1 2 0.01\n1 2\n-1 -1.99\n2\n");
+  DefaultResultLines().Clear();
+  ASSERT_EQ(SolveSimplex(), SolveOutcome::Optimum);
+  SensitivityAnalysis a = AnalyseOptimum();
+  ASSERT_EQ(a.variables.size(), 2u);
+  EXPECT_TRUE(a.variables[1].basic);
+  EXPECT_EQ(a.variables[1].costHigh.value, -1.99L);
+  EXPECT_EQ(LimitingName(a.variables[1].costHigh.limiting, {}), "X1");
+  EXPECT_EQ(a.variables[0].costLow.value, -1.0L);
+  EXPECT_EQ(LimitingName(a.variables[0].costLow.limiting, {}), "X2");
+
+  // x1 + x2 - x3 = 2, 2 x1 + 2 x2 = 4, min x1 + x2 + x3: phase 1 ends with
+  // X1 = 2 and row 1's artificial basic at 0. X3 (reduced cost 1) has the
+  // entry -1 in that row: entering, it would drive the artificial away from
+  // 0 at once, so its cost may fall to 1 - 1 = 0, limited by row 1.
+  testing::LoadText(dir, "0 2 0 3 0.0001\n1 1 -1\n2 2 0\n1 1 1\n2 4\n");
+  DefaultResultLines().Clear();
+  ASSERT_EQ(SolveSimplex(), SolveOutcome::Optimum);
+  a = AnalyseOptimum();
+  ASSERT_EQ(a.variables.size(), 3u);
+  EXPECT_FALSE(a.variables[2].basic);
+  EXPECT_EQ(a.variables[2].costLow.value, 0.0L);
+  EXPECT_EQ(LimitingName(a.variables[2].costLow.limiting, {}), "1");
+}
+
+// The prepared example examples/degenerate.dat with its names file: x1 + x2
+// <= 2, x1 <= 1, x2 <= 1, x1 - x2 <= 0, min -2 x1 - x2. All four rows bind
+// at (1, 1); the final basis keeps the slacks of rows 1 and 2 at 0, with
+// the inverse rows (1, 0, -2, -1), (0, 1, -1, -1) for them and (0, 0, 1, 0),
+// (0, 0, 1, 1) for X2 and X1. Raising b3 or b4 by t drives both slacks to
+// -2t, -t and -t, -t: the step up is 0 for both, and the first of the tied
+// rows, row 1 "Сумма x1 и x2", is named. Lowering them ends at -1, where X2
+// (row 3, before X1's row 4) or X1 reaches 0.
+TEST(SensitivityEdgeTest, TiesNameTheFirstCandidate) {
+  TempDir dir(/*enter=*/true);
+  testing::LoadText(dir, "0 0 4 2 0.0001\n1 1\n1 0\n0 1\n1 -1\n-2 -1\n2 1 1 0\n");
+  SetDecimalSeparator(".");
+  DefaultResultLines().Clear();
+  ASSERT_EQ(SolveSimplex(), SolveOutcome::Optimum);
+  const std::vector<std::string> labels{"Сумма x1 и x2", "Граница x1", "Граница x2", "x1 не больше x2"};
+  const std::vector<std::string> lines = SensitivityReportLines(AnalyseOptimum(), labels);
+  const std::vector<std::string> expected{
+      "Граница x2       <=                1            1                   -3  -                  0  X2                1  "
+      "Сумма x1 и x2",
+      "x1 не больше x2  <=                0            0                   -2  -                 -1  X1                0  "
+      "Сумма x1 и x2"};
+  std::vector<std::string> shown;
+  for (const std::string& line : lines) {
+    if (line.rfind("Граница x2 ", 0) == 0 || line.rfind("x1 не больше x2 ", 0) == 0) shown.push_back(line);
+  }
+  EXPECT_EQ(shown, expected);
 }
 
 TEST(RangeNumberTextTest, Forms) {

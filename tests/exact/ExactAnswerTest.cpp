@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exact/ExactCertificate.h"
+#include "exact/ExactJson.h"
 #include "exact/ExactNumbers.h"
 #include "exact/ExactReport.h"
 #include "report/ResultsMemo.h"
@@ -48,6 +49,19 @@ struct OptimumCase {
   Texts x;
   Texts y;
 };
+
+constexpr const char* kKleeMinty13 =
+    "0 0 13 13 0.0001\n1 0 0 0 0 0 0 0 0 0 0 0 0\n4 1 0 0 0 0 0 0 0 0 0 0 0\n8 4 1 0 0 0 0 0 0 0 0 0 0\n"
+    "16 8 4 1 0 0 0 0 0 0 0 0 0\n32 16 8 4 1 0 0 0 0 0 0 0 0\n64 32 16 8 4 1 0 0 0 0 0 0 0\n"
+    "128 64 32 16 8 4 1 0 0 0 0 0 0\n256 128 64 32 16 8 4 1 0 0 0 0 0\n512 256 128 64 32 16 8 4 1 0 0 0 0\n"
+    "1024 512 256 128 64 32 16 8 4 1 0 0 0\n2048 1024 512 256 128 64 32 16 8 4 1 0 0\n"
+    "4096 2048 1024 512 256 128 64 32 16 8 4 1 0\n8192 4096 2048 1024 512 256 128 64 32 16 8 4 1\n"
+    "-4096 -2048 -1024 -512 -256 -128 -64 -32 -16 -8 -4 -2 -1\n"
+    "5 25 125 625 3125 15625 78125 390625 1953125 9765625 48828125 244140625 1220703125\n";
+
+constexpr const char* kOneAndAHalfPrimes =
+    "0 0 1 1 0.0001\n147119549041491687695174361646956415523382788908473040219.5\n-1\n"
+    "147119549041491687695174361646956415523382788908473040219.5\n";
 
 // Each answer is worked out by hand in its comment.
 const OptimumCase kOptima[] = {
@@ -93,8 +107,31 @@ const OptimumCase kOptima[] = {
     {"Klee-Minty", "0 0 3 3 0.0001\n1 0 0\n20 1 0\n200 20 1\n-100 -10 -1\n1 100 10000\n", SolveOutcome::Optimum, true,
      "-10000", {"0", "0", "10000"}, {"0", "0", "-1"}},
     // One equality x1 = 2 with precision 0: the 80-bit solve says
-    // infeasible; its basis is exactly optimal.
-    {"precision 0", "0 1 0 1 0\n1\n1\n2\n", SolveOutcome::Infeasible, true, "2", {"2"}, {"1"}},
+    // infeasible; its basis is exactly optimal, but a corrected verdict is
+    // not the 80-bit basis's to claim.
+    {"precision 0", "0 1 0 1 0\n1\n1\n2\n", SolveOutcome::Infeasible, false, "2", {"2"}, {"1"}},
+    // Whole-number solutions just below (2^31 - 1)^K, the p-adic expansion
+    // ending early. x1 <= 2e9, min -x1: x1 = 2e9, y = -1.
+    {"whole number 2e9", "0 0 1 1 0.0001\n1\n-1\n2000000000\n", SolveOutcome::Optimum, true, "-2000000000",
+     {"2000000000"}, {"-1"}},
+    // Klee-Minty cube of dimension 13: 2 (sum over j < i of 2^(i-j) x_j) +
+    // x_i <= 5^i, max sum of 2^(13-j) x_j; x13 = 5^13 = 1220703125, only
+    // the last row binds, y13 = -1 (each reduced cost is 2^(13-j) > 0).
+    {"Klee-Minty 13", kKleeMinty13, SolveOutcome::Optimum, true, "-1220703125",
+     {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1220703125"},
+     {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "-1"}},
+    // Transport: demands x11 + x21 >= 3e18, x12 + x22 >= 3e18, supplies
+    // x11 + x12 <= 4e18, x21 + x22 <= 4e18, costs 1 2 2 1: x11 = x22 = 3e18
+    // (6e18), the supplies' slacks 1e18; y = (1, 1, 0, 0) leaves x12 and
+    // x21 the reduced cost 1.
+    {"transport 3e18", "2 0 2 4 0.0001\n1 0 1 0\n0 1 0 1\n1 1 0 0\n0 0 1 1\n1 2 2 1\n3e18 3e18 4e18 4e18\n",
+     SolveOutcome::Optimum, true, "6000000000000000000", {"3000000000000000000", "0", "0", "3000000000000000000"},
+     {"1", "1", "0", "0"}},
+    // x1 <= 1 written as 1.5 P x1 <= 1.5 P, P the product of the six
+    // largest primes below 2^31: the row, doubled to whole numbers, holds
+    // 3 P, which every one of those primes divides. x1 = 1, y = -2 / (3 P).
+    {"1.5 times the primes", kOneAndAHalfPrimes, SolveOutcome::Optimum, true, "-1", {"1"},
+     {"-2/294239098082983375390348723293912831046765577816946080439"}},
     // x1 + x2 <= 2, x1 + (1 + 1e-9) x2 <= 2 + 1e-9, min -x1 - 2 x2: x2 =
     // (2 + 1e-9) / (1 + 1e-9), just below 2 (the 80-bit minimum -4.000).
     {"nearly parallel rows", "0 0 2 2 0.0001\n1 1\n1 1.000000001\n-1 -2\n2 2.000000001\n", SolveOutcome::Optimum, true,
@@ -112,7 +149,7 @@ TEST(ExactAnswer, OptimaOfPreparedAndHardProblems) {
     EXPECT_EQ(s.floatOutcome, c.floatOutcome);
     ASSERT_EQ(s.exact.verdict, SolveOutcome::Optimum);
     EXPECT_EQ(s.exact.basisCertified, c.basisCertified);
-    EXPECT_EQ(s.exact.extraPivots == 0, c.basisCertified);
+    if (c.basisCertified) EXPECT_EQ(s.exact.extraPivots, 0);
     EXPECT_EQ(FullFraction(s.exact.objective), c.objective);
     EXPECT_EQ(Fractions(s.exact.x), c.x);
     EXPECT_EQ(Fractions(s.exact.y), c.y);
@@ -175,6 +212,46 @@ TEST(ExactAnswer, ProofsFailTheirChecksWhenAltered) {
   EXPECT_NE(CheckOptimum(p, s.exact.x, {1, 1}), "");                 // sign of a "<=" row
   EXPECT_NE(CheckFarkas(p, {1, -1}), "");                            // y.b = -2
   EXPECT_NE(CheckRay(p, {1, 0}, {1, 0}), "");                        // leaves x1 <= 3, c.d > 0
+}
+
+TEST(ExactAnswer, ACorrectedVerdictIsNeverCalledCertified) {
+  // x1 = 2 with precision 0: the 80-bit solve ends phase 1 "infeasible" on
+  // the basis that is exactly optimal (x1 = 2, y = 1).
+  const Solved s = SolveText("0 1 0 1 0\n1\n1\n2\n");
+  ASSERT_EQ(s.floatOutcome, SolveOutcome::Infeasible);
+  EXPECT_EQ(s.exact.verdict, SolveOutcome::Optimum);
+  EXPECT_EQ(s.exact.extraPivots, 0);
+  EXPECT_FALSE(s.exact.basisCertified);
+  const std::vector<std::string> lines = ExactReportLines(s.exact, s.floatOutcome);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[2],
+            "Точная арифметика исправляет ответ 80-битного решения (ограничения не имеют допустимого решения): "
+            "оптимальное решение.");
+  EXPECT_EQ(lines[3],
+            "Вердикт: оптимальное решение - доказано точно на последнем базисе 80-битного решения, без "
+            "дополнительных шагов.");
+  const JsonDocument json = ExactJson(s.exact, s.floatOutcome);
+  EXPECT_EQ(json["basis_certified"], false);
+  EXPECT_EQ(json["verdict_corrected"], true);
+}
+
+// Each check refuses a proof with one fault alone, and says which.
+TEST(ExactAnswer, EachCheckRefusesAProofWithOneFault) {
+  // x1 + x2 >= 1, x1 <= 3, min x1 + 2 x2: x = (1, 0) is optimal.
+  ExactProblem p;
+  p.G = 1, p.L = 1, p.N = 2;
+  p.a = {{1, 1}, {1, 0}};
+  p.b = {1, 3};
+  p.c = {1, 2};
+  // y = (1/4, 1/4): b.y = 1/4 + 3/4 = 1 = c.x and the reduced costs are
+  // 1 - 1/2 = 1/2 and 2 - 1/4 = 7/4, but the "<=" row's multiplier is
+  // positive.
+  EXPECT_EQ(CheckOptimum(p, {1, 0}, {mpq_class(1, 4), mpq_class(1, 4)}), "знак y[2]");
+  EXPECT_EQ(CheckOptimum(p, {1, 0}, {1, 0}), "");
+  // A Farkas vector of zeros meets every sign and column condition; y.b = 0.
+  EXPECT_EQ(CheckFarkas(p, {0, 0}), "y·b ≤ 0");
+  // A ray of zeros keeps every row; c.d = 0.
+  EXPECT_EQ(CheckRay(p, {1, 0}, {0, 0}), "c·d ≥ 0");
 }
 
 TEST(ExactAnswer, NumbersTooLongAreRefusedAndThe80BitResultsStay) {

@@ -78,5 +78,73 @@ TEST(ExactCli, TheResultsLinesBeforeTheBlockAreThoseWithoutExact) {
   EXPECT_EQ(ReadFile(dir.File("Tavq.tmp")), plainTrace);
 }
 
+// The results lines and the trace of a run with --exact are those of the
+// run without it, whatever the exact path meets; the block after them is
+// `block` and the exit status the 80-bit verdict's.
+void ExpectBlockAfterPlainResults(const std::string& problem, const std::vector<std::string>& exactArgs,
+                                  const std::string& block, const std::string& err) {
+  TempDir dir;
+  WriteFile(dir.File("p.dat"), problem);
+  const CliRun plain = RunCli(dir, {"p.dat"});
+  const std::string plainTrace = ReadFile(dir.File("Tavq.tmp"));
+  std::vector<std::string> args = exactArgs;
+  args.push_back("p.dat");
+  const CliRun exact = RunCli(dir, args);
+  EXPECT_EQ(exact.status, plain.status);
+  EXPECT_EQ(exact.out, plain.out + block);
+  EXPECT_EQ(exact.err, err);
+  EXPECT_EQ(ReadFile(dir.File("Tavq.tmp")), plainTrace);
+}
+
+TEST(ExactCli, AWholeNumberSolutionAboveHalfThePrimeIsProven) {
+  // x1 <= 2e9, min -x1: x1 = 2e9 lies above (2^31 - 1) / 2.
+  ExpectBlockAfterPlainResults("0 0 1 1 0.0001\n1\n-1\n2000000000\n", {"--exact"},
+                               " \n"
+                               "******************** Точное решение ********************\n"
+                               "Вердикт: базис 80-битного решения точно оптимален.\n"
+                               "X (точные значения, не равные нулю):\n"
+                               "  X[  1] = 2000000000\n"
+                               "  остальные равны 0\n"
+                               "Двойственные оценки y = -Pi (для строк \">=\" не меньше 0, для \"<=\" не больше 0):\n"
+                               "  y[  1] = -1\n"
+                               "Минимум целевой функции = -2000000000\n"
+                               "80-битный минимум совпадает с точным.\n"
+                               "Проверка: X >= 0, все ограничения выполнены, все оценки >= 0, c·X = b·y - точно.\n",
+                               "");
+}
+
+TEST(ExactCli, AStoppedExactSolveSaysWhatItCouldNotProveAndKeepsTheRest) {
+  // A limit of a microsecond is over before the first exact step.
+  const std::string reason =
+      "не хватило отведённого времени (0.000001 с); вердикт 80-битного решения точно не проверен (остановлено: "
+      "точный симплекс-метод, шаг 1)";
+  ExpectBlockAfterPlainResults(ReadFile(testing::Problem("phase-one")), {"--exact", "--exact-limit", "0.000001"},
+                               " \n******************** Точное решение ********************\nТочное решение не найдено: " +
+                                   reason + "\n",
+                               "simplex-cli: " + reason + "\n");
+  ExpectBlockAfterPlainResults(ReadFile(testing::Problem("conflict")), {"--exact-limit", "0.000001", "--exact"},
+                               " \n******************** Точное решение ********************\nТочное решение не найдено: " +
+                                   reason + "\n",
+                               "simplex-cli: " + reason + "\n");
+}
+
+TEST(ExactCli, TheLimitIsANumberOfSeconds) {
+  for (const char* bad : {"", "-1", "ten", "1s"}) {
+    SCOPED_TRACE(bad);
+    TempDir dir;
+    WriteFile(dir.File("p.dat"), ReadFile(testing::Problem("phase-one")));
+    const CliRun run = RunCli(dir, {"--exact", "--exact-limit", bad, "p.dat"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "simplex-cli: --exact-limit needs a number of seconds, 0 or more");
+  }
+  // 0: no limit.
+  TempDir dir;
+  WriteFile(dir.File("p.dat"), ReadFile(testing::Problem("phase-one")));
+  const CliRun run = RunCli(dir, {"--check", "--exact", "--exact-limit", "0", "p.dat"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, ReadFile(Fixture("exact/phase-one.exact.results")));
+}
+
 }  // namespace
 }  // namespace simplex

@@ -53,6 +53,36 @@ TEST(ExactFactor, TellsASingularMatrix) {
             (std::vector<std::string>{"1/2147483647", "1"}));
 }
 
+// Whole-number solutions end the p-adic expansion early; a component above
+// half of p^K is a large positive number, not the complement of a negative
+// one. p = 2^31 - 1 is the first prime tried: p^1 / 2 is about 1.07e9 and
+// p^2 / 2 about 2.3e18.
+TEST(ExactFactor, KeepsLargeWholeNumberSolutions) {
+  EXPECT_EQ(Texts(ExactFactor(Matrix({{1}})).Solve(Vec({2000000000}))), (std::vector<std::string>{"2000000000"}));
+  EXPECT_EQ(Texts(ExactFactor(Matrix({{1}})).SolveTransposed(Vec({2000000000}))),
+            (std::vector<std::string>{"2000000000"}));
+  const std::vector<mpz_class> big{mpz_class("3000000000000000000"), mpz_class("-3000000000000000000")};
+  // [[1, 0], [0, 1]] z = (3e18, -3e18): the negative one has an endless
+  // expansion and is reconstructed; the positive one ends at two digits.
+  EXPECT_EQ(Texts(ExactFactor(Matrix({{1, 0}, {0, 1}})).Solve(big)),
+            (std::vector<std::string>{"3000000000000000000", "-3000000000000000000"}));
+  // [[1, 1], [0, 1]] z = (3e18 + 2e9, 2e9): z = (3e18, 2e9).
+  EXPECT_EQ(Texts(ExactFactor(Matrix({{1, 1}, {0, 1}})).Solve({mpz_class("3000000002000000000"), mpz_class(2000000000)})),
+            (std::vector<std::string>{"3000000000000000000", "2000000000"}));
+}
+
+// A number that all six largest primes below 2^31 divide is not singular:
+// 3 times their product, as a 1x1 matrix, solves 3P z = 6P as z = 2.
+TEST(ExactFactor, TellsANonSingularMatrixThatManyPrimesDivide) {
+  const mpz_class threeP("294239098082983375390348723293912831046765577816946080439");
+  IntegerMatrix b(1);
+  b.At(0, 0) = threeP;
+  const ExactFactor f(b);
+  ASSERT_FALSE(f.Singular());
+  EXPECT_EQ(Texts(f.Solve({threeP * 2})), (std::vector<std::string>{"2"}));
+  EXPECT_EQ(Texts(f.Solve({mpz_class(1)})), (std::vector<std::string>{"1/" + threeP.get_str()}));
+}
+
 // Gauss-Jordan over the rationals: slow, plain, and independent of the
 // lifting.
 std::vector<mpq_class> RationalSolve(const IntegerMatrix& b, const std::vector<mpz_class>& rhs, bool transposed) {

@@ -39,6 +39,10 @@ TEST(ExactDecimal, TakesTheExtremeExponentsTheReaderTakes) {
   EXPECT_EQ(tiny.get_den().get_str().size(), 301u);
   EXPECT_EQ(ExactDecimal("1e4932").get_num().get_str().size(), 4933u);
   EXPECT_EQ(ExactDecimal("1e-4950").get_den().get_str().size(), 4951u);
+  // The exponent limit at its edge: 10^-5000 is taken, 10^-5001 is not.
+  EXPECT_EQ(ExactDecimal("1e-5000"), mpq_class(mpz_class(1), mpz_class("1" + std::string(5000, '0'))));
+  EXPECT_EQ(ExactDecimal("0.1e-4999"), ExactDecimal("1e-5000"));
+  EXPECT_THROW(ExactDecimal("1e-5001"), ExactInputError);
 }
 
 TEST(ExactDecimal, RefusesWhatTheReaderRefusesAndAbsurdExponents) {

@@ -1,0 +1,60 @@
+#include "exact/ExactBlock.h"
+
+#include <stdexcept>
+
+#include "exact/ExactJson.h"
+#include "exact/ExactReport.h"
+
+namespace simplex {
+namespace {
+
+// "30 с", "0.5 с": the limit to the microsecond, without trailing zeros.
+std::string Seconds(double limit) {
+  const long long us = static_cast<long long>(limit * 1e6 + 0.5);
+  std::string text = std::to_string(us / 1000000);
+  if (us % 1000000 != 0) {
+    std::string fraction = std::to_string(1000000 + us % 1000000).substr(1);
+    while (fraction.back() == '0') fraction.pop_back();
+    text += "." + fraction;
+  }
+  return text + " с";
+}
+
+// What a stop leaves unproven, in words.
+std::string StoppedText(const ExactStopped& stopped, const ExactControl& control) {
+  const std::string how = stopped.Why() == ExactStopped::Reason::Cancelled
+                              ? "вычисление прервано"
+                              : "не хватило отведённого времени (" + Seconds(control.LimitSeconds()) + ")";
+  return how + "; вердикт 80-битного решения точно не проверен (остановлено: " + stopped.Stage() + ")";
+}
+
+}  // namespace
+
+ExactBlock CertifyStoreSolveInBlock(SolveOutcome outcome, const ExactControl& control) {
+  ExactBlock block;
+  try {
+    block.answer = CertifyStoreSolve(outcome, &control);
+  } catch (const ExactStopped& stopped) {
+    block.error = StoppedText(stopped, control);
+  } catch (const SimplexError& error) {
+    // A refused number, a singular system or a proof that failed its check:
+    // none of them is the 80-bit solve's business.
+    block.error = error.what();
+  } catch (const std::length_error& error) {
+    block.error = std::string("числа слишком длинны для точной арифметики (") + error.what() + ")";
+  }
+  return block;
+}
+
+std::vector<std::string> ExactBlockLines(const ExactBlock& block, SolveOutcome outcome,
+                                         const std::vector<std::string>& rowLabels) {
+  if (!block.answer) return ExactRefusalLines(block.error);
+  return ExactReportLines(*block.answer, outcome, rowLabels);
+}
+
+JsonDocument ExactBlockJson(const ExactBlock& block, SolveOutcome outcome) {
+  if (!block.answer) return ExactRefusalJson(block.error);
+  return ExactJson(*block.answer, outcome);
+}
+
+}  // namespace simplex

@@ -30,6 +30,7 @@ expected_files() {
   echo share/icons/hicolor/128x128/apps/simplex.png
   echo share/icons/hicolor/48x48/apps/simplex.png
   echo share/icons/hicolor/scalable/apps/simplex.svg
+  echo share/mime/packages/simplex.xml
   echo share/simplex/VIDURO.HLP
   (cd "$root/examples" && find . -type f | sed 's|^\./|share/simplex/examples/|')
 }
@@ -43,7 +44,8 @@ diff -u "$work/expected" "$work/installed" || { echo "cmake --install puts other
 
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate --no-hints "$work/root/usr/share/applications/simplex.desktop"
-grep -qx 'Categories=Education;Science;Math;' "$work/root/usr/share/applications/simplex.desktop"
+grep -qx 'Categories=Education;Math;' "$work/root/usr/share/applications/simplex.desktop"
+grep -qx 'MimeType=application/x-simplex-data;text/x-lp;text/x-mps;' "$work/root/usr/share/applications/simplex.desktop"
 grep -qx 'StartupNotify=true' "$work/root/usr/share/applications/simplex.desktop"
 for p in simplex-cli simplex-gui; do
   man -l "$work/root/usr/share/man/man1/$p.1.gz" 2>&1 >/dev/null | { ! grep .; } || { echo "man: $p.1"; exit 1; }
@@ -69,7 +71,8 @@ diff -u "$root/tests/packaging/example1.check.stdout" "$work/solve/out"
 
 # A start from the menu entry's command line: the working folder appears in
 # the data home with the installed examples (the program is then stopped).
-exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/simplex.desktop")
+# The field code %f (the file the desktop opens) is left out: none here.
+exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/simplex.desktop" | sed 's/ %f$//')
 mkdir -p "$work/home"
 status=0
 (cd "$work" && HOME="$work/home" XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen PATH="$bin:$PATH" \

@@ -85,6 +85,9 @@ QPlainTextEdit* PlaceMemo(QWidget* parent, const QRect& place) {
   auto* memo = Place<QPlainTextEdit>(parent, "Memo1", place);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Tab moves the focus on to the next control, as in every other control
+  // of the windows, instead of typing a tab into the text.
+  memo->setTabChangesFocus(true);
   return memo;
 }
 

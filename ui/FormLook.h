@@ -53,7 +53,7 @@ Control* Place(QWidget* parent, const char* name, const QRect& place, Arguments&
 }
 
 // A memo: editable lines with a vertical scroll bar, long lines wrapped at
-// its width.
+// its width; Tab leaves it for the next control.
 QPlainTextEdit* PlaceMemo(QWidget* parent, const QRect& place);
 
 // The button of the standard OK kind, "BitBtn1": caption "OK" with the

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <exception>
 
 #include "HelpViewer.h"
@@ -32,6 +33,18 @@ std::optional<QString> Platform::SaveFileName(QWidget* parent, const QString& ca
   return dialog.selectedFiles().first();
 }
 
+void Platform::ShowWindow(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+// The desktop's own opener shows a folder in the user's file manager; it
+// runs on its own, the program does not wait for it.
+bool Platform::OpenFolder(const QString& folder) {
+  return QProcess::startDetached(QStringLiteral("xdg-open"), {folder});
+}
+
 Platform& CurrentPlatform() { return *current; }
 
 void SetPlatform(Platform* platform) { current = platform ? platform : &qtPlatform; }
@@ -45,9 +58,30 @@ std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text) 
                                        QMessageBox::Ok, parent);
 }
 
+BoxText SplitBoxText(const QString& text) {
+  if (text.count(u'\n') < kBoxLines) return {text, QString()};
+  // Whole paragraphs while they fit; the rest (a model's variable map)
+  // goes to the details, which scroll.
+  const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+  qsizetype lines = 0, kept = 0;
+  while (kept < paragraphs.size() && lines + paragraphs[kept].count(u'\n') + 1 <= kBoxLines) {
+    lines += paragraphs[kept].count(u'\n') + 2;
+    ++kept;
+  }
+  if (kept == 0) {
+    // One paragraph too long for the box: its beginning, and all of it in
+    // the details.
+    return {text.section(u'\n', 0, kBoxLines - 1) + QStringLiteral("\n…"), text};
+  }
+  return {paragraphs.mid(0, kept).join(QStringLiteral("\n\n")), paragraphs.mid(kept).join(QStringLiteral("\n\n"))};
+}
+
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text) {
-  return std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text,
-                                       QMessageBox::Ok, parent);
+  const BoxText parts = SplitBoxText(text);
+  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), parts.shown,
+                                           QMessageBox::Ok, parent);
+  if (!parts.details.isEmpty()) box->setDetailedText(parts.details);
+  return box;
 }
 
 std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {

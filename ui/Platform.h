@@ -1,7 +1,8 @@
 // The few services of the desktop platform that the windows use: the error
 // box every command is wrapped in, the plain message box, the open-file
-// dialog, modal showing of a window and the help viewer. Everything modal
-// goes through here, so that a test can put its own answers in place.
+// dialog, modal and modeless showing of a window, the help viewer and the
+// file manager. Everything a test must not see for real goes through here,
+// so that a test can put its own answers in place.
 #pragma once
 
 #include <QString>
@@ -35,6 +36,13 @@ class Platform {
                                               const QString& filter);
   // Shows window modally and returns its result when the user closes it.
   virtual int ShowModal(QDialog& window) = 0;
+  // Shows a window that stays open beside the others and brings it to the
+  // front; returns at once.
+  virtual void ShowWindow(QWidget& window);
+  // Opens a folder in the desktop's file manager (xdg-open); false when the
+  // opener cannot be started. Not pure, so that a platform without its own
+  // answer opens it for real.
+  virtual bool OpenFolder(const QString& folder);
   // Opens the help file at a numbered topic in the help viewer.
   virtual void ShowHelp(const QString& helpFile, int topic) = 0;
 };
@@ -57,6 +65,18 @@ void SetPlatform(Platform* platform);
 // The text of the error box for an error's own text: a period is added
 // unless the text already ends with one.
 QString ErrorBoxText(const QString& errorText);
+
+// A message too long for a box that fits the screen: the text shown in the
+// box, and the rest, shown in the box's details section, which scrolls.
+inline constexpr int kBoxLines = 24;
+struct BoxText {
+  QString shown;
+  QString details;  // empty when the whole text fits
+};
+// The leading paragraphs (parted by an empty line) that fit in kBoxLines
+// lines are shown and the others go to the details; a first paragraph too
+// long for the box is shown cut, and the whole text goes to the details.
+BoxText SplitBoxText(const QString& text);
 
 // The boxes and the dialog as the QtPlatform builds them, before they are
 // shown.

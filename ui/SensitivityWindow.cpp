@@ -63,6 +63,30 @@ QStandardItemModel* MakeModel(const std::vector<std::vector<std::string>>& cells
   return model;
 }
 
+// The window's width, and the room of a table in it (less the margins and
+// the scroll bar).
+constexpr int kWindowWidth = 1000;
+constexpr int kTableRoom = 960;
+// The columns of names share the room that the other columns leave, each
+// at least this wide; a name cut there is whole in its cell's tooltip. So a
+// long label leaves the numbers beside it in view, as in the main grid.
+constexpr int kNameWidthMinimum = 100;
+
+// The columns of the core's tables that hold names: the row or variable,
+// and the two "Предел" columns.
+const std::vector<int> kVariableNameColumns = {0, 6, 8};
+const std::vector<int> kConstraintNameColumns = {0, 7, 9};
+
+// A constraint without a label of its own is named by its number, which in
+// a "Предел" column, among the numbers of the ranges, reads as a value: it
+// is written "Ограничение 112" there.
+void NameUnlabelledRow(std::string& cell, const RangeEnd& end, const std::vector<std::string>& labels) {
+  if (end.limiting.kind != Limiting::Kind::Constraint) return;
+  const size_t k = static_cast<size_t>(end.limiting.index) - 1;
+  if (k < labels.size() && labels[k].find_first_not_of(" \t") != std::string::npos) return;
+  cell = "Ограничение " + cell;
+}
+
 }  // namespace
 
 bool RangeSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
@@ -79,20 +103,30 @@ TSensitivity::TSensitivity(const SensitivityAnalysis& analysis, const std::vecto
   setObjectName(QStringLiteral("Sensitivity"));
   setWindowTitle(QStringLiteral("Анализ чувствительности"));
   ApplyFormLook(*this);
-  resize(1000, 520);
+  resize(kWindowWidth, 520);
 
   std::vector<std::vector<double>> variableNumbers, constraintNumbers;
   for (const VariableSensitivity& v : analysis.variables) variableNumbers.push_back(VariableNumbers(v));
   for (const ConstraintSensitivity& c : analysis.constraints) constraintNumbers.push_back(ConstraintNumbers(c));
+  std::vector<std::vector<std::string>> variableCells = VariableTable(analysis, labels);
+  for (size_t k = 0; k < analysis.variables.size(); ++k) {
+    NameUnlabelledRow(variableCells[k + 1][6], analysis.variables[k].costLow, labels);
+    NameUnlabelledRow(variableCells[k + 1][8], analysis.variables[k].costHigh, labels);
+  }
+  std::vector<std::vector<std::string>> constraintCells = ConstraintTable(analysis, labels);
+  for (size_t k = 0; k < analysis.constraints.size(); ++k) {
+    NameUnlabelledRow(constraintCells[k + 1][7], analysis.constraints[k].rhsLow, labels);
+    NameUnlabelledRow(constraintCells[k + 1][9], analysis.constraints[k].rhsHigh, labels);
+  }
 
   auto* layout = new QVBoxLayout(this);
   VariablesLabel = new QLabel(QStringLiteral("Переменные"), this);
   VariablesLabel->setObjectName(QStringLiteral("VariablesLabel"));
-  VariablesTable = MakeTable("VariablesTable", MakeModel(VariableTable(analysis, labels), variableNumbers, this));
+  VariablesTable = MakeTable("VariablesTable", MakeModel(variableCells, variableNumbers, this), kVariableNameColumns);
   ConstraintsLabel = new QLabel(QStringLiteral("Ограничения"), this);
   ConstraintsLabel->setObjectName(QStringLiteral("ConstraintsLabel"));
   ConstraintsTable =
-      MakeTable("ConstraintsTable", MakeModel(ConstraintTable(analysis, labels), constraintNumbers, this));
+      MakeTable("ConstraintsTable", MakeModel(constraintCells, constraintNumbers, this), kConstraintNameColumns);
   NoteLabel = new QLabel(
       QStringLiteral("Двойственная оценка = -Pi: на сколько меняется минимум при увеличении правой части на 1. "
                      "c от..до - стоимость, при которой базис остаётся оптимальным; b от..до - правая часть, при "
@@ -115,7 +149,14 @@ TSensitivity::TSensitivity(const SensitivityAnalysis& analysis, const std::vecto
   layout->addWidget(buttons);
 }
 
-QTableView* TSensitivity::MakeTable(const char* name, QStandardItemModel* model) {
+QTableView* TSensitivity::MakeTable(const char* name, QStandardItemModel* model, const std::vector<int>& nameColumns) {
+  // Each name whole in its tooltip, its column no wider than the limit.
+  for (const int column : nameColumns) {
+    for (int row = 0; row < model->rowCount(); ++row) {
+      QStandardItem* item = model->item(row, column);
+      item->setToolTip(item->text());
+    }
+  }
   auto* proxy = new RangeSortModel(this);
   proxy->setSourceModel(model);
   auto* table = new QTableView(this);
@@ -129,6 +170,14 @@ QTableView* TSensitivity::MakeTable(const char* name, QStandardItemModel* model)
   table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   table->setSortingEnabled(true);
   table->resizeColumnsToContents();
+  int others = 0;
+  for (int column = 0; column < model->columnCount(); ++column) {
+    if (std::find(nameColumns.begin(), nameColumns.end(), column) == nameColumns.end()) {
+      others += table->columnWidth(column);
+    }
+  }
+  const int limit = std::max(kNameWidthMinimum, (kTableRoom - others) / static_cast<int>(nameColumns.size()));
+  for (const int column : nameColumns) table->setColumnWidth(column, std::min(table->columnWidth(column), limit));
 
   auto* copy = new QAction(QStringLiteral("Копировать"), table);
   copy->setObjectName(QStringLiteral("CopyAction"));

@@ -53,7 +53,9 @@ class TSensitivity : public QDialog {
   static void CopySelection(const QTableView& table);
 
  private:
-  QTableView* MakeTable(const char* name, QStandardItemModel* model);
+  // A table over model; the nameColumns hold names, shown no wider than a
+  // limit with the whole name in the tooltip.
+  QTableView* MakeTable(const char* name, QStandardItemModel* model, const std::vector<int>& nameColumns);
 };
 
 }  // namespace simplex::ui

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "store/Errors.h"
@@ -114,6 +115,9 @@ TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), rec
   PlanTable->setObjectName(QStringLiteral("PlanTable"));
   PlanTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   PlanTable->verticalHeader()->setVisible(false);
+  // By pixels, so that the pivot can be brought to the middle of the view.
+  PlanTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  PlanTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   SaveButton = new QPushButton(QStringLiteral("Сохранить страницу HTML…"), this);
   SaveButton->setObjectName(QStringLiteral("SaveButton"));
   CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
@@ -172,6 +176,7 @@ void TSteps::ShowPlan(int index) {
   const LoadedProblem& problem = record_.Problem();
   PlanSummary->setText(Summary(p, problem, record_.Rule().cellsPerTable));
 
+  pivotCell_ = nullptr;
   CostTable->clear();
   PlanTable->clear();
   CostTable->setRowCount(0);
@@ -211,7 +216,11 @@ void TSteps::ShowPlan(int index) {
     const bool objective = i > p.m;
     QString label;
     if (objective) {
-      label = i == p.m + 1 ? QStringLiteral("Целевая функция") : QStringLiteral("Искусственная функция");
+      // The rows hold -Z and the multipliers Pi (and in phase 1 minus the
+      // artificial sum): named as on the page, so that 12.00 beside a
+      // minimum of -12 does not read as Z.
+      label = i == p.m + 1 ? QStringLiteral("Целевая функция (−Z; множители Pi)")
+                           : QStringLiteral("Искусственная функция (минус сумма; множители)");
     } else {
       label = QString::number(i);
       if (!problem.Label(i).empty()) label += QStringLiteral(" — ") + Text(problem.Label(i));
@@ -250,6 +259,25 @@ void TSteps::ShowPlan(int index) {
   }
   PlanTable->resizeColumnsToContents();
   PlanTable->setColumnWidth(0, std::min(PlanTable->columnWidth(0), 240));
+  pivotCell_ = pivot && p.leaveRow > 0 ? PlanTable->item(p.leaveRow - 1, 3 + p.m) : nullptr;
+  ScrollToPivot();
+}
+
+// The marked pivot in view, however large the table; without a pivot, the
+// table from its top left corner.
+void TSteps::ScrollToPivot() {
+  // The scroll bars' ranges for the table just filled, which the view
+  // would otherwise set only later.
+  PlanTable->doItemsLayout();
+  if (pivotCell_) PlanTable->scrollToItem(pivotCell_, QAbstractItemView::PositionAtCenter);
+  else if (QTableWidgetItem* first = PlanTable->item(0, 0)) PlanTable->scrollToItem(first, QAbstractItemView::PositionAtTop);
+}
+
+// The first plan is shown before the window has its size: its pivot is
+// brought into view again once the window is on the screen with its size.
+void TSteps::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QTimer::singleShot(0, this, &TSteps::ScrollToPivot);
 }
 
 void TSteps::WritePage(const QString& path) const {

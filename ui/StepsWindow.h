@@ -10,6 +10,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace simplex {
 class StepRecord;
@@ -41,7 +42,12 @@ class TSteps : public QDialog {
   // Writes the page to path (an InOutError when it cannot).
   void WritePage(const QString& path) const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void ScrollToPivot();
+  QTableWidgetItem* pivotCell_ = nullptr;  // of the plan shown, if it has one
   const StepRecord& record_;
 };
 

@@ -95,18 +95,8 @@ void FormLoadView::SetEdit(int index, const std::string& text) { form_.Edit(inde
 
 void FormLoadView::SetColumnWidth(int column, int width) { form_.StringGrid1->SetColWidth(column, width); }
 
-// Solving is allowed only once the data file has been read completely. A
-// negative right-hand side is told once per load on the status line (its
-// whole text also as the line's tool tip); otherwise the line keeps its own
-// text again, after the grid's hint.
-void FormLoadView::ProblemLoaded() {
-  form_.BitBtn2->setEnabled(true);
-  form_.EditItem->setEnabled(true);
-  form_.StatusText->setFont(QFont());
-  const std::string notice = simplex::InfeasibleStartNotice();
-  form_.StatusText->setText(notice.empty() ? QString::fromUtf8(kStatusLine) : QStringLiteral("   ") + FromUtf8(notice));
-  form_.StatusText->setToolTip(FromUtf8(notice));
-}
+// Solving is allowed only once the data file has been read completely.
+void FormLoadView::ProblemLoaded() { form_.ProblemLoaded(); }
 
 void FormLoadView::ShowMessage(const std::string& text) { CurrentPlatform().MessageBox(&form_, FromUtf8(text)); }
 
@@ -141,9 +131,10 @@ void TForm1::BuildMenu() {
   CreateItem->setObjectName(QStringLiteral("CreateItem"));
   EditItem = N1->addAction(QStringLiteral("Изменить задачу..."));
   EditItem->setObjectName(QStringLiteral("EditItem"));
-  EditItem->setEnabled(false);
   connect(CreateItem, &QAction::triggered, this, Command(&TForm1::CreateClick, CreateItem));
   connect(EditItem, &QAction::triggered, this, Command(&TForm1::EditClick, EditItem));
+  FolderItem = N1->addAction(QStringLiteral("Открыть папку с задачами"));
+  FolderItem->setObjectName(QStringLiteral("FolderItem"));
   N7 = MainMenu1->addAction(QStringLiteral("Результаты"));
   N7->setObjectName(QStringLiteral("N7"));
   N2 = MainMenu1->addAction(QStringLiteral("Подсказка"));
@@ -154,24 +145,20 @@ void TForm1::BuildMenu() {
   AnalysisMenu->setObjectName(QStringLiteral("AnalysisMenu"));
   SensitivityItem = AnalysisMenu->addAction(QStringLiteral("Чувствительность"));
   SensitivityItem->setObjectName(QStringLiteral("SensitivityItem"));
-  SensitivityItem->setEnabled(false);
   ExactItem = AnalysisMenu->addAction(QStringLiteral("Точное решение"));
   ExactItem->setObjectName(QStringLiteral("ExactItem"));
-  ExactItem->setEnabled(false);
   StepsItem = AnalysisMenu->addAction(QStringLiteral("Ход решения"));
   StepsItem->setObjectName(QStringLiteral("StepsItem"));
-  StepsItem->setEnabled(false);
   PictureItem = AnalysisMenu->addAction(QStringLiteral("График"));
   PictureItem->setObjectName(QStringLiteral("PictureItem"));
-  PictureItem->setEnabled(false);
   TableauItem = AnalysisMenu->addAction(QStringLiteral("Симплекс-таблицы"));
   TableauItem->setObjectName(QStringLiteral("TableauItem"));
-  TableauItem->setEnabled(false);
 
   connect(StepsItem, &QAction::triggered, this, Command(&TForm1::StepsClick, StepsItem));
   connect(PictureItem, &QAction::triggered, this, Command(&TForm1::PictureClick, PictureItem));
   connect(TableauItem, &QAction::triggered, this, Command(&TForm1::TableauClick, TableauItem));
   connect(N4, &QAction::triggered, this, Command(&TForm1::N4Click, N4));
+  connect(FolderItem, &QAction::triggered, this, Command(&TForm1::FolderClick, FolderItem));
   connect(SensitivityItem, &QAction::triggered, this, Command(&TForm1::SensitivityClick, SensitivityItem));
   connect(ExactItem, &QAction::triggered, this, Command(&TForm1::ExactClick, ExactItem));
   connect(N7, &QAction::triggered, this, Command(&TForm1::N7Click, N7));
@@ -219,12 +206,16 @@ void TForm1::BuildControls() {
 
   BitBtn3 = Place<QPushButton>(client, "BitBtn3", {300, 384, 85, 29}, QStringLiteral("Проверить "));
   BitBtn3->setIcon(TwoImageIcon(QStringLiteral(":/pictures/Computer.png")));
-  BitBtn3->setEnabled(false);
   BitBtn2 = Place<QPushButton>(client, "BitBtn2", {384, 384, 73, 29}, QStringLiteral("Решить"));
   BitBtn2->setIcon(TwoImageIcon(QStringLiteral(":/pictures/Calculator.png")));
-  BitBtn2->setEnabled(false);
   BitBtn1 = Place<QPushButton>(client, "BitBtn1", {456, 384, 73, 29}, QStringLiteral("Выход"));
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+  // Enter presses "Решить" or "Проверить " when it has the focus, as Space
+  // does. "Выход", which has the focus at start, keeps to Space, so that an
+  // Enter at start does not end the program.
+  BitBtn2->setAutoDefault(true);
+  BitBtn3->setAutoDefault(true);
 
   connect(BitBtn2, &QPushButton::clicked, this, Command(&TForm1::BitBtn2Click, BitBtn2));
   connect(BitBtn3, &QPushButton::clicked, this, Command(&TForm1::BitBtn3Click, BitBtn3));
@@ -242,6 +233,38 @@ void TForm1::BuildControls() {
   StatusText->setObjectName(QStringLiteral("StatusText"));
   StatusBar1->addWidget(StatusText, 1);
   setStatusBar(StatusBar1);
+  UpdateCommands();
+}
+
+void TForm1::UpdateCommands() {
+  const bool optimum = state_.solved && state_.verdict == simplex::SolveOutcome::Optimum;
+  // Each loaded problem is solved at most once; it is opened again to be
+  // solved again.
+  BitBtn2->setEnabled(state_.loaded && !state_.solved);
+  // A new problem may be typed at any time; a problem is changed once it
+  // has been read completely.
+  CreateItem->setEnabled(true);
+  EditItem->setEnabled(state_.loaded);
+  // An infeasible or unbounded problem has no solution to check, nor ranges.
+  BitBtn3->setEnabled(optimum);
+  SensitivityItem->setEnabled(optimum);
+  // Every verdict has an exact proof and steps to follow.
+  ExactItem->setEnabled(state_.solved);
+  StepsItem->setEnabled(state_.solved);
+  PictureItem->setEnabled(state_.solved && simplex::Store.N == 2);
+  TableauItem->setEnabled(state_.solved);
+}
+
+// A negative right-hand side is told once per load on the status line (its
+// whole text also as the line's tool tip); otherwise the line keeps its own
+// text again, after the grid's hint.
+void TForm1::ProblemLoaded() {
+  state_.loaded = true;
+  UpdateCommands();
+  StatusText->setFont(QFont());
+  const std::string notice = simplex::InfeasibleStartNotice();
+  StatusText->setText(notice.empty() ? QString::fromUtf8(kStatusLine) : QStringLiteral("   ") + FromUtf8(notice));
+  StatusText->setToolTip(FromUtf8(notice));
 }
 
 std::function<void()> TForm1::Command(Handler handler, QObject* sender) {
@@ -283,17 +306,12 @@ void TForm1::OpenProblemFile(const QString& chosen) {
   const simplex::models::FileFormat format = simplex::models::FormatOfPath(path);
   std::optional<simplex::models::Conversion> model;
   if (format != simplex::models::FileFormat::Data) model = simplex::models::PrepareModel(path, format);
-  // Both buttons stay off until the file has been read completely
-  // (FormLoadView::ProblemLoaded turns "Решить" on).
-  BitBtn2->setEnabled(false);
-  BitBtn3->setEnabled(false);
-  EditItem->setEnabled(false);
-  // A new problem has no optimum yet, nor any verdict to prove.
-  SensitivityItem->setEnabled(false);
-  ExactItem->setEnabled(false);
-  StepsItem->setEnabled(false);
-  PictureItem->setEnabled(false);
-  TableauItem->setEnabled(false);
+  // Every command of a problem stays off until the file has been read
+  // completely (FormLoadView::ProblemLoaded turns "Решить" on); a new
+  // problem has no optimum yet, nor any verdict to prove.
+  state_ = CommandState();
+  UpdateCommands();
+  CloseAnalysisWindows();
   tableaux_.reset();
   steps_.reset();
   problemFile_ = QFileInfo(chosen).fileName();
@@ -323,6 +341,8 @@ void TForm1::EditClick(QObject*) {
 }
 
 void TForm1::BitBtn2Click(QObject* sender) {
+  // The windows of the last solve go; they come back over this one.
+  CloseAnalysisWindows();
   simplex::Memo().Clear();
   // The steps are kept as the solve goes, for the windows of "Анализ".
   auto steps = std::make_unique<simplex::StepRecord>();
@@ -336,25 +356,18 @@ void TForm1::BitBtn2Click(QObject* sender) {
   steps_ = std::move(steps);
   // The exact numbers are read now, while the store holds this problem.
   tableaux_ = simplex::TableauPath::FromStore(*steps_);
-  TableauItem->setEnabled(true);
   // After the described lines, a model's own objective: its maximum, or its
   // minimum with the constant.
   if (outcome == simplex::SolveOutcome::Optimum) {
     const std::string model = simplex::ModelObjectiveLine(steps_->Problem(), steps_->End().minimum);
     if (!model.empty()) simplex::Memo().Append(model);
   }
-  StepsItem->setEnabled(true);
-  PictureItem->setEnabled(simplex::Store.N == 2);
-  BitBtn2->setEnabled(false);
-  // Every verdict has an exact proof: the item comes on after any solve.
   lastOutcome_ = outcome;
-  ExactItem->setEnabled(true);
+  state_.solved = true;
+  state_.verdict = outcome;
+  UpdateCommands();
   N7Click(sender);
-  // An infeasible or unbounded problem has no solution to check.
-  if (outcome == simplex::SolveOutcome::Optimum) {
-    BitBtn3->setEnabled(true);
-    SensitivityItem->setEnabled(true);
-  }
+  ReopenAnalysisWindows();
 }
 
 void TForm1::BitBtn3Click(QObject* sender) {
@@ -370,37 +383,101 @@ void TForm1::N7Click(QObject*) { CurrentPlatform().ShowModal(*Results); }
 void TForm1::N2Click(QObject*) { CurrentPlatform().ShowModal(*Form2); }
 
 void TForm1::SensitivityClick(QObject*) {
-  TSensitivity window(simplex::AnalyseOptimum(), labelRecorder_.Labels(), this);
-  CurrentPlatform().ShowModal(window);
+  if (RaiseAnalysisWindow(kSensitivityWindow)) return;
+  ShowAnalysisWindow(kSensitivityWindow, new TSensitivity(simplex::AnalyseOptimum(), labelRecorder_.Labels(), this));
 }
 
 void TForm1::ExactClick(QObject*) {
-  TExact window(ExactWindowLines(lastOutcome_, labelRecorder_.Labels()), this);
-  CurrentPlatform().ShowModal(window);
+  if (RaiseAnalysisWindow(kExactWindow)) return;
+  ShowAnalysisWindow(kExactWindow, new TExact(ExactWindowLines(state_.verdict, labelRecorder_.Labels()), this));
 }
 
 void TForm1::StepsClick(QObject*) {
   if (!steps_) return;
-  TSteps window(*steps_, this);
-  CurrentPlatform().ShowModal(window);
+  if (RaiseAnalysisWindow(kStepsWindow)) return;
+  ShowAnalysisWindow(kStepsWindow, new TSteps(*steps_, this));
 }
 
 void TForm1::TableauClick(QObject*) {
   if (!tableaux_) return;
+  if (RaiseAnalysisWindow(kTableauWindow)) return;
   // The check's lines as the check wrote them, not the results window's
   // text, which the user may edit.
   QStringList lines;
   if (steps_) {
     for (const std::string& line : steps_->CheckLines()) lines << QString::fromStdString(line);
   }
-  TTableau window(*tableaux_, lines, this);
-  CurrentPlatform().ShowModal(window);
+  ShowAnalysisWindow(kTableauWindow, new TTableau(*tableaux_, lines, this));
 }
 
 void TForm1::PictureClick(QObject*) {
   if (!steps_ || steps_->Problem().N != 2) return;
-  TPicture window(*steps_, this);
-  CurrentPlatform().ShowModal(window);
+  if (RaiseAnalysisWindow(kPictureWindow)) return;
+  ShowAnalysisWindow(kPictureWindow, new TPicture(*steps_, this));
+}
+
+// A window the user has closed is hidden at once and deleted a moment
+// later: it is no longer open.
+QDialog* TForm1::AnalysisWindow(AnalysisKind kind) const {
+  QDialog* window = analysisOpen_[kind];
+  return window && window->isVisible() ? window : nullptr;
+}
+
+bool TForm1::RaiseAnalysisWindow(AnalysisKind kind) {
+  if (!AnalysisWindow(kind)) return false;
+  CurrentPlatform().ShowWindow(*analysisOpen_[kind]);
+  return true;
+}
+
+void TForm1::ShowAnalysisWindow(AnalysisKind kind, QDialog* window) {
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  const std::optional<QRect> place = analysisPlace_[kind];
+  analysisPlace_[kind].reset();
+  analysisOpen_[kind] = window;
+  // Placed before it is shown, so that it opens with its size, and again
+  // once shown, as a window may centre itself when it is shown.
+  const auto put = [&] {
+    if (place) window->setGeometry(*place);
+    else MoveBeside(*window, this);
+  };
+  put();
+  CurrentPlatform().ShowWindow(*window);
+  put();
+}
+
+void TForm1::CloseAnalysisWindows() {
+  for (int kind = 0; kind < kAnalysisKinds; ++kind) {
+    if (!analysisOpen_[kind]) continue;
+    if (AnalysisWindow(static_cast<AnalysisKind>(kind))) analysisPlace_[kind] = analysisOpen_[kind]->geometry();
+    // At once: the steps and the picture read the record of the solve,
+    // which goes next.
+    delete analysisOpen_[kind];
+  }
+}
+
+void TForm1::ReopenAnalysisWindows() {
+  const std::array<std::pair<QAction*, Handler>, kAnalysisKinds> commands = {{
+      {SensitivityItem, &TForm1::SensitivityClick},
+      {ExactItem, &TForm1::ExactClick},
+      {StepsItem, &TForm1::StepsClick},
+      {PictureItem, &TForm1::PictureClick},
+      {TableauItem, &TForm1::TableauClick},
+  }};
+  for (int kind = 0; kind < kAnalysisKinds; ++kind) {
+    if (!analysisPlace_[kind]) continue;
+    if (commands[kind].first->isEnabled()) (this->*commands[kind].second)(commands[kind].first);
+    analysisPlace_[kind].reset();
+  }
+}
+
+// The folder the program works in: the working folder of a start from the
+// applications menu, else the current directory. The examples, the trace
+// file and the open dialog are there.
+void TForm1::FolderClick(QObject*) {
+  const QString folder = QDir::currentPath();
+  if (CurrentPlatform().OpenFolder(folder)) return;
+  CurrentPlatform().MessageBox(this, QStringLiteral("Не удалось открыть файловый менеджер (xdg-open). Папка с задачами: ") +
+                                         QDir::toNativeSeparators(folder));
 }
 
 void TForm1::ShowHelpTopic(QObject*) { CurrentPlatform().ShowHelp(HelpFile(), kHelpTopic); }

@@ -2,9 +2,13 @@
 // data file, solve, check, show the results and the help.
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,6 +82,13 @@ class FormLoadView : public simplex::LoadView {
   TForm1& form_;
 };
 
+// What the commands of the main window depend on.
+struct CommandState {
+  bool loaded = false;  // a problem has been read completely into the store
+  bool solved = false;  // a solve of that problem has finished
+  simplex::SolveOutcome verdict = simplex::SolveOutcome::Optimum;  // how that solve ended
+};
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -91,6 +102,7 @@ class TForm1 : public QMainWindow {
   QAction* N4;  // "Открыть"
   QAction* CreateItem;  // "Создать...": a new problem typed in the window "Задача"
   QAction* EditItem;    // "Изменить задачу...": on once a problem is loaded completely
+  QAction* FolderItem;  // "Открыть папку с задачами": the working folder in the file manager
   QAction* N7;  // "Результаты"
   QAction* N2;  // "Подсказка"
   QMenu* AnalysisMenu;       // "Анализ"
@@ -145,6 +157,17 @@ class TForm1 : public QMainWindow {
   void TableauClick(QObject* sender);
   // F1: the help file at topic 1.
   void ShowHelpTopic(QObject* sender);
+  // The folder the program works in, shown in the file manager.
+  void FolderClick(QObject* sender);
+
+  // The windows of "Анализ" that are open: each stays open beside the main
+  // window, at most one of a kind, until the user closes it.
+  enum AnalysisKind { kSensitivityWindow, kExactWindow, kStepsWindow, kPictureWindow, kTableauWindow, kAnalysisKinds };
+  QDialog* AnalysisWindow(AnalysisKind kind) const;
+
+  const CommandState& State() const { return state_; }
+  // The problem in the store has been read completely: it may be solved.
+  void ProblemLoaded();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -155,6 +178,22 @@ class TForm1 : public QMainWindow {
   // A handler run as a command: an error it raises goes to the error box.
   using Handler = void (TForm1::*)(QObject*);
   std::function<void()> Command(Handler handler, QObject* sender);
+  // Sets every command, button and menu item alike, from state_; a new
+  // command is switched here and nowhere else.
+  void UpdateCommands();
+  CommandState state_;
+  // Brings the open window of a kind to the front; false when none is open.
+  bool RaiseAnalysisWindow(AnalysisKind kind);
+  // Shows a new window of a kind beside the main window (or where the one
+  // it replaces stood); it is deleted when closed.
+  void ShowAnalysisWindow(AnalysisKind kind, QDialog* window);
+  // Closes the open windows, whose problem or solve is gone, keeping their
+  // places; ReopenAnalysisWindows opens them there again over the next
+  // solve, those whose command is on.
+  void CloseAnalysisWindows();
+  void ReopenAnalysisWindows();
+  std::array<QPointer<QDialog>, kAnalysisKinds> analysisOpen_;
+  std::array<std::optional<QRect>, kAnalysisKinds> analysisPlace_;
   FormLoadView loadView_;
   // Keeps the names file's labels on their way to the grid, for the
   // analysis windows.

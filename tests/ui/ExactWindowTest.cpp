@@ -16,12 +16,6 @@ using namespace simplex::ui::testing;
 
 namespace {
 
-void Open(ScriptedPlatform& platform, const QString& path) {
-  platform.openAnswers << path;
-  Form1->N4->trigger();
-}
-
-void Solve() { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); }
 
 // example1: x1 + x2 >= 1, x1 - x2 = 0, x1 + 2 x2 <= 4, min -x1 - 2 x2;
 // x1 = x2 = 4/3, only the resource row binds (y3 = -1), minimum -4.
@@ -64,28 +58,16 @@ const QString kUnbounded = QStringLiteral(
 
 }  // namespace
 
-class ExactWindowTest : public QObject {
+class ExactWindowTest : public FormsTest {
   Q_OBJECT
 
+ public:
+  ExactWindowTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
+                    QStringLiteral("infeasible.dat"), QStringLiteral("infeasible.res"),
+                    QStringLiteral("unbounded.dat"), QStringLiteral("unbounded.res"),
+                    QStringLiteral("Tavik.txt")}) {}
+
  private slots:
-  void init() {
-    platform_ = new ScriptedPlatform;
-    folder_ = new WorkFolder({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
-                              QStringLiteral("infeasible.dat"), QStringLiteral("infeasible.res"),
-                              QStringLiteral("unbounded.dat"), QStringLiteral("unbounded.res"),
-                              QStringLiteral("Tavik.txt")});
-    StartForms();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-  }
-
-  void cleanup() {
-    QCOMPARE(platform_->unexpectedDialogs, 0);
-    EndForms();
-    delete folder_;
-    delete platform_;
-  }
-
   void theItemStandsAfterSensitivityAndIsOnAfterAnySolve() {
     const QList<QAction*> items = Form1->AnalysisMenu->actions();
     // Чувствительность, Точное решение, Ход решения, График.
@@ -119,7 +101,7 @@ class ExactWindowTest : public QObject {
       Solve();
       QString text, title;
       bool readOnly = false;
-      platform_->whileModal = [&](QDialog& window) {
+      platform_->whileShown = [&](QDialog& window) {
         auto* exact = qobject_cast<TExact*>(&window);
         if (exact == nullptr) return;
         text = exact->Text();
@@ -127,17 +109,13 @@ class ExactWindowTest : public QObject {
         readOnly = exact->Memo1->isReadOnly();
       };
       Form1->ExactItem->trigger();
-      platform_->whileModal = nullptr;
+      platform_->whileShown = nullptr;
       QCOMPARE(platform_->shown.last().window, QStringLiteral("Exact"));
       QCOMPARE(title, QStringLiteral("Точное решение"));
       QVERIFY(readOnly);
       QCOMPARE(text, c.text);
     }
   }
-
- private:
-  ScriptedPlatform* platform_ = nullptr;
-  WorkFolder* folder_ = nullptr;
 };
 
 QTEST_MAIN(ExactWindowTest)

@@ -155,6 +155,41 @@ class HelpWindowsTest : public QObject {
     EndForms();
   }
 
+  // Tab in the text of the help window and of the results window moves the
+  // focus to the next control (OK can be reached from the keyboard) and
+  // types nothing; Shift+Tab goes back.
+  void tabLeavesTheText_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("help window") << QStringLiteral("Form2") << QStringLiteral("StaticText1");
+    QTest::newRow("results window") << QStringLiteral("Results") << QStringLiteral("BitBtn1");
+  }
+  void tabLeavesTheText() {
+    QFETCH(QString, window);
+    QFETCH(QString, next);
+    ScriptedPlatform scripted;
+    WorkFolder folder({QStringLiteral("Tavik.txt")});
+    StartForms();
+    QDialog* dialog = window == QStringLiteral("Form2") ? static_cast<QDialog*>(Form2) : static_cast<QDialog*>(Results);
+    auto* memo = dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    const QString text = memo->toPlainText();
+    QStringList focused;
+    ModalAnswer answer([&](QWidget& modal) {
+      memo->setFocus();
+      QTest::keyClick(memo, Qt::Key_Tab);
+      focused << (modal.focusWidget() ? modal.focusWidget()->objectName() : QString());
+      QTest::keyClick(modal.focusWidget(), Qt::Key_Backtab);
+      focused << (modal.focusWidget() ? modal.focusWidget()->objectName() : QString());
+      modal.close();
+    });
+    QtPlatform().ShowModal(*dialog);
+    // The help window's heading takes no focus: Tab goes round to OK.
+    const QString after = next == QStringLiteral("StaticText1") ? QStringLiteral("BitBtn1") : next;
+    QCOMPARE(focused, QStringList({after, QStringLiteral("Memo1")}));
+    QCOMPARE(memo->toPlainText(), text);
+    EndForms();
+  }
+
   // Where the help viewer goes (outer frames), on a 1024 x 768 screen
   // unless said otherwise: beside the window if there is room, over it
   // otherwise, always wholly inside the available area.

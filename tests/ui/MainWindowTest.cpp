@@ -95,40 +95,21 @@ QStringList Edits() {
   return texts;
 }
 
-void Open(ScriptedPlatform& platform, const QString& path) {
-  platform.openAnswers << path;
-  Form1->N4->trigger();
-}
-
-void Solve() { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); }
-void Check() { QTest::mouseClick(Form1->BitBtn3, Qt::LeftButton); }
 
 // "Решить" and "Проверить " enabled?
 QPair<bool, bool> Buttons() { return {Form1->BitBtn2->isEnabled(), Form1->BitBtn3->isEnabled()}; }
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public FormsTest {
   Q_OBJECT
 
+ public:
+  MainWindowTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
+                    QStringLiteral("infeasible.dat"), QStringLiteral("unbounded.dat"),
+                    QStringLiteral("Tavik.txt")}) {}
+
  private slots:
-  void init() {
-    platform_ = new ScriptedPlatform;
-    folder_ = new WorkFolder({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
-                              QStringLiteral("infeasible.dat"), QStringLiteral("unbounded.dat"),
-                              QStringLiteral("Tavik.txt")});
-    StartForms();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-  }
-
-  void cleanup() {
-    QCOMPARE(platform_->unexpectedDialogs, 0);
-    EndForms();
-    delete folder_;
-    delete platform_;
-  }
-
   void startUpState() {
     QCOMPARE(Form1->windowTitle(), QStringLiteral("    Решение задачи линейного программирования."));
     QStringList menu;
@@ -137,6 +118,7 @@ class MainWindowTest : public QObject {
                                 QStringLiteral("Анализ")}));
     QCOMPARE(Form1->N1->actions().first(), Form1->N4);
     QCOMPARE(Form1->N4->text(), QStringLiteral("Открыть"));
+    QVERIFY(Form1->N1->actions().contains(Form1->FolderItem));
 
     QCOMPARE(Form1->StringGrid1->ColCount(), 5);
     QCOMPARE(Form1->StringGrid1->RowCount(), 5);
@@ -419,6 +401,84 @@ class MainWindowTest : public QObject {
     QCOMPARE(Buttons(), qMakePair(false, true));
   }
 
+  // "Файл" -> "Открыть папку с задачами" shows the folder the program
+  // works in (the current directory) in the file manager, at any time;
+  // when no file manager can be started, a message names the folder.
+  void theFolderOpensInTheFileManager() {
+    QCOMPARE(Form1->FolderItem->text(), QStringLiteral("Открыть папку с задачами"));
+    QVERIFY(Form1->FolderItem->isEnabled());
+    Form1->FolderItem->trigger();
+    QCOMPARE(platform_->foldersOpened, QStringList{QDir::currentPath()});
+    QCOMPARE(platform_->messages, QStringList());
+
+    QStringList messages;
+    {
+      struct NoOpener : ScriptedPlatform {
+        bool OpenFolder(const QString&) override { return false; }
+      } noOpener;
+      Form1->FolderItem->trigger();
+      messages = noOpener.messages;
+    }
+    SetPlatform(platform_);
+    QCOMPARE(messages, QStringList{QStringLiteral("Не удалось открыть файловый менеджер (xdg-open). "
+                                                  "Папка с задачами: ") +
+                                   QDir::toNativeSeparators(QDir::currentPath())});
+  }
+
+  // Enter on a focused "Решить" or "Проверить " presses it, as Space does;
+  // on "Выход", which has the focus at start, it does nothing.
+  void enterPressesTheFocusedButton() {
+    QTest::keyClick(Form1->BitBtn1, Qt::Key_Return);
+    QVERIFY(Form1->isVisible());
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Form1->BitBtn2->setFocus();
+    QTest::keyClick(Form1->BitBtn2, Qt::Key_Return);
+    QCOMPARE(platform_->shown.size(), 1);
+    QCOMPARE(platform_->shown[0].memoLines, kExample1Report);
+    Form1->BitBtn3->setFocus();
+    QTest::keyClick(Form1->BitBtn3, Qt::Key_Enter);
+    QCOMPARE(platform_->shown.size(), 2);
+    QCOMPARE(platform_->shown[1].memoLines, kExample1Report + kExample1Check);
+  }
+
+  // Every command follows the program's state: nothing loaded, loaded,
+  // solved with each verdict, and a file that fails to load after a solve.
+  void commandsFollowTheState_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("solve");
+    // "Решить", "Проверить ", "Чувствительность", "Точное решение", "Ход решения", "График".
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::newRow("start") << QStringList() << false << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("loaded") << QStringList{"example1.dat"} << false << QList<bool>{true, false, false, false, false, false};
+    QTest::newRow("optimum") << QStringList{"example1.dat"} << true << QList<bool>{false, true, true, true, true, true};
+    QTest::newRow("infeasible") << QStringList{"infeasible.dat"} << true
+                                << QList<bool>{false, false, false, true, true, true};
+    QTest::newRow("unbounded") << QStringList{"unbounded.dat"} << true
+                               << QList<bool>{false, false, false, true, true, true};
+    QTest::newRow("three columns") << QStringList{"three.dat"} << true
+                                   << QList<bool>{false, true, true, true, true, false};
+    QTest::newRow("failed load after a solve") << QStringList{"example1.dat", "comma.dat"} << true
+                                               << QList<bool>{false, false, false, false, false, false};
+  }
+  void commandsFollowTheState() {
+    QFETCH(QStringList, files);
+    QFETCH(bool, solve);
+    QFETCH(QList<bool>, enabled);
+    // x1 + x2 + x3 >= 1, minimise x1 + x2 + x3.
+    folder_->Write(QStringLiteral("three.dat"), "1 0 0 3 0.0001\r\n1 1 1\r\n1 1 1\r\n1\r\n");
+    folder_->Write(QStringLiteral("comma.dat"), "1 1 1 2 0,0001\r\n1 1\r\n");
+    for (qsizetype k = 0; k < files.size(); ++k) {
+      Open(*platform_, files[k]);
+      if (solve && k == 0) Solve();
+    }
+    platform_->errors.clear();
+    platform_->messages.clear();
+    const QList<bool> state = {Form1->BitBtn2->isEnabled(),         Form1->BitBtn3->isEnabled(),
+                               Form1->SensitivityItem->isEnabled(), Form1->ExactItem->isEnabled(),
+                               Form1->StepsItem->isEnabled(),       Form1->PictureItem->isEnabled()};
+    QCOMPARE(state, enabled);
+  }
+
   // The program does not end: the verdict is shown, nothing can be checked.
   void infeasibleAndUnbounded_data() {
     QTest::addColumn<QString>("file");
@@ -519,7 +579,7 @@ class MainWindowTest : public QObject {
     // For each showing: scrolled to the end; the last line in view; the
     // check's heading (when there is one) in view.
     QList<QList<bool>> views;
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
       QApplication::processEvents();
@@ -558,7 +618,7 @@ class MainWindowTest : public QObject {
     Open(*platform_, QStringLiteral("example1.dat"));
     QTest::qWait(50);
     QVERIFY(Form1->grab().save(folder + QStringLiteral("/main.png")));
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
       QVERIFY(window.grab().save(folder + u'/' + window.objectName() + QStringLiteral(".png")));
@@ -571,10 +631,6 @@ class MainWindowTest : public QObject {
     QVERIFY(HelpViewer::Instance()->grab().save(folder + QStringLiteral("/HelpViewer.png")));
     HelpViewer::Instance()->close();
   }
-
- private:
-  ScriptedPlatform* platform_ = nullptr;
-  WorkFolder* folder_ = nullptr;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -95,27 +95,19 @@ QWidget& Control(const QString& name) {
 
 }  // namespace
 
-class OpenByDropTest : public QObject {
+class OpenByDropTest : public FormsTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    platform_ = new ScriptedPlatform;
-    folder_ = new WorkFolder({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("Tavik.txt")});
+ public:
+  OpenByDropTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("Tavik.txt")}) {}
+
+ protected:
+  void PrepareFolder() override {
     QFile::copy(QStringLiteral("example1.dat"), QStringLiteral("plain.dat"));
     folder_->Write(QStringLiteral("comma.dat"), "1 1 1 2 0,0001\r\n1 1\r\n");
-    StartForms();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
   }
 
-  void cleanup() {
-    QCOMPARE(platform_->unexpectedDialogs, 0);
-    EndForms();
-    delete folder_;
-    delete platform_;
-  }
-
+ private slots:
   // A file dropped anywhere on the window (its edits and grid included)
   // ends as the same file chosen in the open dialog, and shows the same
   // messages and error boxes: the hand-worked ones below.
@@ -247,10 +239,6 @@ class OpenByDropTest : public QObject {
     QCOMPARE(Form1->BitBtn2->isEnabled(), solveEnabled);
     if (solveEnabled) QCOMPARE(Form1->StringGrid1->Cell(0, 1), QStringLiteral("Сумма не меньше единицы"));
   }
-
- private:
-  ScriptedPlatform* platform_ = nullptr;
-  WorkFolder* folder_ = nullptr;
 };
 
 QTEST_MAIN(OpenByDropTest)

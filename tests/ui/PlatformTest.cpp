@@ -75,6 +75,31 @@ class PlatformTest : public QObject {
     QCOMPARE(message->standardButtons(), QMessageBox::Ok);
   }
 
+  // A message taller than the screen (a large model's variable map) keeps
+  // to a box that fits: the leading paragraphs in the box, the rest in its
+  // details section, which scrolls.
+  void longMessageGoesToTheDetails() {
+    const QString notes = QStringLiteral("Модель ищет максимум.\nЗначение целевой функции модели в оптимуме = -минимум.");
+    QStringList map = {QStringLiteral("Переменные модели через X1..XN:")};
+    for (int j = 1; j <= 300; ++j) map << QStringLiteral("x%1 = X%1").arg(j);
+    const QString text = notes + QStringLiteral("\n\n") + map.join(u'\n');
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(nullptr, text);
+    QCOMPARE(box->text(), notes);
+    QCOMPARE(box->detailedText(), map.join(u'\n'));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QVERIFY(box->frameGeometry().height() < 600);
+    box->hide();
+
+    // A short message stays whole, with no details.
+    QCOMPARE(SplitBoxText(QStringLiteral("a\n\nb")).shown, QStringLiteral("a\n\nb"));
+    QCOMPARE(SplitBoxText(QStringLiteral("a\n\nb")).details, QString());
+    // One paragraph too long: its beginning, and all of it in the details.
+    const QString tall = map.join(u'\n');
+    QCOMPARE(SplitBoxText(tall).shown, QStringList(map.mid(0, kBoxLines)).join(u'\n') + QStringLiteral("\n…"));
+    QCOMPARE(SplitBoxText(tall).details, tall);
+  }
+
   void openDialogAsBuilt() {
     WorkFolder folder;
     const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog(nullptr);

@@ -3,6 +3,7 @@
 // sorting, and the copy of a selection as tab-separated text.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,36 +69,18 @@ QStringList Column(const QTableView& table, int column) {
   return cells;
 }
 
-void Open(ScriptedPlatform& platform, const QString& path) {
-  platform.openAnswers << path;
-  Form1->N4->trigger();
-}
-
-void Solve() { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); }
 
 }  // namespace
 
-class SensitivityWindowTest : public QObject {
+class SensitivityWindowTest : public FormsTest {
   Q_OBJECT
 
+ public:
+  SensitivityWindowTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
+                    QStringLiteral("example2.dat"), QStringLiteral("infeasible.dat"),
+                    QStringLiteral("unbounded.dat"), QStringLiteral("Tavik.txt")}) {}
+
  private slots:
-  void init() {
-    platform_ = new ScriptedPlatform;
-    folder_ = new WorkFolder({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
-                              QStringLiteral("example2.dat"), QStringLiteral("infeasible.dat"),
-                              QStringLiteral("unbounded.dat"), QStringLiteral("Tavik.txt")});
-    StartForms();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-  }
-
-  void cleanup() {
-    QCOMPARE(platform_->unexpectedDialogs, 0);
-    EndForms();
-    delete folder_;
-    delete platform_;
-  }
-
   void theMenuFollowsTheHelpAndIsOnOnlyAfterAnOptimum() {
     const QList<QAction*> menu = Form1->MainMenu1->actions();
     QCOMPARE(menu.last()->text(), QStringLiteral("Анализ"));
@@ -129,7 +112,7 @@ class SensitivityWindowTest : public QObject {
     Open(*platform_, QStringLiteral("example1.dat"));
     Solve();
     bool seen = false;
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       auto* sensitivity = qobject_cast<TSensitivity*>(&window);
       QVERIFY(sensitivity != nullptr);
       seen = true;
@@ -159,7 +142,7 @@ class SensitivityWindowTest : public QObject {
     platform_->messages.clear();  // no names file
     Solve();
     QStringList names;
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       names = Column(*static_cast<TSensitivity&>(window).ConstraintsTable, 0);
     };
     Form1->SensitivityItem->trigger();
@@ -167,6 +150,57 @@ class SensitivityWindowTest : public QObject {
     for (int i = 1; i <= names.size(); ++i) expected << QString::number(i);
     QVERIFY(!names.isEmpty());
     QCOMPARE(names, expected);
+  }
+
+  // Without a names file a constraint that limits a range is named
+  // "Ограничение N" in the "Предел" columns, where a bare number would read
+  // as a value; the first column keeps the row's number. example2.dat
+  // (x1 + 2 x2 <= 4, 3 x1 + x2 <= 6, minimise -x1 - x2): the optimum
+  // x1 = 1.6, x2 = 1.2 has B^-1 = [[-0.2, 0.4], [0.6, -0.2]] and the slacks'
+  // reduced costs 0.4 and 0.2. c1 may go from -3 (the slack of row 1
+  // enters) to -0.5 (that of row 2); c2 from -2 (row 2) to -1/3 (row 1);
+  // b1 from 2 (x2 leaves) to 12 (x1 leaves), b2 from 2 (x1) to 12 (x2).
+  void withoutANamesFileTheLimitingRowsAreNamedInWords() {
+    Open(*platform_, QStringLiteral("example2.dat"));
+    Solve();
+    Form1->SensitivityItem->trigger();
+    auto* window = qobject_cast<TSensitivity*>(Form1->AnalysisWindow(TForm1::kSensitivityWindow));
+    QVERIFY(window);
+    QCOMPARE(Column(*window->VariablesTable, 5), (QStringList{"-3", "-2"}));
+    QCOMPARE(Column(*window->VariablesTable, 6), (QStringList{"Ограничение 1", "Ограничение 2"}));
+    QCOMPARE(Column(*window->VariablesTable, 7), (QStringList{"-0.5", "-0.333333"}));
+    QCOMPARE(Column(*window->VariablesTable, 8), (QStringList{"Ограничение 2", "Ограничение 1"}));
+    QCOMPARE(Column(*window->ConstraintsTable, 0), (QStringList{"1", "2"}));
+    QCOMPARE(Column(*window->ConstraintsTable, 6), (QStringList{"2", "2"}));
+    QCOMPARE(Column(*window->ConstraintsTable, 7), (QStringList{"X2", "X1"}));
+    QCOMPARE(Column(*window->ConstraintsTable, 8), (QStringList{"12", "12"}));
+    QCOMPARE(Column(*window->ConstraintsTable, 9), (QStringList{"X1", "X2"}));
+  }
+
+  // A long label does not push the numbers off the window: the columns of
+  // names are capped, as the main grid's label column is, and each name is
+  // whole in its tooltip.
+  void longLabelsAreCappedWithTheirTextInTheTooltip() {
+    const QString label = QStringLiteral("Очень длинное название ограничения ").repeated(6);
+    QFile::copy(QStringLiteral("example1.dat"), QStringLiteral("long.dat"));
+    folder_->Write(QStringLiteral("long.res"), Cp1251Lines({label, QStringLiteral("Равенство переменных"),
+                                                             QStringLiteral("Ограничение ресурса")}));
+    Open(*platform_, QStringLiteral("long.dat"));
+    Solve();
+    Form1->SensitivityItem->trigger();
+    auto* window = qobject_cast<TSensitivity*>(Form1->AnalysisWindow(TForm1::kSensitivityWindow));
+    QVERIFY(window);
+    QTableView& constraints = *window->ConstraintsTable;
+    QCOMPARE(constraints.model()->index(0, 0).data().toString(), label);
+    QCOMPARE(constraints.model()->index(0, 0).data(Qt::ToolTipRole).toString(), label);
+    // Row 1 limits the lower end of b3 and the upper end of b1.
+    QCOMPARE(constraints.model()->index(2, 7).data(Qt::ToolTipRole).toString(), label);
+    // Every column in view in the window's width of 1000 pixels (less its
+    // margins and the scroll bar).
+    int total = 0;
+    for (int c = 0; c < constraints.model()->columnCount(); ++c) total += constraints.columnWidth(c);
+    QVERIFY2(total <= 960, qPrintable(QString::number(total)));
+    QVERIFY(constraints.columnWidth(0) >= 100);
   }
 
   // Numbers sort by value, an infinite end beyond every number; texts in
@@ -190,7 +224,7 @@ class SensitivityWindowTest : public QObject {
     QFETCH(QStringList, names);
     Open(*platform_, QStringLiteral("example1.dat"));
     Solve();
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       QTableView& table = *static_cast<TSensitivity&>(window).ConstraintsTable;
       QVERIFY(table.isSortingEnabled());
       QCOMPARE(Column(table, 0), (QStringList{"Сумма не меньше единицы", "Равенство переменных", "Ограничение ресурса"}));
@@ -203,7 +237,7 @@ class SensitivityWindowTest : public QObject {
   void aHeaderClickSortsAndTheCopyFollowsTheOrderShown() {
     Open(*platform_, QStringLiteral("example1.dat"));
     Solve();
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       QTableView& table = *static_cast<TSensitivity&>(window).VariablesTable;
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -231,10 +265,6 @@ class SensitivityWindowTest : public QObject {
     Form1->SensitivityItem->trigger();
     QCOMPARE(platform_->errors, QStringList());
   }
-
- private:
-  ScriptedPlatform* platform_ = nullptr;
-  WorkFolder* folder_ = nullptr;
 };
 
 QTEST_MAIN(SensitivityWindowTest)

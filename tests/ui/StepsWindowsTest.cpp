@@ -2,6 +2,7 @@
 // when the items may be used, the plans and their marks as a user sees
 // them, and the page and the pictures they save.
 #include <QCheckBox>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -23,19 +24,6 @@ using namespace simplex::ui;
 using namespace simplex::ui::testing;
 
 namespace {
-
-// The scripted platform that also answers the save dialogs.
-class SavingPlatform : public ScriptedPlatform {
- public:
-  std::optional<QString> SaveFileName(QWidget*, const QString& caption, const QString& suggested,
-                                      const QString&) override {
-    saveAsked << caption + u'|' + suggested;
-    if (saveAnswers.isEmpty()) return std::nullopt;
-    return saveAnswers.takeFirst();
-  }
-  QStringList saveAnswers;
-  QStringList saveAsked;
-};
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -69,27 +57,15 @@ bool WithWindow(SavingPlatform& platform, QAction* item, const std::function<voi
 
 }  // namespace
 
-class StepsWindowsTest : public QObject {
+class StepsWindowsTest : public FormsTest {
   Q_OBJECT
 
+ public:
+  StepsWindowsTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
+                    QStringLiteral("transport.dat"), QStringLiteral("infeasible.dat"),
+                    QStringLiteral("Tavik.txt")}) {}
+
  private slots:
-  void init() {
-    platform_ = new SavingPlatform;
-    folder_ = new WorkFolder({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
-                              QStringLiteral("transport.dat"), QStringLiteral("infeasible.dat"),
-                              QStringLiteral("Tavik.txt")});
-    StartForms();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-  }
-
-  void cleanup() {
-    QCOMPARE(platform_->unexpectedDialogs, 0);
-    EndForms();
-    delete folder_;
-    delete platform_;
-  }
-
   void theItemsFollowInTheMenuAndAreOnAfterAFinishedSolve() {
     const QList<QAction*> items = Form1->AnalysisMenu->actions();
     const qsizetype steps = items.indexOf(Form1->StepsItem);
@@ -129,7 +105,7 @@ class StepsWindowsTest : public QObject {
     QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
     QTest::mouseClick(Form1->BitBtn3, Qt::LeftButton);  // the check goes onto the page too
     bool seen = false;
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       auto* steps = qobject_cast<TSteps*>(&window);
       if (!steps) return;
       seen = true;
@@ -152,7 +128,9 @@ class StepsWindowsTest : public QObject {
       QCOMPARE(table.item(0, 6)->background().color(), kEnter);
       QCOMPARE(table.item(0, 7)->text(), QStringLiteral("1.00"));
       QCOMPARE(table.item(2, 7)->text(), QStringLiteral("4.00"));
-      QCOMPARE(table.item(4, 0)->text(), QStringLiteral("Искусственная функция"));
+      // The objective rows hold -Z and Pi, and minus the artificial sum.
+      QCOMPARE(table.item(3, 0)->text(), QStringLiteral("Целевая функция (−Z; множители Pi)"));
+      QCOMPARE(table.item(4, 0)->text(), QStringLiteral("Искусственная функция (минус сумма; множители)"));
       QCOMPARE(steps->CostTable->item(0, 0)->background().color(), kEnter);
       QCOMPARE(steps->CostTable->item(0, 0)->text(), QStringLiteral("-2.00"));
       QVERIFY(steps->PlanSummary->text().contains(QStringLiteral("выводится X6 из условия 2 («Равенство переменных»)")));
@@ -174,6 +152,7 @@ class StepsWindowsTest : public QObject {
       QCOMPARE(platform_->errors, QStringList{QStringLiteral("I/O error 2.")});
       platform_->errors.clear();
       // A cancelled dialog writes nothing.
+      platform_->saveAnswers << QString();
       QTest::mouseClick(steps->SaveButton, Qt::LeftButton);
       QVERIFY(platform_->errors.isEmpty());
     };
@@ -203,12 +182,102 @@ class StepsWindowsTest : public QObject {
     QCOMPARE(ReadAll(after), ExpectedPage());
   }
 
+  // The windows of "Анализ" are ordinary windows: several stay open beside
+  // the main window, which still takes commands; a new open closes them and
+  // the solve after it opens them again at their places over its own
+  // steps; a window the user closed stays closed.
+  void theAnalysisWindowsStayOpenBesideTheMainWindow() {
+    folder_->Write(QStringLiteral("example2.dat"), ReadAll(ExampleFile(QStringLiteral("example2.dat"))));
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Solve();
+    Form1->StepsItem->trigger();
+    Form1->PictureItem->trigger();
+    Form1->SensitivityItem->trigger();
+    QDialog* steps = Form1->AnalysisWindow(TForm1::kStepsWindow);
+    QDialog* picture = Form1->AnalysisWindow(TForm1::kPictureWindow);
+    QDialog* sensitivity = Form1->AnalysisWindow(TForm1::kSensitivityWindow);
+    for (QDialog* window : {steps, picture, sensitivity}) {
+      QVERIFY(window && window->isVisible());
+      QVERIFY(!window->isModal());
+    }
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(qobject_cast<TSteps*>(steps) && qobject_cast<TPicture*>(picture));
+    // Side by side: the steps window is not under the picture's corner.
+    picture->move(steps->geometry().topRight() + QPoint(10, 0));
+    const QRect picturePlace = picture->geometry();
+    // Asked for again, the open window comes to the front; no second one.
+    Form1->StepsItem->trigger();
+    QCOMPARE(Form1->AnalysisWindow(TForm1::kStepsWindow), steps);
+    QCOMPARE(Form1->findChildren<TSteps*>().size(), 1);
+
+    // The main window still takes commands: a new open closes the windows.
+    Open(*platform_, QStringLiteral("example2.dat"));
+    for (auto kind : {TForm1::kStepsWindow, TForm1::kPictureWindow, TForm1::kSensitivityWindow}) {
+      QVERIFY(Form1->AnalysisWindow(kind) == nullptr);
+    }
+    QVERIFY(Form1->findChildren<TSteps*>().isEmpty());
+    // Its solve opens them again, where they stood, over the new steps.
+    Solve();
+    auto* newSteps = qobject_cast<TSteps*>(Form1->AnalysisWindow(TForm1::kStepsWindow));
+    QVERIFY(newSteps && newSteps->isVisible());
+    QVERIFY(Form1->AnalysisWindow(TForm1::kSensitivityWindow) != nullptr);
+    QDialog* newPicture = Form1->AnalysisWindow(TForm1::kPictureWindow);
+    QVERIFY(newPicture && newPicture->isVisible());
+    QCOMPARE(newPicture->geometry(), picturePlace);
+    // example2 (two "<=" rows, no phase 1) starts at plan 0 of phase 2.
+    QVERIFY(newSteps->PlanList->item(0)->text().startsWith(QStringLiteral("План 0 (этап 2)")));
+    newSteps->PlanList->setCurrentRow(newSteps->PlanList->count() - 1);
+    QVERIFY(newSteps->PlanList->item(newSteps->PlanList->count() - 1)->text().endsWith(QStringLiteral("оптимум")));
+
+    // A window the user closes is gone, and stays closed after a new solve;
+    // a picture has no place in a problem of six unknowns.
+    newSteps->close();
+    QVERIFY(Form1->AnalysisWindow(TForm1::kStepsWindow) == nullptr);
+    Open(*platform_, QStringLiteral("transport.dat"));
+    Solve();
+    QVERIFY(Form1->AnalysisWindow(TForm1::kStepsWindow) == nullptr);
+    QVERIFY(Form1->AnalysisWindow(TForm1::kPictureWindow) == nullptr);
+    QVERIFY(Form1->AnalysisWindow(TForm1::kSensitivityWindow) != nullptr);
+    QCOMPARE(platform_->errors, QStringList());
+  }
+
+  // On a large table the marked pivot is scrolled into view when a plan is
+  // chosen. Forty rows x1 <= 99 .. 60, minimise -x1: X1 enters and the
+  // last row, x1 <= 60, leaves.
+  void thePivotIsScrolledIntoView() {
+    QByteArray data = "0 0 40 2 0.0001\r\n";
+    for (int i = 0; i < 40; ++i) data += "1 0\r\n";
+    data += "-1 0\r\n";
+    for (int i = 1; i <= 40; ++i) data += QByteArray::number(100 - i) + ' ';
+    folder_->Write(QStringLiteral("tall.dat"), data + "\r\n");
+    Open(*platform_, QStringLiteral("tall.dat"));
+    Solve();
+    Form1->StepsItem->trigger();
+    auto* steps = qobject_cast<TSteps*>(Form1->AnalysisWindow(TForm1::kStepsWindow));
+    QVERIFY(steps);
+    QVERIFY(QTest::qWaitForWindowExposed(steps));
+    QApplication::processEvents();
+    QTableWidget& table = *steps->PlanTable;
+    const auto inView = [&](int row, int column) {
+      return table.viewport()->rect().contains(table.visualItemRect(table.item(row, column)));
+    };
+    // Plan 0 is shown as the window opens: the pivot of row 40 in view.
+    QCOMPARE(table.item(39, 3 + 40)->background().color(), kPivot);
+    QVERIFY(inView(39, 3 + 40));
+    QVERIFY(!inView(0, 0));
+    // The optimum has no pivot: its table from the top.
+    steps->PlanList->setCurrentRow(steps->PlanList->count() - 1);
+    QVERIFY(inView(0, 0));
+    steps->PlanList->setCurrentRow(0);
+    QVERIFY(inView(39, 3 + 40));
+  }
+
   void thePictureWindowShowsAndSavesThePicture() {
     platform_->openAnswers << QStringLiteral("example1.dat");
     Form1->N4->trigger();
     QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
     bool seen = false;
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       auto* picture = qobject_cast<TPicture*>(&window);
       if (!picture) return;
       seen = true;
@@ -246,10 +315,6 @@ class StepsWindowsTest : public QObject {
     Form1->PictureItem->trigger();
     QVERIFY(seen);
   }
-
- private:
-  SavingPlatform* platform_ = nullptr;
-  WorkFolder* folder_ = nullptr;
 };
 
 QTEST_MAIN(StepsWindowsTest)

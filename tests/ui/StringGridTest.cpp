@@ -45,27 +45,20 @@ QSet<QRgb> Colours(const QImage& image, const QRect& part) {
 
 }  // namespace
 
-class StringGridTest : public QObject {
+class StringGridTest : public FormsTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    platform_ = new ScriptedPlatform;
-    folder_ = new WorkFolder({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("Tavik.txt")});
+ public:
+  StringGridTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("Tavik.txt")}) {}
+
+ protected:
+  void PrepareFolder() override {
     QFile::copy(QStringLiteral("example1.dat"), QStringLiteral("long.dat"));
     folder_->Write(QStringLiteral("long.res"), Cp1251Lines({kLongLabel, QStringLiteral("Равенство переменных"),
                                                              QStringLiteral("Ограничение ресурса")}));
-    StartForms();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
   }
 
-  void cleanup() {
-    EndForms();
-    delete folder_;
-    delete platform_;
-  }
-
+ private slots:
   // Ordinary labels widen the label column to show them whole; a label of
   // 200 characters widens it only to a third of the grid's 525 pixels, 175,
   // and b[i] and both columns of the matrix stay in view beside it.
@@ -214,10 +207,6 @@ class StringGridTest : public QObject {
     QCOMPARE(colours.size(), 1);
     QCOMPARE(QColor(*colours.begin()), Grid().palette().color(QPalette::Base));
   }
-
- private:
-  ScriptedPlatform* platform_ = nullptr;
-  WorkFolder* folder_ = nullptr;
 };
 
 QTEST_MAIN(StringGridTest)

@@ -19,26 +19,14 @@
 using namespace simplex::ui;
 using namespace simplex::ui::testing;
 
-class TableauWindowTest : public QObject {
+class TableauWindowTest : public FormsTest {
   Q_OBJECT
 
+ public:
+  TableauWindowTest()
+      : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("Tavik.txt")}) {}
+
  private slots:
-  void init() {
-    platform_ = new ScriptedPlatform;
-    folder_ = new WorkFolder({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
-                              QStringLiteral("Tavik.txt")});
-    StartForms();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-  }
-
-  void cleanup() {
-    QCOMPARE(platform_->unexpectedDialogs, 0);
-    EndForms();
-    delete folder_;
-    delete platform_;
-  }
-
   void theItemIsOnAfterASolveAndOffAfterALoad() {
     QCOMPARE(Form1->TableauItem->text(), QStringLiteral("Симплекс-таблицы"));
     QVERIFY(!Form1->TableauItem->isEnabled());
@@ -56,7 +44,7 @@ class TableauWindowTest : public QObject {
     Form1->N4->trigger();
     QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
     bool seen = false;
-    platform_->whileModal = [&](QDialog& dialog) {
+    platform_->whileShown = [&](QDialog& dialog) {
       auto* w = qobject_cast<TTableau*>(&dialog);
       if (!w) return;
       seen = true;
@@ -99,10 +87,6 @@ class TableauWindowTest : public QObject {
     Form1->TableauItem->trigger();
     QVERIFY(seen);
   }
-
- private:
-  ScriptedPlatform* platform_ = nullptr;
-  WorkFolder* folder_ = nullptr;
 };
 
 QTEST_MAIN(TableauWindowTest)

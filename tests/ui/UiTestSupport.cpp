@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QtTest>
 
 #include "text/Cp1251.h"
 #include "MemoView.h"
@@ -36,14 +38,14 @@ std::optional<QString> ScriptedPlatform::OpenFileName(QWidget*) {
   return answer;
 }
 
-std::optional<QString> ScriptedPlatform::SaveFileName(QWidget*, const QString&, const QString& suggested,
-                                                     const QString&) {
-  saveFileSuggested << suggested;
-  if (saveFileAnswers.isEmpty()) {
+std::optional<QString> ScriptedPlatform::SaveFileName(QWidget*, const QString& caption, const QString& suggested,
+                                                      const QString&) {
+  saveAsked << caption + u'|' + suggested;
+  if (saveAnswers.isEmpty()) {
     ++unexpectedDialogs;
     return std::nullopt;
   }
-  const QString answer = saveFileAnswers.takeFirst();
+  const QString answer = saveAnswers.takeFirst();
   if (answer.isEmpty()) return std::nullopt;
   return answer;
 }
@@ -52,8 +54,19 @@ int ScriptedPlatform::ShowModal(QDialog& window) {
   ModalShow show{window.objectName(), {}};
   if (auto* results = qobject_cast<TResults*>(&window)) show.memoLines = MemoLines(*results->Memo1);
   shown << show;
-  if (whileModal) whileModal(window);
+  if (whileShown) whileShown(window);
   return QDialog::Accepted;
+}
+
+void ScriptedPlatform::ShowWindow(QWidget& window) {
+  shown << ModalShow{window.objectName(), {}};
+  window.show();
+  if (auto* dialog = qobject_cast<QDialog*>(&window); dialog && whileShown) whileShown(*dialog);
+}
+
+bool ScriptedPlatform::OpenFolder(const QString& folder) {
+  foldersOpened << folder;
+  return true;
 }
 
 void ScriptedPlatform::ShowHelp(const QString& helpFile, int topic) {
@@ -80,6 +93,34 @@ void StartForms() {
 }
 
 void EndForms() { DestroyForms(); }
+
+void FormsTest::init() {
+  platform_ = new ScriptedPlatform;
+  folder_ = new WorkFolder(exampleFiles_);
+  PrepareFolder();
+  StartForms();
+  Form1->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void FormsTest::cleanup() {
+  const int unexpected = platform_->unexpectedDialogs;
+  EndForms();
+  delete folder_;
+  delete platform_;
+  folder_ = nullptr;
+  platform_ = nullptr;
+  QCOMPARE(unexpected, 0);
+}
+
+void Open(ScriptedPlatform& platform, const QString& path) {
+  platform.openAnswers << path;
+  Form1->N4->trigger();
+}
+
+void Solve() { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); }
+
+void Check() { QTest::mouseClick(Form1->BitBtn3, Qt::LeftButton); }
 
 QByteArray Cp1251Lines(const QStringList& lines) {
   std::string bytes;

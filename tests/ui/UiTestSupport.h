@@ -35,21 +35,26 @@ class ScriptedPlatform : public Platform {
   std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                                       const QString& filter) override;
   int ShowModal(QDialog& window) override;
+  // Shows the window for real (offscreen) and records it as shown.
+  void ShowWindow(QWidget& window) override;
   void ShowHelp(const QString& helpFile, int topic) override;
+  // Records the folder; nothing is started.
+  bool OpenFolder(const QString& folder) override;
 
-  // The answers of the open dialogs to come, in order; an empty string is a
-  // cancelled dialog.
+  // The answers of the open and the save dialogs to come, in order; an
+  // empty string is a cancelled dialog.
   QStringList openAnswers;
-  // The same for the save dialogs; each dialog's suggested name is kept.
-  QStringList saveFileAnswers;
-  QStringList saveFileSuggested;
-  // Runs while a window is shown modally, before it is closed.
-  std::function<void(QDialog&)> whileModal;
+  QStringList saveAnswers;
+  // Runs while a window is shown modally, before it is closed, and after a
+  // window that stays open has been shown.
+  std::function<void(QDialog&)> whileShown;
 
   QStringList errors;
   QStringList messages;
   QList<ModalShow> shown;
   QStringList helpShown;  // "<file>#<topic>"
+  QStringList saveAsked;  // "<caption>|<suggested name>"
+  QStringList foldersOpened;
   bool errorBeforeMainWindow = false;
   int unexpectedDialogs = 0;
 };
@@ -72,6 +77,37 @@ class WorkFolder {
 // and the end of the program.
 void StartForms();
 void EndForms();
+
+// A window test: before each test function a scripted platform, a work
+// folder with the given examples and the three windows started, the main
+// window shown; after it, the end of the program and the check that no
+// dialog came up that the test did not answer.
+class FormsTest : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FormsTest(QStringList exampleFiles) : exampleFiles_(std::move(exampleFiles)) {}
+
+ private slots:
+  void init();
+  void cleanup();
+
+ protected:
+  // Runs in the work folder before the windows are started.
+  virtual void PrepareFolder() {}
+
+  ScriptedPlatform* platform_ = nullptr;
+  WorkFolder* folder_ = nullptr;
+
+ private:
+  QStringList exampleFiles_;
+};
+
+// The commands as a user gives them: a file chosen in the open dialog,
+// "Решить" and "Проверить " clicked.
+void Open(ScriptedPlatform& platform, const QString& path);
+void Solve();
+void Check();
 
 // UTF-8 lines as CP1251 text with CR LF line ends.
 QByteArray Cp1251Lines(const QStringList& lines);

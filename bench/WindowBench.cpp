@@ -1,0 +1,141 @@
+// What a user waits for in the desktop program, measured on the real
+// windows drawn offscreen: a largest-size problem shown in the main window
+// after its file is chosen, and each window of "Анализ" opened and drawn
+// over its solve. Every dialog and box is answered at once, so that only
+// the windows' own work is timed.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/simplex_window_bench
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <optional>
+
+#include "BenchProblems.h"
+#include "Platform.h"
+#include "Unit1.h"
+
+namespace {
+
+using simplex::ui::Form1;
+using simplex::ui::TForm1;
+
+// Answers every dialog and box at once; the windows that stay open are
+// shown for real (offscreen).
+class BenchPlatform : public simplex::ui::Platform {
+ public:
+  void ErrorBox(QWidget*, const QString& text) override { errors << text; }
+  void MessageBox(QWidget*, const QString&) override {}
+  std::optional<QString> OpenFileName(QWidget*) override { return std::nullopt; }
+  int ShowModal(QDialog&) override { return QDialog::Accepted; }
+  void ShowHelp(const QString&, int) override {}
+  bool OpenFolder(const QString&) override { return true; }
+  QStringList errors;
+};
+
+BenchPlatform* platform = nullptr;
+
+QString Path(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// The window drawn as the screen would show it, with everything queued
+// before it (layouts, resizes) done.
+void Drawn(QWidget& window) {
+  QApplication::processEvents();
+  window.repaint();
+}
+
+// The largest shape of each kind, as the main window's open command reads
+// it: the grid and the edits filled and drawn.
+void BM_OpenLargestProblem(benchmark::State& state) {
+  const std::string& path = simplexbench::LargestProblemFile(static_cast<int>(state.range(0)), 1);
+  state.SetLabel(lpfiles::kLargestShapes[state.range(0)].name);
+  for (auto _ : state) {
+    Form1->OpenProblemFile(Path(path));
+    Drawn(*Form1);
+  }
+}
+BENCHMARK(BM_OpenLargestProblem)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A window of "Анализ" over the solve of the problem in the store, opened
+// from its menu item and drawn; closed outside the timing.
+void TimeAnalysisWindow(benchmark::State& state, QAction* TForm1::*item, TForm1::AnalysisKind kind) {
+  for (auto _ : state) {
+    (Form1->*item)->trigger();
+    QDialog* window = Form1->AnalysisWindow(kind);
+    if (window == nullptr) {
+      state.SkipWithError("the window did not open");
+      break;
+    }
+    Drawn(*window);
+    state.PauseTiming();
+    delete window;
+    state.ResumeTiming();
+  }
+  if (!platform->errors.isEmpty()) state.SkipWithError(platform->errors.first().toStdString().c_str());
+}
+
+// The window over the solve of a largest problem.
+void OpenAnalysisWindow(benchmark::State& state, QAction* TForm1::*item, TForm1::AnalysisKind kind, int shape) {
+  Form1->OpenProblemFile(Path(simplexbench::LargestProblemFile(shape, 1)));
+  Form1->BitBtn2->click();
+  TimeAnalysisWindow(state, item, kind);
+}
+
+constexpr int kGe120x120 = 2;
+
+void BM_OpenSensitivityWindow(benchmark::State& state) {
+  OpenAnalysisWindow(state, &TForm1::SensitivityItem, TForm1::kSensitivityWindow, kGe120x120);
+}
+void BM_OpenExactWindow(benchmark::State& state) {
+  OpenAnalysisWindow(state, &TForm1::ExactItem, TForm1::kExactWindow, kGe120x120);
+}
+void BM_OpenStepsWindow(benchmark::State& state) {
+  OpenAnalysisWindow(state, &TForm1::StepsItem, TForm1::kStepsWindow, kGe120x120);
+}
+BENCHMARK(BM_OpenSensitivityWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenExactWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenStepsWindow)->Unit(benchmark::kMillisecond);
+
+// The picture of a two-variable problem with many constraints.
+void BM_OpenPictureWindow(benchmark::State& state) {
+  const std::string path = simplexbench::WorkDir() + "/picture.dat";
+  QFile file(Path(path));
+  if (file.open(QIODevice::WriteOnly)) {
+    // 120 rows i x1 + (121 - i) x2 >= 120 i, minimise x1 + x2: a region cut
+    // by every row.
+    QByteArray data = "120 0 0 2 0.0001\r\n";
+    for (int i = 1; i <= 120; ++i) data += QByteArray::number(i) + ' ' + QByteArray::number(121 - i) + "\r\n";
+    data += "1 1\r\n";
+    for (int i = 1; i <= 120; ++i) data += QByteArray::number(120 * i) + ' ';
+    file.write(data + "\r\n");
+    file.close();
+  }
+  Form1->OpenProblemFile(Path(path));
+  Form1->BitBtn2->click();
+  TimeAnalysisWindow(state, &TForm1::PictureItem, TForm1::kPictureWindow);
+}
+BENCHMARK(BM_OpenPictureWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  BenchPlatform bench;
+  platform = &bench;
+  simplex::ui::SetPlatform(&bench);
+  // The traces go to the benchmarks' own folder.
+  simplexbench::WorkDir();
+  simplex::ui::CreateForms();
+  Form1->show();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  simplex::ui::DestroyForms();
+  simplex::ui::SetPlatform(nullptr);
+  return 0;
+}

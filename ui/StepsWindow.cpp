@@ -115,7 +115,7 @@ TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), rec
   PlanTable->setObjectName(QStringLiteral("PlanTable"));
   PlanTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   PlanTable->verticalHeader()->setVisible(false);
-  // By pixels, so that the pivot can be brought to the middle of the view.
+  // By pixels, so that the pivot is brought just into view.
   PlanTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   PlanTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   SaveButton = new QPushButton(QStringLiteral("Сохранить страницу HTML…"), this);
@@ -269,8 +269,12 @@ void TSteps::ScrollToPivot() {
   // The scroll bars' ranges for the table just filled, which the view
   // would otherwise set only later.
   PlanTable->doItemsLayout();
-  if (pivotCell_) PlanTable->scrollToItem(pivotCell_, QAbstractItemView::PositionAtCenter);
-  else if (QTableWidgetItem* first = PlanTable->item(0, 0)) PlanTable->scrollToItem(first, QAbstractItemView::PositionAtTop);
+  // As little as brings it into view: on a table that fits sideways the
+  // row labels stay in view beside it.
+  if (pivotCell_)
+    PlanTable->scrollToItem(pivotCell_, QAbstractItemView::EnsureVisible);
+  else if (QTableWidgetItem* first = PlanTable->item(0, 0))
+    PlanTable->scrollToItem(first, QAbstractItemView::PositionAtTop);
 }
 
 // The first plan is shown before the window has its size: its pivot is

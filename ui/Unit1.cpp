@@ -437,8 +437,10 @@ void TForm1::ShowAnalysisWindow(AnalysisKind kind, QDialog* window) {
   // Placed before it is shown, so that it opens with its size, and again
   // once shown, as a window may centre itself when it is shown.
   const auto put = [&] {
-    if (place) window->setGeometry(*place);
-    else MoveBeside(*window, this);
+    if (place)
+      window->setGeometry(*place);
+    else
+      MoveBeside(*window, this);
   };
   put();
   CurrentPlatform().ShowWindow(*window);
@@ -476,8 +478,9 @@ void TForm1::ReopenAnalysisWindows() {
 void TForm1::FolderClick(QObject*) {
   const QString folder = QDir::currentPath();
   if (CurrentPlatform().OpenFolder(folder)) return;
-  CurrentPlatform().MessageBox(this, QStringLiteral("Не удалось открыть файловый менеджер (xdg-open). Папка с задачами: ") +
-                                         QDir::toNativeSeparators(folder));
+  CurrentPlatform().MessageBox(this,
+                               QStringLiteral("Не удалось открыть файловый менеджер (xdg-open). Папка с задачами: ") +
+                                   QDir::toNativeSeparators(folder));
 }
 
 void TForm1::ShowHelpTopic(QObject*) { CurrentPlatform().ShowHelp(HelpFile(), kHelpTopic); }

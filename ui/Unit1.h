@@ -84,8 +84,8 @@ class FormLoadView : public simplex::LoadView {
 
 // What the commands of the main window depend on.
 struct CommandState {
-  bool loaded = false;  // a problem has been read completely into the store
-  bool solved = false;  // a solve of that problem has finished
+  bool loaded = false;                                             // a problem has been read completely into the store
+  bool solved = false;                                             // a solve of that problem has finished
   simplex::SolveOutcome verdict = simplex::SolveOutcome::Optimum;  // how that solve ended
 };
 

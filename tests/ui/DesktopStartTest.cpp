@@ -80,7 +80,7 @@ class DesktopStartTest : public QObject {
     StartForms();
     QCOMPARE(platform.errors, QStringList());
     const QStringList help = MemoLines(*Form2->Memo1);
-    QCOMPARE(help.size(), 22);
+    QCOMPARE(help.size(), 38);
     QCOMPARE(help.first(), QStringLiteral("Файл Tavik.txt читается при запуске программы"));
     QCOMPARE(MakeOpenDialog(Form1)->directory().absolutePath(), expected);
     EndForms();

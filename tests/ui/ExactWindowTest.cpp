@@ -16,7 +16,6 @@ using namespace simplex::ui::testing;
 
 namespace {
 
-
 // example1: x1 + x2 >= 1, x1 - x2 = 0, x1 + 2 x2 <= 4, min -x1 - 2 x2;
 // x1 = x2 = 4/3, only the resource row binds (y3 = -1), minimum -4.
 const QString kExample1 = QStringLiteral(
@@ -62,10 +61,10 @@ class ExactWindowTest : public FormsTest {
   Q_OBJECT
 
  public:
-  ExactWindowTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
-                    QStringLiteral("infeasible.dat"), QStringLiteral("infeasible.res"),
-                    QStringLiteral("unbounded.dat"), QStringLiteral("unbounded.res"),
-                    QStringLiteral("Tavik.txt")}) {}
+  ExactWindowTest()
+      : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("infeasible.dat"),
+                   QStringLiteral("infeasible.res"), QStringLiteral("unbounded.dat"), QStringLiteral("unbounded.res"),
+                   QStringLiteral("Tavik.txt")}) {}
 
  private slots:
   void theItemStandsAfterSensitivityAndIsOnAfterAnySolve() {

@@ -95,7 +95,6 @@ QStringList Edits() {
   return texts;
 }
 
-
 // "Решить" and "Проверить " enabled?
 QPair<bool, bool> Buttons() { return {Form1->BitBtn2->isEnabled(), Form1->BitBtn3->isEnabled()}; }
 
@@ -105,9 +104,9 @@ class MainWindowTest : public FormsTest {
   Q_OBJECT
 
  public:
-  MainWindowTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
-                    QStringLiteral("infeasible.dat"), QStringLiteral("unbounded.dat"),
-                    QStringLiteral("Tavik.txt")}) {}
+  MainWindowTest()
+      : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("infeasible.dat"),
+                   QStringLiteral("unbounded.dat"), QStringLiteral("Tavik.txt")}) {}
 
  private slots:
   void startUpState() {
@@ -449,7 +448,8 @@ class MainWindowTest : public FormsTest {
     // "Решить", "Проверить ", "Чувствительность", "Точное решение", "Ход решения", "График".
     QTest::addColumn<QList<bool>>("enabled");
     QTest::newRow("start") << QStringList() << false << QList<bool>{false, false, false, false, false, false};
-    QTest::newRow("loaded") << QStringList{"example1.dat"} << false << QList<bool>{true, false, false, false, false, false};
+    QTest::newRow("loaded") << QStringList{"example1.dat"} << false
+                            << QList<bool>{true, false, false, false, false, false};
     QTest::newRow("optimum") << QStringList{"example1.dat"} << true << QList<bool>{false, true, true, true, true, true};
     QTest::newRow("infeasible") << QStringList{"infeasible.dat"} << true
                                 << QList<bool>{false, false, false, true, true, true};
@@ -457,8 +457,8 @@ class MainWindowTest : public FormsTest {
                                << QList<bool>{false, false, false, true, true, true};
     QTest::newRow("three columns") << QStringList{"three.dat"} << true
                                    << QList<bool>{false, true, true, true, true, false};
-    QTest::newRow("failed load after a solve") << QStringList{"example1.dat", "comma.dat"} << true
-                                               << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("failed load after a solve")
+        << QStringList{"example1.dat", "comma.dat"} << true << QList<bool>{false, false, false, false, false, false};
   }
   void commandsFollowTheState() {
     QFETCH(QStringList, files);

@@ -99,7 +99,8 @@ class OpenByDropTest : public FormsTest {
   Q_OBJECT
 
  public:
-  OpenByDropTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("Tavik.txt")}) {}
+  OpenByDropTest()
+      : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("Tavik.txt")}) {}
 
  protected:
   void PrepareFolder() override {

@@ -79,7 +79,8 @@ class PlatformTest : public QObject {
   // to a box that fits: the leading paragraphs in the box, the rest in its
   // details section, which scrolls.
   void longMessageGoesToTheDetails() {
-    const QString notes = QStringLiteral("Модель ищет максимум.\nЗначение целевой функции модели в оптимуме = -минимум.");
+    const QString notes =
+        QStringLiteral("Модель ищет максимум.\nЗначение целевой функции модели в оптимуме = -минимум.");
     QStringList map = {QStringLiteral("Переменные модели через X1..XN:")};
     for (int j = 1; j <= 300; ++j) map << QStringLiteral("x%1 = X%1").arg(j);
     const QString text = notes + QStringLiteral("\n\n") + map.join(u'\n');

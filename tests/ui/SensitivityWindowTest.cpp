@@ -69,16 +69,15 @@ QStringList Column(const QTableView& table, int column) {
   return cells;
 }
 
-
 }  // namespace
 
 class SensitivityWindowTest : public FormsTest {
   Q_OBJECT
 
  public:
-  SensitivityWindowTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
-                    QStringLiteral("example2.dat"), QStringLiteral("infeasible.dat"),
-                    QStringLiteral("unbounded.dat"), QStringLiteral("Tavik.txt")}) {}
+  SensitivityWindowTest()
+      : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("example2.dat"),
+                   QStringLiteral("infeasible.dat"), QStringLiteral("unbounded.dat"), QStringLiteral("Tavik.txt")}) {}
 
  private slots:
   void theMenuFollowsTheHelpAndIsOnOnlyAfterAnOptimum() {
@@ -183,8 +182,8 @@ class SensitivityWindowTest : public FormsTest {
   void longLabelsAreCappedWithTheirTextInTheTooltip() {
     const QString label = QStringLiteral("Очень длинное название ограничения ").repeated(6);
     QFile::copy(QStringLiteral("example1.dat"), QStringLiteral("long.dat"));
-    folder_->Write(QStringLiteral("long.res"), Cp1251Lines({label, QStringLiteral("Равенство переменных"),
-                                                             QStringLiteral("Ограничение ресурса")}));
+    folder_->Write(QStringLiteral("long.res"),
+                   Cp1251Lines({label, QStringLiteral("Равенство переменных"), QStringLiteral("Ограничение ресурса")}));
     Open(*platform_, QStringLiteral("long.dat"));
     Solve();
     Form1->SensitivityItem->trigger();

@@ -61,9 +61,9 @@ class StepsWindowsTest : public FormsTest {
   Q_OBJECT
 
  public:
-  StepsWindowsTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"),
-                    QStringLiteral("transport.dat"), QStringLiteral("infeasible.dat"),
-                    QStringLiteral("Tavik.txt")}) {}
+  StepsWindowsTest()
+      : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("transport.dat"),
+                   QStringLiteral("infeasible.dat"), QStringLiteral("Tavik.txt")}) {}
 
  private slots:
   void theItemsFollowInTheMenuAndAreOnAfterAFinishedSolve() {

@@ -49,13 +49,14 @@ class StringGridTest : public FormsTest {
   Q_OBJECT
 
  public:
-  StringGridTest() : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("Tavik.txt")}) {}
+  StringGridTest()
+      : FormsTest({QStringLiteral("example1.dat"), QStringLiteral("example1.res"), QStringLiteral("Tavik.txt")}) {}
 
  protected:
   void PrepareFolder() override {
     QFile::copy(QStringLiteral("example1.dat"), QStringLiteral("long.dat"));
     folder_->Write(QStringLiteral("long.res"), Cp1251Lines({kLongLabel, QStringLiteral("Равенство переменных"),
-                                                             QStringLiteral("Ограничение ресурса")}));
+                                                            QStringLiteral("Ограничение ресурса")}));
   }
 
  private slots:

@@ -445,20 +445,24 @@ class MainWindowTest : public FormsTest {
   void commandsFollowTheState_data() {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<bool>("solve");
-    // "Решить", "Проверить ", "Чувствительность", "Точное решение", "Ход решения", "График".
+    // "Решить", "Проверить ", "Чувствительность", "Точное решение", "Ход решения", "График",
+    // "Симплекс-таблицы", "Создать...", "Изменить задачу...".
     QTest::addColumn<QList<bool>>("enabled");
-    QTest::newRow("start") << QStringList() << false << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("start") << QStringList() << false
+                           << QList<bool>{false, false, false, false, false, false, false, true, false};
     QTest::newRow("loaded") << QStringList{"example1.dat"} << false
-                            << QList<bool>{true, false, false, false, false, false};
-    QTest::newRow("optimum") << QStringList{"example1.dat"} << true << QList<bool>{false, true, true, true, true, true};
+                            << QList<bool>{true, false, false, false, false, false, false, true, true};
+    QTest::newRow("optimum") << QStringList{"example1.dat"} << true
+                             << QList<bool>{false, true, true, true, true, true, true, true, true};
     QTest::newRow("infeasible") << QStringList{"infeasible.dat"} << true
-                                << QList<bool>{false, false, false, true, true, true};
+                                << QList<bool>{false, false, false, true, true, true, true, true, true};
     QTest::newRow("unbounded") << QStringList{"unbounded.dat"} << true
-                               << QList<bool>{false, false, false, true, true, true};
+                               << QList<bool>{false, false, false, true, true, true, true, true, true};
     QTest::newRow("three columns") << QStringList{"three.dat"} << true
-                                   << QList<bool>{false, true, true, true, true, false};
+                                   << QList<bool>{false, true, true, true, true, false, true, true, true};
     QTest::newRow("failed load after a solve")
-        << QStringList{"example1.dat", "comma.dat"} << true << QList<bool>{false, false, false, false, false, false};
+        << QStringList{"example1.dat", "comma.dat"} << true
+        << QList<bool>{false, false, false, false, false, false, false, true, false};
   }
   void commandsFollowTheState() {
     QFETCH(QStringList, files);
@@ -475,7 +479,9 @@ class MainWindowTest : public FormsTest {
     platform_->messages.clear();
     const QList<bool> state = {Form1->BitBtn2->isEnabled(),         Form1->BitBtn3->isEnabled(),
                                Form1->SensitivityItem->isEnabled(), Form1->ExactItem->isEnabled(),
-                               Form1->StepsItem->isEnabled(),       Form1->PictureItem->isEnabled()};
+                               Form1->StepsItem->isEnabled(),       Form1->PictureItem->isEnabled(),
+                               Form1->TableauItem->isEnabled(),     Form1->CreateItem->isEnabled(),
+                               Form1->EditItem->isEnabled()};
     QCOMPARE(state, enabled);
   }
 

@@ -62,30 +62,19 @@ const QByteArray kTurnedExample2 = "1 0 1 2 0.0001\r\n3 1\r\n1 2\r\n-1 -1\r\n6 4
 
 }  // namespace
 
-class ProblemEditorTest : public QObject {
+class ProblemEditorTest : public FormsTest {
   Q_OBJECT
 
+ public:
+  ProblemEditorTest()
+      : FormsTest({QStringLiteral("example2.dat"), QStringLiteral("example2.res"), QStringLiteral("Tavik.txt")}) {}
+
  private slots:
-  void init() {
-    platform_ = new ScriptedPlatform;
-    folder_ = new WorkFolder({QStringLiteral("example2.dat"), QStringLiteral("example2.res"), QStringLiteral("Tavik.txt")});
-    StartForms();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-  }
-
-  void cleanup() {
-    QCOMPARE(platform_->unexpectedDialogs, 0);
-    EndForms();
-    delete folder_;
-    delete platform_;
-  }
-
   void menuItems() {
     QStringList items;
     for (QAction* item : Form1->N1->actions()) items << item->text();
     QCOMPARE(items, QStringList({QStringLiteral("Открыть"), QStringLiteral("Создать..."),
-                                 QStringLiteral("Изменить задачу...")}));
+                                 QStringLiteral("Изменить задачу..."), QStringLiteral("Открыть папку с задачами")}));
     QVERIFY(Form1->CreateItem->isEnabled());
     QVERIFY(!Form1->EditItem->isEnabled());
     platform_->openAnswers << folder_->Path(QStringLiteral("example2.dat"));
@@ -102,9 +91,9 @@ class ProblemEditorTest : public QObject {
   // example, and the solve gives its results and its trace byte for byte.
   void createTypeSaveSolve() {
     const QString saved = folder_->Path(QStringLiteral("typed.dat"));
-    platform_->saveFileAnswers << saved;
+    platform_->saveAnswers << saved;
     int editors = 0;
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       if (auto* counts = qobject_cast<TProblemCounts*>(&window)) {
         counts->Count(1)->setValue(0);
         counts->Count(2)->setValue(0);
@@ -140,7 +129,8 @@ class ProblemEditorTest : public QObject {
     QCOMPARE(editors, 1);
     QCOMPARE(platform_->errors, QStringList());
     QCOMPARE(platform_->messages, QStringList());
-    QCOMPARE(platform_->saveFileSuggested, QStringList({QDir::current().filePath(QStringLiteral("задача.dat"))}));
+    QCOMPARE(platform_->saveAsked,
+             QStringList({QStringLiteral("Сохранить задачу|") + QDir::current().filePath(QStringLiteral("задача.dat"))}));
     QCOMPARE(ReadAll(saved), ReadAll(folder_->Path(QStringLiteral("example2.dat"))));
     QCOMPARE(ReadAll(folder_->Path(QStringLiteral("typed.res"))), ReadAll(folder_->Path(QStringLiteral("example2.res"))));
 
@@ -148,7 +138,7 @@ class ProblemEditorTest : public QObject {
     QCOMPARE(Form1->Edit4->text(), QStringLiteral("2"));
     QCOMPARE(GridLabels(), QStringList({QStringLiteral("Первое ограничение"), QStringLiteral("Второе ограничение"),
                                         QStringLiteral("Целевая функция")}));
-    platform_->whileModal = nullptr;
+    platform_->whileShown = nullptr;
     const SolveOutput typed = Solve(*platform_);
     platform_->openAnswers << folder_->Path(QStringLiteral("example2.dat"));
     Form1->N4->trigger();
@@ -166,8 +156,8 @@ class ProblemEditorTest : public QObject {
     platform_->openAnswers << folder_->Path(QStringLiteral("example2.dat"));
     Form1->N4->trigger();
     const QString saved = folder_->Path(QStringLiteral("turned.dat"));
-    platform_->saveFileAnswers << saved;
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->saveAnswers << saved;
+    platform_->whileShown = [&](QDialog& window) {
       auto* editor = qobject_cast<TProblemEditor*>(&window);
       if (!editor) return;
       QCOMPARE(editor->Table->item(0, 0)->text(), QStringLiteral("Первое ограничение"));
@@ -179,8 +169,9 @@ class ProblemEditorTest : public QObject {
       QTest::mouseClick(editor->SaveButton, Qt::LeftButton);
     };
     Form1->EditItem->trigger();
-    platform_->whileModal = nullptr;
-    QCOMPARE(platform_->saveFileSuggested, QStringList({folder_->Path(QStringLiteral("example2.dat"))}));
+    platform_->whileShown = nullptr;
+    QCOMPARE(platform_->saveAsked,
+             QStringList({QStringLiteral("Сохранить задачу|") + folder_->Path(QStringLiteral("example2.dat"))}));
     QCOMPARE(platform_->errors, QStringList());
     QCOMPARE(platform_->messages,
              QStringList({QStringLiteral("Строки записаны в порядке файла данных: сначала >=, затем =, затем <=. "
@@ -211,7 +202,7 @@ class ProblemEditorTest : public QObject {
     Form1->N4->trigger();
     const QByteArray before = ReadAll(folder_->Path(QStringLiteral("example2.dat")));
     bool open = false;
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       auto* editor = qobject_cast<TProblemEditor*>(&window);
       if (!editor) return;
       Type(*editor, 1, 3, QStringLiteral("1,5"));
@@ -232,7 +223,7 @@ class ProblemEditorTest : public QObject {
     QVERIFY(open);
     QCOMPARE(platform_->errors,
              QStringList({QStringLiteral("Нельзя сохранить: строка 2 «Второе ограничение», X2: Invalid numeric input.")}));
-    QCOMPARE(platform_->saveFileSuggested, QStringList());
+    QCOMPARE(platform_->saveAsked, QStringList());
     QCOMPARE(ReadAll(folder_->Path(QStringLiteral("example2.dat"))), before);
   }
 
@@ -240,7 +231,7 @@ class ProblemEditorTest : public QObject {
   // message; counts that fit open the editor with that many rows.
   void countsBeyondTheStoreAreRefused() {
     int rows = -1;
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       if (auto* counts = qobject_cast<TProblemCounts*>(&window)) {
         counts->Count(1)->setValue(100);
         counts->Count(3)->setValue(30);
@@ -287,9 +278,9 @@ class ProblemEditorTest : public QObject {
     const QString target = folder_->Path(QStringLiteral("example2.dat"));
     const QByteArray before = ReadAll(target);
     const QByteArray namesBefore = ReadAll(folder_->Path(QStringLiteral("example2.res")));
-    platform_->saveFileAnswers << target << target;
+    platform_->saveAnswers << target << target;
     int attempts = 0;
-    platform_->whileModal = [&](QDialog& window) {
+    platform_->whileShown = [&](QDialog& window) {
       auto* editor = qobject_cast<TProblemEditor*>(&window);
       if (!editor) return;
       Type(*editor, 2, 2, QStringLiteral("-2"));
@@ -345,10 +336,6 @@ class ProblemEditorTest : public QObject {
     editCell(QStringLiteral("6"));
     QCOMPARE(Form1->StatusText->text(), statusLine);
   }
-
- private:
-  ScriptedPlatform* platform_ = nullptr;
-  WorkFolder* folder_ = nullptr;
 };
 
 QTEST_MAIN(ProblemEditorTest)

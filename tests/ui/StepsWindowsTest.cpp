@@ -16,6 +16,7 @@
 
 #include "PictureWindow.h"
 #include "StepsWindow.h"
+#include "TableauWindow.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -41,13 +42,13 @@ const QColor kPivot(0xe2, 0x5b, 0x26);
 // Runs use on the window of type Window that triggering item shows, be it
 // shown modally or beside the main window.
 template <typename Window>
-bool WithWindow(SavingPlatform& platform, QAction* item, const std::function<void(Window&)>& use) {
+bool WithWindow(ScriptedPlatform& platform, QAction* item, const std::function<void(Window&)>& use) {
   bool seen = false;
-  platform.whileModal = [&](QDialog& window) {
+  platform.whileShown = [&](QDialog& window) {
     if (auto* shown = qobject_cast<Window*>(&window)) seen = true, use(*shown);
   };
   item->trigger();
-  platform.whileModal = nullptr;
+  platform.whileShown = nullptr;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* shown = qobject_cast<Window*>(widget);
     if (!seen && shown && shown->isVisible()) seen = true, use(*shown);
@@ -193,10 +194,13 @@ class StepsWindowsTest : public FormsTest {
     Form1->StepsItem->trigger();
     Form1->PictureItem->trigger();
     Form1->SensitivityItem->trigger();
+    Form1->TableauItem->trigger();
     QDialog* steps = Form1->AnalysisWindow(TForm1::kStepsWindow);
     QDialog* picture = Form1->AnalysisWindow(TForm1::kPictureWindow);
     QDialog* sensitivity = Form1->AnalysisWindow(TForm1::kSensitivityWindow);
-    for (QDialog* window : {steps, picture, sensitivity}) {
+    QDialog* tableau = Form1->AnalysisWindow(TForm1::kTableauWindow);
+    QVERIFY(qobject_cast<TTableau*>(tableau));
+    for (QDialog* window : {steps, picture, sensitivity, tableau}) {
       QVERIFY(window && window->isVisible());
       QVERIFY(!window->isModal());
     }
@@ -212,7 +216,8 @@ class StepsWindowsTest : public FormsTest {
 
     // The main window still takes commands: a new open closes the windows.
     Open(*platform_, QStringLiteral("example2.dat"));
-    for (auto kind : {TForm1::kStepsWindow, TForm1::kPictureWindow, TForm1::kSensitivityWindow}) {
+    for (auto kind : {TForm1::kStepsWindow, TForm1::kPictureWindow, TForm1::kSensitivityWindow,
+                      TForm1::kTableauWindow}) {
       QVERIFY(Form1->AnalysisWindow(kind) == nullptr);
     }
     QVERIFY(Form1->findChildren<TSteps*>().isEmpty());
@@ -221,6 +226,7 @@ class StepsWindowsTest : public FormsTest {
     auto* newSteps = qobject_cast<TSteps*>(Form1->AnalysisWindow(TForm1::kStepsWindow));
     QVERIFY(newSteps && newSteps->isVisible());
     QVERIFY(Form1->AnalysisWindow(TForm1::kSensitivityWindow) != nullptr);
+    QVERIFY(qobject_cast<TTableau*>(Form1->AnalysisWindow(TForm1::kTableauWindow)));
     QDialog* newPicture = Form1->AnalysisWindow(TForm1::kPictureWindow);
     QVERIFY(newPicture && newPicture->isVisible());
     QCOMPARE(newPicture->geometry(), picturePlace);

@@ -15,6 +15,7 @@
 #include "store/ProblemStore.h"
 #include "report/ResultsMemo.h"
 #include "analysis/SolutionCheck.h"
+#include "solve/CycleGuard.h"
 #include "solve/Solver.h"
 #include "input/TextLines.h"
 
@@ -123,6 +124,10 @@ void LoadAndSolve(const uint8_t* data, size_t size) {
   try {
     outcome = simplex::SolveSimplex();
   } catch (const simplex::ArithmeticError&) {
+    return;
+  } catch (const simplex::CyclingError&) {
+    // A plan that repeats an earlier basis stops the solve with its own
+    // message; that is the method's answer, not a fault of the program.
     return;
   }
   Require(access("Tavq.tmp", F_OK) == 0, "a finished solve leaves its trace file");

@@ -2,20 +2,23 @@
 # Runs every command the README and docs/*.md show as a real run and compares
 # what it prints with what the document says it prints.
 #
-# A real run is an indented block (four blanks) whose lines start with "$ ":
-# each such line is a command, the indented lines after it (up to the next
-# "$ " line or the block's end) are its output. The commands of one block run
+# A real run is an indented block (four blanks) or a fenced block (```)
+# with lines that start with "$ ": each such line is a command, the lines
+# after it (up to the next "$ " line or the block's end) are its output. A
+# fenced block without a "$ " line shows a text, not a run, and is left out. The commands of one block run
 # in one shell, one after another (so "cd" and "echo $?" work as shown), in a
 # scratch copy of the project's examples/ and tests/problems/ with the build's
 # programs as build/bin/ and on PATH: from the copy's root when the block's
 # first command starts with "cd " or "build/", else from its examples/.
 #
 # A block right after a line "<!-- not run -->" (runs on scratch files that
-# the document shows but the project does not keep) is left out.
+# the document shows but the project does not keep, or whose output depends
+# on the machine's speed) is left out.
 #
 # Trailing blanks are not compared. In a shown output, a line "..." stands
 # for any lines (none or more), and a line ending in "..." for any line that
-# starts with the text before it.
+# starts with the text before it; a line that starts and ends with "…"
+# ("…results lines as without --tableau…") is a note standing for any lines.
 #
 #   bash scripts/check-docs.sh BUILD_DIR [FILE...]
 set -euo pipefail
@@ -37,9 +40,18 @@ split_blocks() {
   awk -v dir="$work/blocks" '
     function close_block() { inblock = 0; k = 0 }
     /^<!-- not run/ { skip = 1; next }
+    skip == 2 && /^```/ { skip = 0; next }
+    skip == 2 { next }
+    skip && /^```/ { skip = 2; next }
     skip && /^    / { next }
     skip && /^$/ { next }
     skip { skip = 0 }
+    # A fenced block: its lines are read as an indented block is.
+    /^```/ {
+      if (fenced) { fenced = 0; close_block() } else { close_block(); fenced = 1 }
+      next
+    }
+    fenced { $0 = "    " $0 }
     /^    \$ / {
       if (!inblock) { block++; inblock = 1 }
       k++
@@ -63,15 +75,16 @@ split_blocks() {
 matches() {
   awk '
     function rtrim(t) { sub(/[ \t\r]+$/, "", t); return t }
-    FNR == NR { want[++n] = rtrim($0); next }
+    FILENAME == ARGV[1] { want[++n] = rtrim($0); next }
     { got[++m] = rtrim($0) }
     END {
       while (n > 0 && want[n] == "") n--
       while (m > 0 && got[m] == "") m--
       i = 1; j = 1
       while (i <= n) {
-        if (want[i] == "...") {
+        if (want[i] == "..." || (want[i] ~ /^…/ && want[i] ~ /…$/)) {
           i++
+          while (i <= n && want[i] == "") i++
           if (i > n) { j = m + 1; continue }
           while (j <= m && !same(want[i], got[j])) j++
           if (j > m) break
@@ -86,6 +99,7 @@ matches() {
       exit 1
     }
     function same(w, g,   p) {
+      if (w ~ /^…/ && w ~ /…$/) return 1
       if (w ~ /\.\.\.$/) { p = substr(w, 1, length(w) - 3); return substr(g, 1, length(p)) == p }
       return w == g
     }

@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "store/RowKind.h"
+
 namespace simplex::models {
-
-enum class RowKind { Greater, Equal, Less };
-
-// The relation's sign as the LP format and the window write it.
-inline const char* RelationText(RowKind kind) {
-  return kind == RowKind::Greater ? ">=" : kind == RowKind::Equal ? "=" : "<=";
-}
 
 struct StandardRow {
   RowKind kind = RowKind::Less;

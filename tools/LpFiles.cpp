@@ -27,9 +27,7 @@ simplex::models::StandardProblem ToStandardProblem(const LpProblem& p) {
   s.precision = ShortestText(p.precision);
   for (int i = 0; i < p.M(); ++i) {
     simplex::models::StandardRow row;
-    row.kind = i < p.G            ? simplex::models::RowKind::Greater
-               : i < p.G + p.E   ? simplex::models::RowKind::Equal
-                                 : simplex::models::RowKind::Less;
+    row.kind = simplex::RowKindAt(i + 1, p.G, p.E);
     for (double value : p.a[static_cast<size_t>(i)]) row.coefficients.push_back(ShortestText(value));
     row.rhs = ShortestText(p.b[static_cast<size_t>(i)]);
     s.rows.push_back(std::move(row));

@@ -22,7 +22,6 @@ namespace simplex::ui {
 namespace {
 
 using models::DraftCell;
-using models::RowKind;
 
 constexpr int kLabelWidth = 150;
 constexpr int kRelationWidth = 64;
@@ -172,7 +171,7 @@ void TProblemEditor::FillRow(int row) {
       ShowState();
     });
   } else {
-    for (RowKind kind : kKinds) relation->addItem(QString::fromLatin1(models::RelationText(kind)));
+    for (RowKind kind : kKinds) relation->addItem(QString::fromLatin1(RelationText(kind)));
     relation->setCurrentIndex(KindIndex(draft_.Row(row).kind));
     connect(relation, &QComboBox::currentIndexChanged, this, [this, row](int index) { RelationChosen(row, index); });
   }

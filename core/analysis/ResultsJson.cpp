@@ -125,7 +125,7 @@ JsonDocument ResultsDocument(const ResultsJsonRequest& request) {
   for (const ConstraintSensitivity& c : analysis.constraints) {
     JsonDocument item;
     item["name"] = ConstraintName(request.labels, c.row);
-    item["kind"] = RowKindText(c.kind);
+    item["kind"] = RelationText(c.kind);
     item["rhs"] = JsonNumber(c.rhs);
     item["activity"] = JsonNumber(c.activity);
     item["dual"] = JsonNumber(c.dual);

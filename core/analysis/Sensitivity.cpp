@@ -211,10 +211,7 @@ RowLogical BasicLogicalOf(int i) {
 }
 
 RowKind KindOf(int i) {
-  const ProblemStore& s = Store;
-  if (i <= s.G) return RowKind::Greater;
-  if (i <= s.ArtCount) return RowKind::Equal;
-  return RowKind::Less;
+  return RowKindAt(i, Store.G, Store.E);
 }
 
 }  // namespace
@@ -263,17 +260,6 @@ SensitivityAnalysis AnalyseOptimum() {
   return a;
 }
 
-const char* RowKindText(RowKind kind) {
-  switch (kind) {
-    case RowKind::Greater:
-      return ">=";
-    case RowKind::Equal:
-      return "=";
-    case RowKind::Less:
-      return "<=";
-  }
-  return "";
-}
 
 const char* RowLogicalText(RowLogical logical) {
   switch (logical) {

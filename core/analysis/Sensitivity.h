@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "store/Real80.h"
+#include "store/RowKind.h"
 
 namespace simplex {
 
-enum class RowKind { Greater, Equal, Less };  // ">=", "=", "<="
 
 // Which of a row's own columns is basic.
 enum class RowLogical { None, Slack, Surplus, Artificial };
@@ -86,7 +86,6 @@ SensitivityAnalysis AnalyseOptimum();
 
 // The text forms the reports share: ">=", "=", "<="; "slack", "surplus",
 // "artificial" (empty for None).
-const char* RowKindText(RowKind kind);
 const char* RowLogicalText(RowLogical logical);
 
 // Constraint names: the names file's label of row i when the file gave one

@@ -93,7 +93,7 @@ Table ConstraintTable(const SensitivityAnalysis& analysis, const std::vector<std
   Table table{{"Ограничение", "Вид", "Правая часть b", "Левая часть", "Двойственная оценка", "В базисе", "b от",
                "Предел", "b до", "Предел"}};
   for (const ConstraintSensitivity& c : analysis.constraints) {
-    table.push_back({ConstraintName(labels, c.row), RowKindText(c.kind), RangeNumberText(c.rhs),
+    table.push_back({ConstraintName(labels, c.row), RelationText(c.kind), RangeNumberText(c.rhs),
                      RangeNumberText(c.activity), RangeNumberText(c.dual), LogicalName(c.basicLogical),
                      RangeNumberText(c.rhsLow.value), LimitingCell(c.rhsLow, labels),
                      RangeNumberText(c.rhsHigh.value), LimitingCell(c.rhsHigh, labels)});

@@ -203,6 +203,19 @@ void Require(const std::string& failure) {
   if (!failure.empty()) throw ArithmeticError("Точная проверка не подтвердила доказательство: " + failure);
 }
 
+// Whether a row of the given kind holds when its left side compares with its
+// right side as `order` (-1, 0, 1); for a ray, `order` is the sign of the
+// row's activity along it, which the row's relation bounds the same way.
+bool Holds(RowKind kind, int order) {
+  return kind == RowKind::Greater ? order >= 0 : kind == RowKind::Equal ? order == 0 : order <= 0;
+}
+
+// The multiplier of a ">=" row is not negative, of a "<=" row not positive;
+// an "=" row's has either sign.
+bool MultiplierSignFits(RowKind kind, int sign) {
+  return kind == RowKind::Greater ? sign >= 0 : kind == RowKind::Less ? sign <= 0 : true;
+}
+
 }  // namespace
 
 std::string CheckOptimum(const ExactProblem& p, const Vector& x, const Vector& y) {
@@ -212,12 +225,9 @@ std::string CheckOptimum(const ExactProblem& p, const Vector& x, const Vector& y
     if (X.num[static_cast<size_t>(j)] < 0) return "X[" + std::to_string(j + 1) + "] < 0";
   }
   for (int i = 0; i < p.M(); ++i) {
-    const int kind = p.Kind(i), order = rows.Compare(i, X);
-    if ((kind < 0 && order < 0) || (kind == 0 && order != 0) || (kind > 0 && order > 0)) {
-      return "ограничение " + std::to_string(i + 1) + " нарушено";
-    }
-    const int sign = sgn(y[static_cast<size_t>(i)]);
-    if ((kind < 0 && sign < 0) || (kind > 0 && sign > 0)) return "знак y[" + std::to_string(i + 1) + "]";
+    const RowKind kind = p.Kind(i);
+    if (!Holds(kind, rows.Compare(i, X))) return "ограничение " + std::to_string(i + 1) + " нарушено";
+    if (!MultiplierSignFits(kind, sgn(y[static_cast<size_t>(i)]))) return "знак y[" + std::to_string(i + 1) + "]";
   }
   // c_j - (y.A)_j >= 0, times the positive Cs and W.den.
   for (int j = 0; j < p.N; ++j) {
@@ -235,8 +245,9 @@ std::string CheckFarkas(const ExactProblem& p, const Vector& y) {
   const IntegerRows rows(p);
   const Common W = rows.RowWeights(y);
   for (int i = 0; i < p.M(); ++i) {
-    const int kind = p.Kind(i), sign = sgn(y[static_cast<size_t>(i)]);
-    if ((kind < 0 && sign < 0) || (kind > 0 && sign > 0)) return "знак множителя строки " + std::to_string(i + 1);
+    if (!MultiplierSignFits(p.Kind(i), sgn(y[static_cast<size_t>(i)]))) {
+      return "знак множителя строки " + std::to_string(i + 1);
+    }
   }
   for (int j = 0; j < p.N; ++j) {
     if (rows.ColumnSum(j, W) > 0) return "y·A > 0 в столбце " + std::to_string(j + 1);
@@ -253,13 +264,9 @@ std::string CheckRay(const ExactProblem& p, const Vector& point, const Vector& r
     if (D.num[static_cast<size_t>(j)] < 0) return "луч: d[" + std::to_string(j + 1) + "] < 0";
   }
   for (int i = 0; i < p.M(); ++i) {
-    const int kind = p.Kind(i), order = rows.Compare(i, X), along = sgn(rows.Activity(i, D));
-    if ((kind < 0 && order < 0) || (kind == 0 && order != 0) || (kind > 0 && order > 0)) {
-      return "точка нарушает ограничение " + std::to_string(i + 1);
-    }
-    if ((kind < 0 && along < 0) || (kind == 0 && along != 0) || (kind > 0 && along > 0)) {
-      return "луч выводит из ограничения " + std::to_string(i + 1);
-    }
+    const RowKind kind = p.Kind(i);
+    if (!Holds(kind, rows.Compare(i, X))) return "точка нарушает ограничение " + std::to_string(i + 1);
+    if (!Holds(kind, sgn(rows.Activity(i, D)))) return "луч выводит из ограничения " + std::to_string(i + 1);
   }
   mpz_class cd = 0;
   for (int j = 0; j < p.N; ++j) mpz_addmul(cd.get_mpz_t(), rows.cost[static_cast<size_t>(j)].get_mpz_t(), D.num[static_cast<size_t>(j)].get_mpz_t());

@@ -24,7 +24,7 @@ struct ExactAnswer {
   // Basis changes of the exact simplex method after the 80-bit solve.
   int extraPivots = 0;
   // The kind of every row: -1 for ">=", 0 for "=", 1 for "<=".
-  std::vector<int> rowKinds;
+  std::vector<RowKind> rowKinds;
 
   // Optimum: x (N values), the multipliers y (M values: a ">=" row's >= 0,
   // a "<=" row's <= 0), the reduced costs of the variables and of the

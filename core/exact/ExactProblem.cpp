@@ -36,8 +36,8 @@ ExactProblem ExactProblem::RowsOnly(const std::vector<int>& rows) const {
   for (int r : sorted) {
     sub.a.push_back(a[static_cast<size_t>(r)]);
     sub.b.push_back(b[static_cast<size_t>(r)]);
-    const int kind = Kind(r);
-    (kind < 0 ? sub.G : kind == 0 ? sub.E : sub.L)++;
+    const RowKind kind = Kind(r);
+    (kind == RowKind::Greater ? sub.G : kind == RowKind::Equal ? sub.E : sub.L)++;
   }
   return sub;
 }
@@ -110,7 +110,7 @@ StandardForm::StandardForm(const ExactProblem& p)
     }
     rhs[r] = p.b[r].get_num() * (scale / p.b[r].get_den());
     const int slack = SlackColumn(static_cast<int>(r));
-    if (slack != 0) column[static_cast<size_t>(slack)][r] = p.Kind(static_cast<int>(r)) < 0 ? mpz_class(-scale) : scale;
+    if (slack != 0) column[static_cast<size_t>(slack)][r] = p.Kind(static_cast<int>(r)) == RowKind::Greater ? mpz_class(-scale) : scale;
     if (static_cast<int>(r) < G + E) column[static_cast<size_t>(RealColCount) + r + 1][r] = scale;
   }
   RefuseUnmanageableSize();

@@ -6,6 +6,8 @@
 
 #include <gmpxx.h>
 
+#include "store/RowKind.h"
+
 namespace simplex {
 
 // min c.x subject to G ">=" rows, then E "=" rows, then L "<=" rows, x >= 0;
@@ -17,8 +19,8 @@ struct ExactProblem {
   std::vector<mpq_class> c;               // N costs
 
   int M() const { return G + E + L; }
-  // 0-based row r: -1 for ">=", 0 for "=", 1 for "<=".
-  int Kind(int r) const { return r < G ? -1 : r < G + E ? 0 : 1; }
+  // The relation of 0-based row r.
+  RowKind Kind(int r) const { return RowKindAt(r + 1, G, E); }
   // The rows listed (0-based), in ascending order, with zero costs: row k of
   // the result is the k-th smallest row listed.
   ExactProblem RowsOnly(const std::vector<int>& rows) const;

@@ -20,8 +20,8 @@ const char* OutcomeWords(SolveOutcome outcome) {
   return "";
 }
 
-std::string RowName(int row, int kind, const std::vector<std::string>& labels) {
-  std::string name = "Ограничение №" + std::to_string(row) + " (" + (kind < 0 ? ">=" : kind == 0 ? "=" : "<=") + ")";
+std::string RowName(int row, RowKind kind, const std::vector<std::string>& labels) {
+  std::string name = "Ограничение №" + std::to_string(row) + " (" + RelationText(kind) + ")";
   const size_t index = static_cast<size_t>(row - 1);
   if (index < labels.size() && !labels[index].empty()) name += " «" + labels[index] + "»";
   return name;

@@ -242,8 +242,7 @@ void PageWriter::Begin(const LoadedProblem& problem, const TableRule& rule) {
     out += "<tr>";
     AppendRowLabel(out, p, i);
     for (int j = 1; j <= p.N; ++j) out += "<td>" + FormatGeneral(p.A(i, j)) + "</td>";
-    const std::string_view rel = p.Relation(i);
-    out += std::string("<td class=\"text\">") + (rel == ">=" ? "≥" : rel == "<=" ? "≤" : "=") + "</td>";
+    out += std::string("<td class=\"text\">") + RelationSign(p.Kind(i)) + "</td>";
     out += "<td>" + FormatGeneral(p.b[static_cast<size_t>(i) - 1]) + "</td></tr>\n";
   }
   out += "<tr class=\"objective\"><td class=\"label\">Целевая функция Z";

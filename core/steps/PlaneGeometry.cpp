@@ -19,9 +19,8 @@ bool Inside(const HalfPlane& h, PlanePoint p) {
 std::vector<HalfPlane> HalfPlanesOf(const std::vector<ConstraintLine>& lines) {
   std::vector<HalfPlane> planes = {{-1, 0, 0}, {0, -1, 0}};  // X1 >= 0, X2 >= 0
   for (const ConstraintLine& l : lines) {
-    const std::string_view rel = l.relation;
-    if (rel != ">=") planes.push_back({l.a1, l.a2, l.b});
-    if (rel != "<=") planes.push_back({-l.a1, -l.a2, -l.b});
+    if (l.kind != RowKind::Greater) planes.push_back({l.a1, l.a2, l.b});
+    if (l.kind != RowKind::Less) planes.push_back({-l.a1, -l.a2, -l.b});
   }
   return planes;
 }
@@ -34,8 +33,8 @@ bool Feasible(const std::vector<HalfPlane>& planes, PlanePoint p) {
 // the points that satisfy them all (the vertices of the region).
 std::vector<PlanePoint> Crossings(const std::vector<ConstraintLine>& lines, const std::vector<HalfPlane>* planes) {
   std::vector<ConstraintLine> all = lines;
-  all.push_back({0, 1, 0, 0, "="});  // X1 = 0
-  all.push_back({0, 0, 1, 0, "="});  // X2 = 0
+  all.push_back({0, 1, 0, 0, RowKind::Equal});  // X1 = 0
+  all.push_back({0, 0, 1, 0, RowKind::Equal});  // X2 = 0
   std::vector<PlanePoint> points;
   for (size_t i = 0; i < all.size(); ++i) {
     for (size_t j = i + 1; j < all.size(); ++j) {
@@ -71,8 +70,10 @@ std::vector<PlanePoint> RecessionDirections(const std::vector<ConstraintLine>& l
     for (const ConstraintLine& l : lines) {
       const double v = l.a1 * d.x + l.a2 * d.y;
       const double tol = 1e-12 * (std::fabs(l.a1) + std::fabs(l.a2));
-      const std::string_view rel = l.relation;
-      if ((rel == ">=" && v < -tol) || (rel == "<=" && v > tol) || (rel == "=" && std::fabs(v) > tol)) ok = false;
+      if ((l.kind == RowKind::Greater && v < -tol) || (l.kind == RowKind::Less && v > tol) ||
+          (l.kind == RowKind::Equal && std::fabs(v) > tol)) {
+        ok = false;
+      }
     }
     if (ok && std::none_of(directions.begin(), directions.end(), [&](PlanePoint e) { return SamePoint(d, e); })) {
       directions.push_back(d);
@@ -182,7 +183,7 @@ PlaneGeometry PlaneGeometryOf(const LoadedProblem& problem, const std::vector<Pa
   PlaneGeometry g;
   for (int i = 1; i <= problem.M(); ++i) {
     g.lines.push_back({i, static_cast<double>(problem.A(i, 1)), static_cast<double>(problem.A(i, 2)),
-                       static_cast<double>(problem.b[static_cast<size_t>(i) - 1]), problem.Relation(i)});
+                       static_cast<double>(problem.b[static_cast<size_t>(i) - 1]), problem.Kind(i)});
   }
   g.halfPlanes = HalfPlanesOf(g.lines);
   g.vertices = Crossings(g.lines, &g.halfPlanes);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "steps/SolveSteps.h"
+#include "store/RowKind.h"
 
 namespace simplex {
 
@@ -26,7 +27,7 @@ struct HalfPlane {
 struct ConstraintLine {
   int row = 0;
   double a1 = 0, a2 = 0, b = 0;
-  const char* relation = "=";  // ">=", "=" or "<="
+  RowKind kind = RowKind::Equal;
   // Whether the row is a line at all (not 0 = b) in numbers a double holds.
   bool Drawable() const;
 };

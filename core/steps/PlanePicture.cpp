@@ -37,8 +37,7 @@ std::string ConstraintText(const Line& l, const std::string& x1, const std::stri
   AppendTerm(text, l.a1, x1, true);
   AppendTerm(text, l.a2, x2, text.empty());
   if (text.empty()) text = "0";
-  const std::string_view rel = l.relation;
-  text += rel == ">=" ? " ≥ " : rel == "<=" ? " ≤ " : " = ";
+  text += std::string(" ") + RelationSign(l.kind) + " ";
   text += SignedNum(l.b);
   return text;
 }
@@ -368,7 +367,7 @@ std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<Pat
   // -c in which Z decreases, carried to the screen (whose y runs down).
   std::string arrow;
   if (g.hasObjective) {
-    const Line level{0, c1, c2, c1 * g.reference.x + c2 * g.reference.y, "="};
+    const Line level{0, c1, c2, c1 * g.reference.x + c2 * g.reference.y, RowKind::Equal};
     Vec from, to;
     if (optimum && ClipLine(level, frame, from, to)) {
       svg += LineElement("pp-level", s.X(from.x), s.Y(from.y), s.X(to.x), s.Y(to.y));
@@ -408,7 +407,7 @@ std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<Pat
   // The unbounded ray from the last plan.
   if (end.outcome == SolveOutcome::Unbounded && !path.empty() && (end.rayX1 != 0 || end.rayX2 != 0)) {
     const double rx = static_cast<double>(end.rayX1), ry = static_cast<double>(end.rayX2);
-    const Line along{0, -ry, rx, -ry * last.x + rx * last.y, "="};
+    const Line along{0, -ry, rx, -ry * last.x + rx * last.y, RowKind::Equal};
     Vec from, to;
     if (ClipLine(along, frame, from, to)) {
       // The end of the clipped line that lies ahead along the ray.

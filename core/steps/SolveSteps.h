@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "store/Real80.h"
+#include "store/RowKind.h"
 
 namespace simplex {
 
@@ -47,8 +48,8 @@ struct LoadedProblem {
 
   int M() const { return G + E + L; }
   Real80 A(int row, int column) const { return a[static_cast<size_t>(row - 1) * N + (column - 1)]; }
-  // ">=", "=" or "<=" for row 1..M.
-  const char* Relation(int row) const { return row <= G ? ">=" : row <= G + E ? "=" : "<="; }
+  // The relation of row 1..M.
+  RowKind Kind(int row) const { return RowKindAt(row, G, E); }
   // The label of row 1..M + 1 (M + 1: the objective), "" when none.
   const std::string& Label(int row) const;
   // The model's name of column j, else "X" and its number.

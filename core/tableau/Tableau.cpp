@@ -47,7 +47,7 @@ TableauProblem::TableauProblem(const ExactProblem& p)
   for (size_t r = 0; r < m; ++r) {
     for (int j = 0; j < N; ++j) a[r][static_cast<size_t>(j)] = p.a[r][static_cast<size_t>(j)];
     const int slack = form.SlackColumn(static_cast<int>(r));
-    if (slack != 0) a[r][static_cast<size_t>(slack - 1)] = p.Kind(static_cast<int>(r)) < 0 ? -1 : 1;
+    if (slack != 0) a[r][static_cast<size_t>(slack - 1)] = p.Kind(static_cast<int>(r)) == RowKind::Greater ? -1 : 1;
     if (static_cast<int>(r) < G + E) a[r][static_cast<size_t>(RealColCount) + r] = 1;
   }
   startingBasis = form.StartingBasis();

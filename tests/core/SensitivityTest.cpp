@@ -122,7 +122,7 @@ TEST_P(ResultsDocumentTest, ReadsBackToTheAnalysis) {
     const nlohmann::json& item = doc["constraints"][k];
     const std::string where = "row " + ConstraintName({}, c.row);
     EXPECT_EQ(item.at("name"), std::to_string(c.row));
-    EXPECT_EQ(item.at("kind"), RowKindText(c.kind)) << where;
+    EXPECT_EQ(item.at("kind"), RelationText(c.kind)) << where;
     ExpectNumber(item.at("rhs"), c.rhs, where);
     ExpectNumber(item.at("activity"), c.activity, where);
     ExpectNumber(item.at("dual"), c.dual, where);

@@ -19,7 +19,6 @@ namespace {
 
 using models::DraftCell;
 using models::ProblemDraft;
-using models::RowKind;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;

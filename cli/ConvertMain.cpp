@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: simplex-convert [--from lp|mps|dat] [--to lp|mps|dat] IN OUT\n"
+    "Usage: simplex-convert --help | -h | --version\n"
     "Converts a linear program between the program's data file, the CPLEX LP format and\n"
     "the MPS format, told by the extensions of IN and OUT (.lp, .mps; anything else is a\n"
     "data file). An LP or MPS model is brought into the program's form (\">=\", \"=\",\n"
@@ -44,7 +45,7 @@ constexpr const char* kUsage =
     "of a model (maximum, objective constant, ignored integrality) goes to stderr.\n"
     "  --from F   read IN as F: lp, mps or dat, whatever its extension\n"
     "  --to F     write OUT as F: lp, mps or dat, whatever its extension\n"
-    "  --help     print this text\n"
+    "  -h, --help  print this text\n"
     "  --version  print the version\n"
     "OUT and the files beside it are written whole or not at all, and never over IN.\n"
     "Exit status: 0 converted, 1 error (its text on stderr; OUT is not written).\n";

@@ -6,6 +6,7 @@
 //   simplex-cli [--details] [--check] [--ranges] [--json] [--exact]
 //               [--exact-limit SECONDS] [--html PAGE.html] [--map]
 //               [--format lp|mps|dat] [--tableau [--decimals] [--pivots LIST]] FILE
+//   simplex-cli --help | -h | --version
 //
 // Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective,
 // 1 error (its text on stderr, nothing on stdout), 4 a pivot of --pivots
@@ -37,6 +38,7 @@
 #include "analysis/SensitivityReport.h"
 #include "report/TraceWriter.h"
 #include "analysis/SolutionCheck.h"
+#include "solve/CycleGuard.h"
 #include "solve/InfeasibleStart.h"
 #include "solve/Solver.h"
 #include "steps/StepRecord.h"
@@ -47,7 +49,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: simplex-cli [--details] [--check] FILE\n"
+    "Usage: simplex-cli [--details] [--check] [--ranges] [--json] [--exact] [--exact-limit SECONDS] "
+    "[--html PAGE.html] [--map] [--format lp|mps|dat] [--tableau [--decimals] [--pivots LIST]] FILE\n"
+    "Usage: simplex-cli --help | -h | --version\n"
     "Solves the linear program of the data file FILE by the two-phase revised simplex\n"
     "method, writes the trace file Tavq.tmp in the current directory and prints the\n"
     "results lines. FILE may also be an LP or MPS model (told by its extension .lp or\n"
@@ -58,7 +62,9 @@ constexpr const char* kUsage =
     "  --ranges   after an optimum, report the ranges of the costs and the right-hand sides\n"
     "             over which the final basis stays optimal and feasible\n"
     "  --json     print one JSON document (status, solution, dual values; the check's\n"
-    "             verdicts with --check, the ranges with --ranges) instead of the results lines\n"
+    "             verdicts with --check, the ranges with --ranges; for a model, the field\n"
+    "             \"model\" and the model's own objective \"model_objective\") instead of the\n"
+    "             results lines\n"
     "  --exact    after the results, the exact solution in fractions from the final basis\n"
     "             and the proof of the verdict (with --json, the field \"exact\")\n"
     "  --exact-limit SECONDS\n"
@@ -76,8 +82,8 @@ constexpr const char* kUsage =
     "  --pivots LIST\n"
     "             with --tableau, start from the first table and make the pivots of LIST\n"
     "             (column:row pairs, 1-based, e.g. \"3:1,2:2\"), each checked by the rules;\n"
-    "             the first one not allowed stops with the reason (exit status 4)"
-    "  --help     print this text\n"
+    "             the first one not allowed stops with the reason (exit status 4)\n"
+    "  -h, --help  print this text\n"
     "  --version  print the program's version\n"
     "Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective, 1 error,\n"
     "4 a pivot of --pivots not allowed.\n";
@@ -115,6 +121,40 @@ ExactOutput Exact(simplex::SolveOutcome outcome, const std::vector<std::string>&
   const simplex::ExactBlock block = simplex::CertifyStoreSolveInBlock(outcome, simplex::ExactControl(limitSeconds));
   if (!block.answer) std::fprintf(stderr, "simplex-cli: %s\n", block.error.c_str());
   return {simplex::ExactBlockLines(block, outcome, labels), simplex::ExactBlockJson(block, outcome)};
+}
+
+// The model's own objective at the optimum just found: the minimum the
+// program prints, turned back to the model's sense, plus the model's
+// constant (12 for a maximised model whose results say "Минимум = -12").
+simplex::JsonDocument ModelObjective(const simplex::models::Conversion& conversion) {
+  const simplex::Real80 minimum = simplex::AnalyseOptimum().objective;
+  const simplex::Real80 constant = conversion.constant;
+  return simplex::JsonNumber(conversion.maximise ? constant - minimum : minimum + constant);
+}
+
+// A failed 80-bit solve (an arithmetic fault, a cycle) with --exact: the
+// failure on stderr as without it, then the exact path's own solve from
+// the starting basis as the block (or the document {"error", "exact"}).
+// The exit status stays that of the failure.
+int ExactAfterFailure(const std::string& failure, bool json, const std::vector<std::string>& labels,
+                      double limitSeconds) {
+  std::fprintf(stderr, "simplex-cli: %s\n", failure.c_str());
+  const simplex::ExactBlock block = simplex::SolveStoreFromStartInBlock(simplex::ExactControl(limitSeconds));
+  if (!block.answer) std::fprintf(stderr, "simplex-cli: %s\n", block.error.c_str());
+  // The outcome is not read for the exact path's own solve.
+  const simplex::SolveOutcome none = simplex::SolveOutcome::Optimum;
+  std::string out;
+  if (json) {
+    simplex::JsonDocument doc;
+    doc["error"] = failure;
+    doc["exact"] = simplex::ExactBlockJson(block, none);
+    out = simplex::JsonText(doc, 2) + "\n";
+  } else {
+    for (const std::string& line : simplex::ExactBlockLines(block, none, labels)) out += line + "\n";
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+  return 1;
 }
 
 // The seconds of --exact-limit: a decimal number, not negative.
@@ -257,15 +297,23 @@ int main(int argc, char** argv) {
     std::unique_ptr<simplex::PageWriter> writer;
     simplex::StepRecord record;  // the plans, for the tables
     simplex::SolveOutcome outcome;
-    if (!page.empty() || tableau) {
-      std::vector<simplex::StepSink*> sinks;
-      if (!page.empty()) writer = std::make_unique<simplex::PageWriter>(page);
-      if (writer) sinks.push_back(writer.get());
-      if (tableau) sinks.push_back(&record);
-      simplex::StepRecorder recorder(simplex::LoadedFromStore(file, silent.labels), sinks);
-      outcome = simplex::SolveSimplex(recorder);
-    } else {
-      outcome = simplex::SolveSimplex();
+    try {
+      if (!page.empty() || tableau) {
+        std::vector<simplex::StepSink*> sinks;
+        if (!page.empty()) writer = std::make_unique<simplex::PageWriter>(page);
+        if (writer) sinks.push_back(writer.get());
+        if (tableau) sinks.push_back(&record);
+        simplex::StepRecorder recorder(simplex::LoadedFromStore(file, silent.labels), sinks);
+        outcome = simplex::SolveSimplex(recorder);
+      } else {
+        outcome = simplex::SolveSimplex();
+      }
+    } catch (const simplex::ArithmeticError& error) {
+      if (!exact) throw;
+      return ExactAfterFailure(error.what(), json, view.Labels(), exactLimit);
+    } catch (const simplex::CyclingError& error) {
+      if (!exact) throw;
+      return ExactAfterFailure(error.what(), json, view.Labels(), exactLimit);
     }
     std::unique_ptr<simplex::TableauPath> tables;
     if (tableau) {
@@ -302,10 +350,11 @@ int main(int argc, char** argv) {
       if (tables) doc["tableaux"] = simplex::TableauJson(*tables);
       if (learner) doc["pivots"] = learner->lines;
       if (model) {
+        if (optimum) doc["model_objective"] = ModelObjective(conversion);
         doc["model"] = {{"map", conversion.map},
                         {"notices", conversion.notices},
                         {"maximise", conversion.maximise},
-                        {"constant", conversion.constant}};
+                        {"constant", simplex::JsonNumber(conversion.constant)}};
       }
       out = simplex::JsonText(doc, 2);
       out += '\n';

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -129,30 +130,53 @@ void TakeModel(const Reader& reader, LinearModel& model) {
 
 // The MPS reader converts decimal text with its own routine, which can miss
 // the nearest double by a unit in the last place ("0.3" comes back as
-// 0.30000000000000004). Each value it gives is replaced by the value of a
-// number written in the file when one lies within two units of it, so
-// that "0.3" in an MPS file gives what "0.3" gives everywhere else.
+// 0.30000000000000004), and by three or four units on numbers of twenty and
+// more digits ("-814588792499589550932154e-24"). Each number written in the
+// file is converted both ways, by that same routine and correctly rounded
+// (strtod), and each value the reader gives is replaced by the correctly
+// rounded value of the text it came from, so that a number in an MPS file
+// gives what the same text gives everywhere else. A value that no text
+// gives by the routine (one the reader computed, such as a range's other
+// end) is replaced by a number written in the file that lies within two
+// units of it, if there is one.
 class FileNumbers {
  public:
   explicit FileNumbers(const std::string& text) {
+    CoinMpsIO owner;
+    CoinMpsCardReader library(nullptr, &owner);
     size_t k = 0;
     while (k < text.size()) {
       while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
       const size_t start = k;
       while (k < text.size() && !std::isspace(static_cast<unsigned char>(text[k]))) ++k;
       if (k == start) continue;
-      const std::string token = text.substr(start, k - start);
+      std::string token = text.substr(start, k - start);
       const char first = token[0];
       if (!(std::isdigit(static_cast<unsigned char>(first)) || first == '-' || first == '+' || first == '.')) continue;
       char* end = nullptr;
       const double value = std::strtod(token.c_str(), &end);
-      if (end == token.c_str() + token.size() && std::isfinite(value)) values_.push_back(value);
+      if (end != token.c_str() + token.size() || !std::isfinite(value)) continue;
+      values_.push_back(value);
+      // The routine's end pointer passes the terminating zero: whether it
+      // read the whole token is what strtod said above.
+      const double read = library.osi_strtod(token.data(), &end, 0);
+      if (std::isfinite(read)) read_.push_back({read, value});
     }
     std::sort(values_.begin(), values_.end());
+    std::sort(read_.begin(), read_.end());
   }
 
   double Exact(double value) const {
-    if (!std::isfinite(value) || values_.empty()) return value;
+    if (!std::isfinite(value)) return value;
+    // The texts the routine reads as this value: their correctly rounded
+    // value when they agree on one.
+    const auto same = std::equal_range(read_.begin(), read_.end(), std::make_pair(value, -HUGE_VAL),
+                                       [](const Read& a, const Read& b) { return a.first < b.first; });
+    if (same.first != same.second &&
+        std::all_of(same.first, same.second, [&](const Read& r) { return r.second == same.first->second; })) {
+      return same.first->second;
+    }
+    if (values_.empty()) return value;
     const double low = std::nextafter(std::nextafter(value, -HUGE_VAL), -HUGE_VAL);
     const double high = std::nextafter(std::nextafter(value, HUGE_VAL), HUGE_VAL);
     auto it = std::lower_bound(values_.begin(), values_.end(), low);
@@ -169,7 +193,9 @@ class FileNumbers {
   }
 
  private:
+  using Read = std::pair<double, double>;  // the routine's value, the correctly rounded one
   std::vector<double> values_;
+  std::vector<Read> read_;
 };
 
 void UseFileNumbers(const FileNumbers& numbers, LinearModel& model) {

@@ -74,8 +74,24 @@ JsonDocument JsonNumber(Real80 x) {
   return d == 0 ? 0.0 : d;
 }
 
+namespace {
+
+// A zero of any sign as 0.0: "-0.0" tells a reader nothing but a
+// rounding's history, and the document promises numbers without it.
+void DropZeroSigns(JsonDocument& node) {
+  if (node.is_number_float()) {
+    if (node.get<double>() == 0) node = 0.0;
+  } else if (node.is_structured()) {
+    for (JsonDocument& child : node) DropZeroSigns(child);
+  }
+}
+
+}  // namespace
+
 std::string JsonText(const JsonDocument& doc, int indent) {
-  std::string text = doc.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+  JsonDocument unsignedZeros = doc;
+  DropZeroSigns(unsignedZeros);
+  std::string text = unsignedZeros.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
   const std::string open = std::string("\"") + kBigNumberMark;
   for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
     const size_t end = text.find('"', at + open.size());

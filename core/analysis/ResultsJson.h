@@ -16,7 +16,10 @@
 //                     "rhs_range_limits_tied": [bool, bool]}],  (ranges)
 //    "check": {"rows": [{"name", "satisfied", "activity", "rhs"}],
 //              "feasible": bool, "optimal": bool,
-//              "control_number": n}}                        (check)
+//              "control_number": n},                        (check)
+//    "model_objective": n,                  (simplex-cli, a model, optimal)
+//    "model": {"map": [s], "notices": [s],
+//              "maximise": bool, "constant": n}}   (simplex-cli, a model)
 //
 // Variables and constraints are present at an optimum only. A null range
 // end is infinite; a null limit means nothing enters or leaves there; a
@@ -58,7 +61,8 @@ JsonDocument ResultsDocument(const ResultsJsonRequest& request);
 JsonDocument JsonNumber(Real80 x);
 
 // The document's text (dump's indent), with every number beyond a double's
-// range written as a JSON number.
+// range written as a JSON number and every zero written as 0.0 (never -0.0),
+// wherever in the document it stands.
 std::string JsonText(const JsonDocument& doc, int indent);
 
 // The status word of an outcome.

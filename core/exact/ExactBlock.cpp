@@ -20,22 +20,24 @@ std::string Seconds(double limit) {
   return text + " с";
 }
 
-// What a stop leaves unproven, in words.
-std::string StoppedText(const ExactStopped& stopped, const ExactControl& control) {
+// What a stop leaves unproven, in words: the 80-bit verdict, or with no
+// 80-bit verdict (fromStart) the problem's.
+std::string StoppedText(const ExactStopped& stopped, const ExactControl& control, bool fromStart) {
   const std::string how = stopped.Why() == ExactStopped::Reason::Cancelled
                               ? "вычисление прервано"
                               : "не хватило отведённого времени (" + Seconds(control.LimitSeconds()) + ")";
-  return how + "; вердикт 80-битного решения точно не проверен (остановлено: " + stopped.Stage() + ")";
+  const char* unproven = fromStart ? "задача точно не решена" : "вердикт 80-битного решения точно не проверен";
+  return how + "; " + unproven + " (остановлено: " + stopped.Stage() + ")";
 }
 
-}  // namespace
-
-ExactBlock CertifyStoreSolveInBlock(SolveOutcome outcome, const ExactControl& control) {
+// Runs `solve`, keeping whatever stops the exact path inside the block.
+template <typename Solve>
+ExactBlock InBlock(Solve solve, const ExactControl& control, bool fromStart) {
   ExactBlock block;
   try {
-    block.answer = CertifyStoreSolve(outcome, &control);
+    block.answer = solve();
   } catch (const ExactStopped& stopped) {
-    block.error = StoppedText(stopped, control);
+    block.error = StoppedText(stopped, control, fromStart);
   } catch (const SimplexError& error) {
     // A refused number, a singular system or a proof that failed its check:
     // none of them is the 80-bit solve's business.
@@ -44,6 +46,16 @@ ExactBlock CertifyStoreSolveInBlock(SolveOutcome outcome, const ExactControl& co
     block.error = std::string("числа слишком длинны для точной арифметики (") + error.what() + ")";
   }
   return block;
+}
+
+}  // namespace
+
+ExactBlock CertifyStoreSolveInBlock(SolveOutcome outcome, const ExactControl& control) {
+  return InBlock([&] { return CertifyStoreSolve(outcome, &control); }, control, false);
+}
+
+ExactBlock SolveStoreFromStartInBlock(const ExactControl& control) {
+  return InBlock([&] { return SolveStoreFromStart(&control); }, control, true);
 }
 
 std::vector<std::string> ExactBlockLines(const ExactBlock& block, SolveOutcome outcome,

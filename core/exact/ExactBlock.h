@@ -24,6 +24,11 @@ struct ExactBlock {
 // in the store, within `control`'s limit; never throws except for memory.
 ExactBlock CertifyStoreSolveInBlock(SolveOutcome outcome, const ExactControl& control = ExactControl());
 
+// The exact answer when the 80-bit solve failed (an arithmetic fault, a
+// cycle) and left the store as loaded: the problem solved exactly from the
+// starting basis within `control`'s limit; never throws except for memory.
+ExactBlock SolveStoreFromStartInBlock(const ExactControl& control = ExactControl());
+
 // The block "Точное решение" as lines, and as the JSON field "exact"
 // ({"error": text} when there is no answer).
 std::vector<std::string> ExactBlockLines(const ExactBlock& block, SolveOutcome outcome,

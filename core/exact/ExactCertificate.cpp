@@ -352,4 +352,11 @@ ExactAnswer CertifyStoreSolve(SolveOutcome outcome, const ExactControl* control)
   return answer;
 }
 
+ExactAnswer SolveStoreFromStart(const ExactControl* control) {
+  const ExactProblem p = ExactProblemFromStore();
+  ExactAnswer answer = SolveExactly(p, StandardForm(p).StartingBasis(), 0, control);
+  answer.solvedFromStart = true;
+  return answer;
+}
+
 }  // namespace simplex

@@ -21,8 +21,13 @@ struct ExactAnswer {
   // The basis the 80-bit solve ended with proves the exact verdict as it
   // stands (which may still differ from the 80-bit verdict).
   bool basisCertified = false;
-  // Basis changes of the exact simplex method after the 80-bit solve.
+  // Basis changes of the exact simplex method after the 80-bit solve (from
+  // the starting basis when solvedFromStart).
   int extraPivots = 0;
+  // The 80-bit solve failed (an arithmetic fault, a cycle), and the exact
+  // path solved the problem on its own from the starting basis: there is
+  // no 80-bit verdict to certify or correct.
+  bool solvedFromStart = false;
   // The kind of every row: -1 for ">=", 0 for "=", 1 for "<=".
   std::vector<RowKind> rowKinds;
 
@@ -67,6 +72,11 @@ ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, i
 // solve that ended with `outcome` left Basis (and EnterCol). Throws
 // ExactInputError for numbers too large or small for exact arithmetic.
 ExactAnswer CertifyStoreSolve(SolveOutcome outcome, const ExactControl* control = nullptr);
+
+// The exact answer for the problem in the store when the 80-bit solve has
+// failed and left the store as loaded: the exact simplex method from the
+// starting basis (phase 1 included), its verdict proven as above.
+ExactAnswer SolveStoreFromStart(const ExactControl* control = nullptr);
 
 // The substitution checks of the three proofs; each returns an empty text
 // when the proof holds, else what fails.

@@ -18,7 +18,10 @@ JsonDocument ExactJson(const ExactAnswer& answer, SolveOutcome floatOutcome) {
   doc["status"] = StatusWord(answer.verdict);
   doc["basis_certified"] = answer.basisCertified;
   doc["extra_pivots"] = answer.extraPivots;
-  doc["verdict_corrected"] = answer.verdict != floatOutcome;
+  // Without an 80-bit verdict (the exact path's own solve) nothing is
+  // corrected.
+  doc["verdict_corrected"] = !answer.solvedFromStart && answer.verdict != floatOutcome;
+  if (answer.solvedFromStart) doc["solved_from_start"] = true;
   switch (answer.verdict) {
     case SolveOutcome::Optimum: {
       doc["objective"] = FullFraction(answer.objective);

@@ -64,11 +64,17 @@ void AppendValues(std::vector<std::string>& lines, const char* name, const std::
   if (!skipZeros && values.empty()) lines.push_back("  (ограничений нет)");
 }
 
-}  // namespace
-
-std::vector<std::string> ExactReportLines(const ExactAnswer& answer, SolveOutcome floatOutcome,
-                                          const std::vector<std::string>& rowLabels) {
-  std::vector<std::string> lines{" ", kTitle};
+// The verdict and how it was proven: on the 80-bit basis, after exact
+// steps from it, or by the exact path's own solve when the 80-bit solve
+// failed; a verdict that differs from the 80-bit one is said to correct it.
+void AppendVerdict(std::vector<std::string>& lines, const ExactAnswer& answer, SolveOutcome floatOutcome) {
+  if (answer.solvedFromStart) {
+    lines.push_back("80-битное решение не закончено; задача решена заново точным симплекс-методом от начального "
+                    "базиса (правило Бленда).");
+    lines.push_back(std::string("Вердикт: ") + OutcomeWords(answer.verdict) + " - доказано точно, шагов: " +
+                    std::to_string(answer.extraPivots) + ".");
+    return;
+  }
   if (answer.verdict != floatOutcome) {
     lines.push_back(std::string("Точная арифметика исправляет ответ 80-битного решения (") + OutcomeWords(floatOutcome) +
                     "): " + OutcomeWords(answer.verdict) + ".");
@@ -87,6 +93,14 @@ std::vector<std::string> ExactReportLines(const ExactAnswer& answer, SolveOutcom
                     " - доказано точно после " + std::to_string(answer.extraPivots) + StepWords(answer.extraPivots) +
                     " точного симплекс-метода (правило Бленда).");
   }
+}
+
+}  // namespace
+
+std::vector<std::string> ExactReportLines(const ExactAnswer& answer, SolveOutcome floatOutcome,
+                                          const std::vector<std::string>& rowLabels) {
+  std::vector<std::string> lines{" ", kTitle};
+  AppendVerdict(lines, answer, floatOutcome);
 
   switch (answer.verdict) {
     case SolveOutcome::Optimum: {

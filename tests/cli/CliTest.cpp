@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "text/Cp1251.h"
 
 namespace simplex {
 namespace {
@@ -97,11 +98,46 @@ TEST(CliTest, ErrorsExitWithOneAndPrintNothingOnStdout) {
   }
 }
 
+// 220 x1 + 3900 x2 >= 0, min 0, precision 0: phase 1 can never end (its
+// sum 0 is not below the precision), and each pivot leaves the column that
+// just left a reduced cost rounded just below 0, so x2 (plan 1), x1 (plan
+// 2), x2 (plan 3) ... take turns; the third plan with x2 in the basis,
+// plan 5, stops the solve. The failure is the command line's error: its
+// text on stderr, nothing on stdout, status 1, the trace kept.
+TEST(CliTest, ACyclingSolveStopsAsAFailure) {
+  for (const bool details : {false, true}) {
+    SCOPED_TRACE(details);
+    TempDir dir;
+    WriteFile(dir.File("p.dat"), ProblemText("cycling-precision-zero"));
+    const CliRun run = RunCli(dir, details ? std::vector<std::string>{"--details", "p.dat"}
+                                           : std::vector<std::string>{"p.dat"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "simplex-cli: Метод зациклился: план 5 повторяет базис плана 3\n");
+    ASSERT_TRUE(std::filesystem::exists(dir.File("Tavq.tmp")));
+    const std::string trace = ReadFile(dir.File("Tavq.tmp"));
+    if (!details) {
+      EXPECT_EQ(trace, "");
+      continue;
+    }
+    // The plans up to the stop, the one that repeats included.
+    const std::string text = Cp1251ToUtf8(trace);
+    EXPECT_EQ(text.rfind("Первоначальная таблица", 0), 0u);
+    for (const char* plan : {"= 1 -й план", "= 5 -й план"}) EXPECT_NE(text.find(plan), std::string::npos) << plan;
+    EXPECT_EQ(text.find("= 6 -й план"), std::string::npos);
+  }
+}
+
 TEST(CliTest, HelpPrintsTheUsage) {
   TempDir dir;
   const CliRun run = RunCli(dir, {"--help"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("Usage: simplex-cli [--details] [--check] FILE\n", 0), 0u);
+  EXPECT_EQ(run.out.rfind("Usage: simplex-cli [--details] [--check] [--ranges] [--json] [--exact] "
+                          "[--exact-limit SECONDS] [--html PAGE.html] [--map] [--format lp|mps|dat] "
+                          "[--tableau [--decimals] [--pivots LIST]] FILE\n"
+                          "Usage: simplex-cli --help | -h | --version\n",
+                          0),
+            0u);
 }
 
 TEST(CliTest, ATraceFileThatCannotBeCreatedIsAnError) {

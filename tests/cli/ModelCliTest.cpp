@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "TestSupport.h"
 
@@ -87,6 +90,52 @@ TEST(ModelCliTest, MapAndNotices) {
   EXPECT_NE(run.out.find("Минимум целевой функции = -12.000\n"), std::string::npos);
   // Without --map the results alone.
   EXPECT_EQ(Cli(dir, {Model("maximise.lp")}).out, run.out.substr(0, run.out.size() - tail.size()));
+}
+
+// The JSON document of a model read back: the program's minimum, the
+// model's own objective in its own sense with its constant (worked out by
+// hand from each file), the model's object, and no zero with a sign.
+TEST(ModelCliTest, JsonGivesTheModelsOwnObjective) {
+  const struct {
+    const char* model;
+    double minimum;         // "objective": what the results lines print
+    double modelObjective;  // the model's objective at its optimum
+    bool maximise;
+    double constant;
+  } cases[] = {
+      // max 3x + 2y, x + y <= 4: x = 4, the maximum 12 is minus the minimum.
+      {"maximise.lp", -12, 12, true, 0},
+      // the same plus 10: 22 = 10 - (-12).
+      {"maximise_constant.lp", -12, 22, true, 10},
+      // the same in MPS, OBJSENSE MAX, no right-hand side on the objective row.
+      {"objsense_max.mps", -12, 12, true, 0},
+      // min x + y + 2.5, x + 2y >= 3: y = 1.5, 1.5 + 2.5 = 4.
+      {"objective_constant.mps", 1.5, 4, false, 2.5},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const ProcessRun run = Cli(dir, {"--json", Model(c.model)});
+    EXPECT_EQ(run.status, 0) << c.model;
+    EXPECT_EQ(run.out.find("-0.0"), std::string::npos) << c.model << "\n" << run.out;
+    const nlohmann::json doc = nlohmann::json::parse(run.out);
+    EXPECT_EQ(doc.at("objective").get<double>(), c.minimum) << c.model;
+    EXPECT_EQ(doc.at("model_objective").get<double>(), c.modelObjective) << c.model;
+    const nlohmann::json& model = doc.at("model");
+    EXPECT_EQ(model.at("maximise").get<bool>(), c.maximise) << c.model;
+    EXPECT_EQ(model.at("constant").get<double>(), c.constant) << c.model;
+    EXPECT_FALSE(std::signbit(model.at("constant").get<double>())) << c.model;
+    EXPECT_TRUE(model.at("map").is_array()) << c.model;
+    EXPECT_TRUE(model.at("notices").is_array()) << c.model;
+  }
+  // Without an optimum the document has neither objective.
+  TempDir dir;
+  testing::WriteFile(dir.File("none.lp"), "Maximize\n obj: x\nSubject To\n c1: x >= 2\n c2: x <= 1\nEnd\n");
+  const ProcessRun none = Cli(dir, {"--json", "none.lp"});
+  EXPECT_EQ(none.status, 2);
+  const nlohmann::json doc = nlohmann::json::parse(none.out);
+  EXPECT_FALSE(doc.contains("objective"));
+  EXPECT_FALSE(doc.contains("model_objective"));
+  EXPECT_TRUE(doc.at("model").at("maximise").get<bool>());
 }
 
 // --format overrides the extension: an LP model in a .txt file, and an LP

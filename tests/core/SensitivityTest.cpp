@@ -166,6 +166,17 @@ TEST(ResultsDocumentTest, WithoutAnOptimumOnlyTheStatus) {
   }
 }
 
+// The document's text never shows a signed zero, wherever a field holding
+// one was put (a number added straight from a double too), and keeps the
+// text of every other number.
+TEST(ResultsDocumentTest, TextWritesEveryZeroWithoutASign) {
+  JsonDocument doc;
+  doc["a"] = -0.0;
+  doc["b"] = JsonDocument::array({1.5, -0.0, JsonDocument{{"c", -0.0}, {"d", -2.0}}});
+  doc["e"] = JsonNumber(-0.0L);
+  EXPECT_EQ(JsonText(doc, -1), R"({"a":0.0,"b":[1.5,0.0,{"c":0.0,"d":-2.0}],"e":0.0})");
+}
+
 // The example (x1 + x2 >= 1, x1 - x2 = 0, x1 + 2 x2 <= 4, min -x1 - 2 x2)
 // with every number times s: x stays (4/3, 4/3), the duals stay (0, 0, -1)
 // and every range end of the hand-worked report is s times as large, with

@@ -128,6 +128,91 @@ TEST(ExactCli, AStoppedExactSolveSaysWhatItCouldNotProveAndKeepsTheRest) {
                                "simplex-cli: " + reason + "\n");
 }
 
+// When the 80-bit solve fails, the failure is reported as without --exact
+// (stderr, status 1), and the exact path solves the problem on its own from
+// the starting basis: its block, marked as its own solve, is all of stdout.
+TEST(ExactCli, AfterAFailedSolveTheExactPathSolvesFromTheStart) {
+  const std::string title = " \n******************** Точное решение ********************\n"
+                            "80-битное решение не закончено; задача решена заново точным симплекс-методом от "
+                            "начального базиса (правило Бленда).\n";
+  const struct {
+    const char* problem;
+    const char* err;
+    std::string out;
+  } cases[] = {
+      // 220 x1 + 3900 x2 >= 0, costs 0, precision 0: the 80-bit solve
+      // cycles; in exact arithmetic the start (the artificial variable at
+      // 0) is feasible and, every cost being 0, optimal: x = 0, y = 0.
+      {"cycling-precision-zero", "simplex-cli: Метод зациклился: план 5 повторяет базис плана 3\n",
+       title +
+           "Вердикт: оптимальное решение - доказано точно, шагов: 0.\n"
+           "X (точные значения, не равные нулю):\n"
+           "  все равны 0\n"
+           "Двойственные оценки y = -Pi (для строк \">=\" не меньше 0, для \"<=\" не больше 0):\n"
+           "  y[  1] = 0\n"
+           "Минимум целевой функции = 0\n"
+           "Проверка: X >= 0, все ограничения выполнены, все оценки >= 0, c·X = b·y - точно.\n"},
+      // 1e-4900 x1 <= 1e4900, min -x1: the ratio 1e9800 overflows 80 bits;
+      // exactly, x1 enters at once: x1 = 10^9800, y = -1 / 1e-4900 =
+      // -10^4900, minimum -10^9800.
+      {"overflow", "simplex-cli: Floating point overflow (ratio test, plan 1)\n",
+       title +
+           "Вердикт: оптимальное решение - доказано точно, шагов: 1.\n"
+           "X (точные значения, не равные нулю):\n"
+           "  X[  1] = 1.0000000000000000000e+9800 (дробь: 9801 цифр)\n"
+           "  остальные равны 0\n"
+           "Двойственные оценки y = -Pi (для строк \">=\" не меньше 0, для \"<=\" не больше 0):\n"
+           "  y[  1] = -1.0000000000000000000e+4900 (дробь: 4901 цифр)\n"
+           "Минимум целевой функции = -1.0000000000000000000e+9800 (дробь: 9801 цифр)\n"
+           "Проверка: X >= 0, все ограничения выполнены, все оценки >= 0, c·X = b·y - точно.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    TempDir dir;
+    WriteFile(dir.File("p.dat"), ReadFile(testing::Problem(c.problem)));
+    const CliRun plain = RunCli(dir, {"p.dat"});
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_EQ(plain.out, "");
+    EXPECT_EQ(plain.err, c.err);
+    const std::string plainTrace = ReadFile(dir.File("Tavq.tmp"));
+    const CliRun exact = RunCli(dir, {"--exact", "p.dat"});
+    EXPECT_EQ(exact.status, 1);
+    EXPECT_EQ(exact.out, c.out);
+    EXPECT_EQ(exact.err, c.err);
+    EXPECT_EQ(ReadFile(dir.File("Tavq.tmp")), plainTrace);
+  }
+  // In JSON: the failure and the exact object, which says it is the exact
+  // path's own solve and corrects nothing.
+  TempDir dir;
+  WriteFile(dir.File("p.dat"), ReadFile(testing::Problem("cycling-precision-zero")));
+  const CliRun json = RunCli(dir, {"--json", "--exact", "p.dat"});
+  EXPECT_EQ(json.status, 1);
+  EXPECT_EQ(json.out,
+            "{\n"
+            "  \"error\": \"Метод зациклился: план 5 повторяет базис плана 3\",\n"
+            "  \"exact\": {\n"
+            "    \"status\": \"optimal\",\n"
+            "    \"basis_certified\": false,\n"
+            "    \"extra_pivots\": 0,\n"
+            "    \"verdict_corrected\": false,\n"
+            "    \"solved_from_start\": true,\n"
+            "    \"objective\": \"0\",\n"
+            "    \"variables\": [\n      \"0\",\n      \"0\"\n    ],\n"
+            "    \"duals\": [\n      \"0\"\n    ],\n"
+            "    \"reduced_costs\": [\n      \"0\",\n      \"0\"\n    ]\n"
+            "  }\n"
+            "}\n");
+  // A limit that stops the exact path's own solve says that the problem,
+  // not an 80-bit verdict, is left unsolved.
+  const CliRun stopped = RunCli(dir, {"--exact", "--exact-limit", "0.000001", "p.dat"});
+  EXPECT_EQ(stopped.status, 1);
+  const std::string reason =
+      "не хватило отведённого времени (0.000001 с); задача точно не решена (остановлено: точный симплекс-метод, шаг 1)";
+  EXPECT_EQ(stopped.out, " \n******************** Точное решение ********************\nТочное решение не найдено: " +
+                             reason + "\n");
+  EXPECT_EQ(stopped.err, "simplex-cli: Метод зациклился: план 5 повторяет базис плана 3\nsimplex-cli: " + reason + "\n");
+}
+
 TEST(ExactCli, TheLimitIsANumberOfSeconds) {
   for (const char* bad : {"", "-1", "ten", "1s"}) {
     SCOPED_TRACE(bad);

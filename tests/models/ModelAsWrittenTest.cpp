@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,45 @@ TEST(ModelNoticesTest, ConventionsAndDoubtfulPrecisionAreTold) {
     testing::WriteFile(dir.File(c.file), c.text);
     const models::Conversion conversion = models::PrepareModel(dir.File(c.file), models::FormatOfPath(c.file));
     EXPECT_EQ(conversion.notices, c.notices);
+  }
+}
+
+// Every number of an MPS file is the correctly rounded value of its text,
+// wherever it stands (cost, coefficient, right-hand side, bound, the
+// objective row's right-hand side as minus the constant). The MPS reader's
+// own conversion misses these by the units in the last place noted.
+TEST(MpsNumberTest, EveryNumberIsTheCorrectlyRoundedValueOfItsText) {
+  const char* const numbers[] = {
+      "0.3",                              // 1 unit
+      "77083799050335355950e-19",         // 3 units
+      "94834785049613398834e-15",         // 3 units
+      "218450358181395542.02011e-5",      // 3 units
+      "99225444282889398472383e-31",      // 3 units
+      "938678908562888154246",            // 3 units
+      "-814588792499589550932154e-24",    // 3 units
+      "-1084309794833669998256",          // 3 units
+      "-9516941735006836401690.2e-36",    // 3 units
+      "-4616101959752994174250.474",      // 3 units
+      "-36453186670093784669903",         // 4 units
+      "1.2345678901234567890123",         // exact already
+  };
+  for (const char* number : numbers) {
+    SCOPED_TRACE(number);
+    const std::string n = number;
+    const bool negative = n[0] == '-';
+    const std::string text = "NAME N FREE\nROWS\n N COST\n " + std::string(negative ? "G" : "L") +
+                             " LIM\nCOLUMNS\n X COST " + n + " LIM " + n + "\nRHS\n RHS LIM " + n + " COST " + n +
+                             "\nBOUNDS\n " + (negative ? "LO" : "UP") + " BND X " + n + "\nENDATA\n";
+    const double value = std::strtod(number, nullptr);
+    const models::LinearModel model = models::ReadModelText(text, models::FileFormat::Mps);
+    ASSERT_EQ(model.variables.size(), 1u);
+    ASSERT_EQ(model.rows.size(), 1u);
+    ASSERT_EQ(model.entries.size(), 1u);
+    EXPECT_EQ(model.variables[0].cost, value);
+    EXPECT_EQ(model.entries[0].value, value);
+    EXPECT_EQ(negative ? model.variables[0].lower : model.variables[0].upper, value);
+    EXPECT_EQ(negative ? model.rows[0].lower : model.rows[0].upper, value);
+    EXPECT_EQ(model.constant, -value);
   }
 }
 

@@ -1,9 +1,13 @@
 // The menu "Анализ" -> "Точное решение" and its window: when the item may be
 // used, and the exact answers of the prepared examples in words, the rows
 // named by their names files.
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
 
@@ -54,6 +58,53 @@ const QString kUnbounded = QStringLiteral(
     "  d[  2] = 1\n"
     "  остальные равны 0\n"
     "При любом t >= 0 точка X + t·d допустима, а целевая функция меняется на c·d = -2 на единицу t: минимума нет.");
+
+// The Klee-Minty cube 2 (sum over j < i of 2^(i-j) x_j) + x_i <= 5^i with
+// costs -2^(n-j)·1e-10, every one above the precision -1e-4: the 80-bit
+// solve stops at the origin at once, and the exact path then needs tens of
+// thousands of steps (n = 20), far more than a moment.
+QByteArray TinyKleeMinty(int n) {
+  QByteArray text = QByteArray::number(0) + " 0 " + QByteArray::number(n) + " " + QByteArray::number(n) + " 0.0001\n";
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) text += QByteArray::number(j < i ? 2LL << (i - j) : j == i ? 1 : 0) + " ";
+    text += "\n";
+  }
+  for (int j = 1; j <= n; ++j) text += "-" + QByteArray::number(1LL << (n - j)) + "e-10 ";
+  text += "\n";
+  long long power = 1;
+  for (int i = 1; i <= n; ++i) text += QByteArray::number(power *= 5) + " ";
+  return text + "\n";
+}
+
+// Presses "Отмена" of the exact solution's progress window as soon as the
+// window is shown (from the event loop that shows it), keeping what the
+// window said.
+class ProgressCanceller : public QObject {
+ public:
+  ProgressCanceller() { qApp->installEventFilter(this); }
+  ~ProgressCanceller() override { qApp->removeEventFilter(this); }
+
+  QString name, label, button;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* progress = qobject_cast<QProgressDialog*>(watched);
+    if (event->type() != QEvent::Show || progress == nullptr || !name.isEmpty()) return false;
+    name = progress->objectName();
+    QMetaObject::invokeMethod(
+        this,
+        [this, target = QPointer<QProgressDialog>(progress)] {
+          if (!target) return;
+          if (auto* text = target->findChild<QLabel*>()) label = text->text();
+          auto* cancel = target->findChild<QPushButton*>();
+          if (cancel == nullptr) return;
+          button = cancel->text();
+          QTest::mouseClick(cancel, Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -114,6 +165,45 @@ class ExactWindowTest : public FormsTest {
       QVERIFY(readOnly);
       QCOMPARE(text, c.text);
     }
+  }
+
+  // "Отмена" of the progress window stops a long exact solve: the block
+  // says the computation was cancelled and where it stood, the progress
+  // window is gone, and the program goes on as before (the next exact
+  // solution is the whole one).
+  void theCancelButtonStopsALongExactSolve() {
+    folder_->Write(QStringLiteral("cube.dat"), TinyKleeMinty(20));
+    Open(*platform_, QStringLiteral("cube.dat"));
+    Solve();
+    QString text;
+    platform_->whileShown = [&](QDialog& window) {
+      if (auto* exact = qobject_cast<TExact*>(&window)) text = exact->Text();
+    };
+    ProgressCanceller canceller;
+    Form1->ExactItem->trigger();
+    platform_->whileShown = nullptr;
+    QCOMPARE(canceller.name, QStringLiteral("ExactProgress"));
+    QVERIFY2(canceller.label.startsWith(QStringLiteral("Точное решение ищется")), qPrintable(canceller.label));
+    QCOMPARE(canceller.button, QStringLiteral("Отмена"));
+    QCOMPARE(platform_->shown.last().window, QStringLiteral("Exact"));
+    const QString cancelled = QStringLiteral(
+        "Точное решение не найдено: вычисление прервано; вердикт 80-битного решения точно не проверен "
+        "(остановлено: точный симплекс-метод, шаг ");
+    QVERIFY2(text.startsWith(cancelled), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1Char('\n')));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      QVERIFY2(!(window->objectName() == QStringLiteral("ExactProgress") && window->isVisible()),
+               "the progress window stays open");
+    }
+
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Solve();
+    platform_->whileShown = [&](QDialog& window) {
+      if (auto* exact = qobject_cast<TExact*>(&window)) text = exact->Text();
+    };
+    Form1->ExactItem->trigger();
+    platform_->whileShown = nullptr;
+    QCOMPARE(text, kExample1);
   }
 };
 

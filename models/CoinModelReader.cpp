@@ -162,20 +162,32 @@ class FileNumbers {
       const double read = library.osi_strtod(token.data(), &end, 0);
       if (std::isfinite(read)) read_.push_back({read, value});
     }
+    // One entry per value: a file of a million "1"s must not make every
+    // look-up walk all of them.
     std::sort(values_.begin(), values_.end());
+    values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
     std::sort(read_.begin(), read_.end());
+    read_.erase(std::unique(read_.begin(), read_.end()), read_.end());
+    // Texts the routine reads alike but that differ when rounded correctly
+    // tell nothing: such a value keeps NaN and is looked up as any other.
+    std::vector<Read> single;
+    for (const Read& r : read_) {
+      if (!single.empty() && single.back().first == r.first) {
+        single.back().second = std::nan("");
+      } else {
+        single.push_back(r);
+      }
+    }
+    read_ = std::move(single);
   }
 
   double Exact(double value) const {
     if (!std::isfinite(value)) return value;
     // The texts the routine reads as this value: their correctly rounded
     // value when they agree on one.
-    const auto same = std::equal_range(read_.begin(), read_.end(), std::make_pair(value, -HUGE_VAL),
-                                       [](const Read& a, const Read& b) { return a.first < b.first; });
-    if (same.first != same.second &&
-        std::all_of(same.first, same.second, [&](const Read& r) { return r.second == same.first->second; })) {
-      return same.first->second;
-    }
+    const auto same = std::lower_bound(read_.begin(), read_.end(), value,
+                                       [](const Read& r, double v) { return r.first < v; });
+    if (same != read_.end() && same->first == value && !std::isnan(same->second)) return same->second;
     if (values_.empty()) return value;
     const double low = std::nextafter(std::nextafter(value, -HUGE_VAL), -HUGE_VAL);
     const double high = std::nextafter(std::nextafter(value, HUGE_VAL), HUGE_VAL);

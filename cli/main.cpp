@@ -303,7 +303,10 @@ int main(int argc, char** argv) {
         if (!page.empty()) writer = std::make_unique<simplex::PageWriter>(page);
         if (writer) sinks.push_back(writer.get());
         if (tableau) sinks.push_back(&record);
-        simplex::StepRecorder recorder(simplex::LoadedFromStore(file, silent.labels), sinks);
+        simplex::LoadedProblem problem = simplex::LoadedFromStore(file, silent.labels);
+        // A model's own objective and names, as the window's page has them.
+        if (model) problem.model = simplex::models::OriginOf(conversion, simplex::Store.N);
+        simplex::StepRecorder recorder(std::move(problem), sinks);
         outcome = simplex::SolveSimplex(recorder);
       } else {
         outcome = simplex::SolveSimplex();

@@ -26,6 +26,11 @@ void LoadConversion(const Conversion& conversion, LoadView& view) {
   ShowRowLabels(NamesLines(conversion.problem), view);
 }
 
+ModelOrigin OriginOf(const Conversion& conversion, int columns) {
+  return ModelOrigin{conversion.maximise, static_cast<Real80>(conversion.constant),
+                     ModelOrigin::ColumnNamesFromMap(conversion.map, columns)};
+}
+
 Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view) {
   Conversion conversion = PrepareModel(path, format);
   LoadConversion(conversion, view);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input/LoadView.h"
+#include "steps/SolveSteps.h"
 #include "ModelFormat.h"
 #include "StandardForm.h"
 
@@ -31,6 +32,11 @@ void LoadConversion(const Conversion& conversion, LoadView& view);
 // store and shows it through view. PrintDetails must already be set. Nothing of the store or
 // the view changes when the model cannot be read or does not fit.
 Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view);
+
+// The model's own objective (its sense and constant) and the names of the
+// variables that are columns as they stand, for the page, the picture and
+// the windows; columns is N of the problem loaded from it.
+ModelOrigin OriginOf(const Conversion& conversion, int columns);
 
 // The text of the window's message after a model is opened: the notices,
 // then the map under its title.

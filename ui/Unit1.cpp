@@ -325,8 +325,7 @@ void TForm1::OpenProblemFile(const QString& chosen) {
   // The model takes the data file's road; its notices and its variable map
   // are shown once it is loaded.
   simplex::models::LoadConversion(*model, labelRecorder_);
-  modelOrigin_ = simplex::ModelOrigin{model->maximise, static_cast<simplex::Real80>(model->constant),
-                                      simplex::ModelOrigin::ColumnNamesFromMap(model->map, simplex::Store.N)};
+  modelOrigin_ = simplex::models::OriginOf(*model, simplex::Store.N);
   CurrentPlatform().MessageBox(this, FromUtf8(simplex::models::ModelMessage(*model)));
 }
 

@@ -102,6 +102,25 @@ TEST(PageCliTest, OptionErrorsAndFilesThatCannotBeLoaded) {
   EXPECT_NE(help.out.find("--html PAGE.html"), std::string::npos);
 }
 
+// profit.lp: maximise 3 x + 2 y with x + y <= 4, x + 3 y <= 6, x >= 0.5,
+// y <= 1.5. The vertex x = 4, y = 0 gives 12; the program solves the
+// minimum of -3 x - 2 y, -12. The page says both, as the window's page does,
+// and its picture names the axes by the model's variables.
+TEST(PageCliTest, AModelsPageHasItsOwnObjectiveAndNames) {
+  TempDir dir;
+  WriteFile(dir.File("profit.lp"), ReadFile(SIMPLEX_EXAMPLES_DIR "/profit.lp"));
+  const CliRun run = RunCli(dir, {"--html", "page.html", "profit.lp"});
+  ASSERT_EQ(run.status, 0);
+  const std::string page = ReadFile(dir.File("page.html"));
+  EXPECT_NE(page.find("<p class=\"verdict\">Оптимальное решение найдено. Минимум целевой функции = -12.000</p>\n"
+                      "<p class=\"verdict\">Максимум модели = 12</p>\n"),
+            std::string::npos);
+  EXPECT_NE(page.find(">Максимум модели = 12</text>"), std::string::npos);
+  EXPECT_NE(page.find("text-anchor=\"end\">x</text>"), std::string::npos);
+  EXPECT_NE(page.find("text-anchor=\"end\">y</text>"), std::string::npos);
+  EXPECT_EQ(page.find(">X1</text>"), std::string::npos);
+}
+
 // AddressSanitizer's shadow memory and quarantine add some tens of MB to
 // every process, so the bound on the page's memory holds only without it.
 #if defined(__SANITIZE_ADDRESS__)

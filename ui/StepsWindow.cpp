@@ -16,6 +16,7 @@
 #include "text/MarkupText.h"
 #include "text/NumberFormat.h"
 #include "steps/PageWriter.h"
+#include "PlanListNote.h"
 #include "Platform.h"
 #include "solve/Solver.h"
 #include "steps/StepRecord.h"
@@ -28,6 +29,9 @@ const QColor kLeave(0xfd, 0xe3, 0xcf);
 const QColor kPivot(0xe2, 0x5b, 0x26);
 const QColor kObjective(0xf2, 0xf2, 0xf2);
 const QColor kTie(0xff, 0xf0, 0xb3);
+
+// The role of a plan line that holds the plan's index in the record.
+constexpr int kPlanIndexRole = Qt::UserRole;
 
 QString Text(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString Column(int j) { return QStringLiteral("X%1").arg(j); }
@@ -145,24 +149,28 @@ TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), rec
   layout->addWidget(splitter, 1);
   layout->addLayout(buttons);
 
+  // Each plan's line carries its index in the record; the notes between
+  // them carry none.
   const auto& plans = record_.Plans();
+  const std::optional<int> skipped = SkippedPlan(record_);
   for (size_t k = 0; k < plans.size(); ++k) {
     const bool last = record_.Finished() && k + 1 == plans.size();
     QString line = ListLine(plans[k], last, last ? &record_.End() : nullptr);
     if (record_.PhaseOneEnd() && *record_.PhaseOneEnd() == k) line = QStringLiteral("— этап 1 завершен —\n") + line;
-    PlanList->addItem(line);
-    PlanList->item(PlanList->count() - 1)->setToolTip(line);
-  }
-  if (record_.DroppedPlans() > 0) {
-    auto* item = new QListWidgetItem(QStringLiteral("… ещё %1 планов не сохранено").arg(record_.DroppedPlans()));
-    item->setFlags(Qt::NoItemFlags);
-    PlanList->insertItem(PlanList->count() - 1, item);
+    if (skipped && k > 0 && plans[k].plan == *skipped + 1) PlanList->addItem(SkippedPlanItem(*skipped));
+    if (k + 1 == plans.size() && record_.DroppedPlans() > 0) {
+      auto* item = new QListWidgetItem(QStringLiteral("… ещё %1 планов не сохранено").arg(record_.DroppedPlans()));
+      item->setFlags(Qt::NoItemFlags);
+      PlanList->addItem(item);
+    }
+    auto* item = new QListWidgetItem(line);
+    item->setToolTip(line);
+    item->setData(kPlanIndexRole, static_cast<int>(k));
+    PlanList->addItem(item);
   }
   connect(PlanList, &QListWidget::currentRowChanged, this, [this](int row) {
-    const int dropped = static_cast<int>(record_.DroppedPlans() > 0);
-    const int count = static_cast<int>(record_.Plans().size());
-    if (row == count - 1 + dropped && dropped) row = count - 1;
-    ShowPlan(row);
+    const QListWidgetItem* item = PlanList->item(row);
+    if (item && item->data(kPlanIndexRole).isValid()) ShowPlan(item->data(kPlanIndexRole).toInt());
   });
   connect(SaveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SavePage(); }); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "PlanListNote.h"
 #include "Platform.h"
 #include "steps/PageWriter.h"
 #include "store/Errors.h"
@@ -34,8 +35,10 @@ const QColor kChosen(0xbf, 0xd9, 0xf2);
 QString Text(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Learner items of the plan list carry their step (1, 2, ...) in this role;
-// the method's plans carry 0.
+// the method's plans carry 0 and their index in kPlanIndexRole; a note
+// between them carries neither.
 constexpr int kLearnerStepRole = Qt::UserRole + 1;
+constexpr int kPlanIndexRole = Qt::UserRole + 2;
 
 const char* kClickHint = "Щёлкните клетку столбца X, чтобы проверить её как ведущий элемент.";
 
@@ -134,7 +137,9 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
 
   const StepRecord& record = path_.Record();
   const std::vector<TablePlan>& plans = path_.Plans();
+  const std::optional<int> skipped = SkippedPlan(record);
   for (size_t k = 0; k < plans.size(); ++k) {
+    if (skipped && k > 0 && plans[k].plan == *skipped + 1) PlanList->addItem(SkippedPlanItem(*skipped));
     QString line = QStringLiteral("План %1 (этап %2)").arg(plans[k].plan).arg(plans[k].phaseOne ? 1 : 2);
     if (plans[k].enterCol != 0 && plans[k].leaveRow != 0) {
       line += QStringLiteral(": X%1 вводится, X%2 выводится")
@@ -146,14 +151,15 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
     if (record.PhaseOneEnd() && *record.PhaseOneEnd() == k) line = QStringLiteral("— этап 1 завершен —\n") + line;
     auto* item = new QListWidgetItem(line);
     item->setData(kLearnerStepRole, 0);
+    item->setData(kPlanIndexRole, static_cast<int>(k));
     PlanList->addItem(item);
   }
   connect(PlanList, &QListWidget::currentRowChanged, this, [this](int row) {
     QListWidgetItem* item = PlanList->item(row);
-    if (!item) return;
+    if (!item || !item->data(kLearnerStepRole).isValid()) return;
     const int step = item->data(kLearnerStepRole).toInt();
     if (step == 0) {
-      ShowPlan(row);
+      ShowPlan(item->data(kPlanIndexRole).toInt());
     } else if (static_cast<size_t>(step) <= learner_.size()) {
       ShowLearnerTable();
     }
@@ -227,7 +233,7 @@ void TTableau::ForgetLearner() {
   learner_.clear();
   const QSignalBlocker block(PlanList);
   for (int row = PlanList->count() - 1; row >= 0; --row) {
-    if (PlanList->item(row)->data(kLearnerStepRole).toInt() != 0) delete PlanList->takeItem(row);
+    if (PlanList->item(row)->data(kLearnerStepRole).toInt() > 0) delete PlanList->takeItem(row);
   }
   BackButton->setEnabled(false);
   MakePivotButton->setEnabled(false);
@@ -315,7 +321,10 @@ void TTableau::BackToMethod() {
   ForgetLearner();
   {
     const QSignalBlocker block(PlanList);
-    PlanList->setCurrentRow(plan_);
+    for (int row = 0; row < PlanList->count(); ++row) {
+      const QVariant index = PlanList->item(row)->data(kPlanIndexRole);
+      if (index.isValid() && index.toInt() == plan_) PlanList->setCurrentRow(row);
+    }
   }
   ShowPlan(plan_);
 }

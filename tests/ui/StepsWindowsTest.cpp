@@ -111,11 +111,17 @@ class StepsWindowsTest : public FormsTest {
       if (!steps) return;
       seen = true;
       QCOMPARE(steps->windowTitle(), QStringLiteral("Ход решения"));
-      // Plans 0, 1 and 2 of phase 1 and 2, then the optimum, plan 4.
-      QCOMPARE(steps->PlanList->count(), 4);
+      // Plans 0, 1 and 2 of phase 1 and 2, then the optimum, plan 4, with
+      // the page's line on the missing number between them; it cannot be
+      // chosen.
+      QCOMPARE(steps->PlanList->count(), 5);
       QCOMPARE(steps->PlanList->item(0)->text(), QStringLiteral("План 0 (этап 1): X1 вводится, X6 выводится"));
       QVERIFY(steps->PlanList->item(2)->text().startsWith(QStringLiteral("— этап 1 завершен —\nПлан 2 (этап 2)")));
-      QCOMPARE(steps->PlanList->item(3)->text(), QStringLiteral("План 4 (этап 2): оптимум"));
+      QCOMPARE(steps->PlanList->item(3)->text(),
+               QStringLiteral("Плана 3 нет: планы нумеруются, как в файле Tavq.tmp, по просмотрам оценок, а просмотр 3 "
+                              "закончил этап 1, не выбрав вводимого столбца, и своей таблицы не дал."));
+      QCOMPARE(steps->PlanList->item(3)->flags(), Qt::NoItemFlags);
+      QCOMPARE(steps->PlanList->item(4)->text(), QStringLiteral("План 4 (этап 2): оптимум"));
 
       steps->PlanList->setCurrentRow(0);
       QTableWidget& table = *steps->PlanTable;
@@ -136,7 +142,7 @@ class StepsWindowsTest : public FormsTest {
       QCOMPARE(steps->CostTable->item(0, 0)->text(), QStringLiteral("-2.00"));
       QVERIFY(steps->PlanSummary->text().contains(QStringLiteral("выводится X6 из условия 2 («Равенство переменных»)")));
 
-      steps->PlanList->setCurrentRow(3);
+      steps->PlanList->setCurrentRow(4);
       QCOMPARE(table.columnCount(), 6);   // no entering column at the optimum
       QCOMPARE(table.rowCount(), 4);
       QCOMPARE(table.item(0, 2)->toolTip(), QStringLiteral("1.3333333333333333333"));

@@ -48,7 +48,10 @@ class TableauWindowTest : public FormsTest {
       auto* w = qobject_cast<TTableau*>(&dialog);
       if (!w) return;
       seen = true;
-      QCOMPARE(w->PlanList->count(), 4);
+      // Plans 0, 1, 2, the line on the missing number 3, plan 4.
+      QCOMPARE(w->PlanList->count(), 5);
+      QVERIFY(w->PlanList->item(3)->text().startsWith(QStringLiteral("Плана 3 нет: ")));
+      QVERIFY(w->PlanList->item(4)->text().startsWith(QStringLiteral("План 4 (этап 2)")));
       w->PlanList->setCurrentRow(2);  // phase 2: X3 enters against row 3
       QTableWidget& t = *w->Table;
       QCOMPARE(t.rowCount(), 4);     // three basis rows and Z
@@ -69,7 +72,7 @@ class TableauWindowTest : public FormsTest {
       QVERIFY(w->PivotAdvice->text().startsWith(QStringLiteral("Можно: X3 входит в базис вместо X4 (строка 3), θ = 5/3; Z изменится с -3/2 до -4.")));
       QVERIFY(w->MakePivotButton->isEnabled());
       QTest::mouseClick(w->MakePivotButton, Qt::LeftButton);
-      QCOMPARE(w->PlanList->count(), 5);
+      QCOMPARE(w->PlanList->count(), 6);
       QCOMPARE(w->PlanList->currentItem()->text(), QStringLiteral("Свой ход 1: X3 в строке 3"));
       QVERIFY(w->Heading->text().startsWith(QStringLiteral("Свой путь, ход 1 · этап 2 · базис X2 X1 X3")));
       QCOMPARE(w->Sentences->text(), QStringLiteral("Оптимум: все оценки Δj ≥ 0, Z = -4."));
@@ -78,7 +81,7 @@ class TableauWindowTest : public FormsTest {
       QVERIFY(w->TableText().contains(QStringLiteral("X3       0 │")));
 
       QTest::mouseClick(w->BackButton, Qt::LeftButton);
-      QCOMPARE(w->PlanList->count(), 4);
+      QCOMPARE(w->PlanList->count(), 5);
       QCOMPARE(w->PlanList->currentRow(), 2);
       QCOMPARE(t.item(2, 4)->text(), QStringLiteral("[3/2]"));
       QTest::mouseClick(w->CopyButton, Qt::LeftButton);

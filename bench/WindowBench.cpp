@@ -11,10 +11,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "BenchProblems.h"
+#include "ModelLoader.h"
+#include "ProblemWriter.h"
 #include "Platform.h"
 #include "Unit1.h"
 
@@ -59,6 +64,32 @@ void BM_OpenLargestProblem(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargestProblem)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// The largest shape of each kind written as an LP model (some 300 KB for
+// the 240-column shapes), opened as the window opens a model: read,
+// converted, loaded and drawn, its message answered at once.
+const std::string& LargestModelFile(int shape) {
+  static std::map<int, std::string> paths;
+  std::string& path = paths[shape];
+  if (path.empty()) {
+    path = simplexbench::WorkDir() + "/" + lpfiles::kLargestShapes[shape].name + ".lp";
+    const simplex::models::Conversion data =
+        simplex::models::ReadProblemAs(simplexbench::LargestProblemFile(shape, 1), simplex::models::FileFormat::Data);
+    simplex::models::WriteProblemFile(data.problem, simplex::models::FileFormat::Lp, path);
+  }
+  return path;
+}
+
+void BM_OpenLargestModel(benchmark::State& state) {
+  const std::string& path = LargestModelFile(static_cast<int>(state.range(0)));
+  state.SetLabel(std::string(lpfiles::kLargestShapes[state.range(0)].name) + ".lp, " +
+                 std::to_string(QFileInfo(Path(path)).size() / 1024) + " KB");
+  for (auto _ : state) {
+    Form1->OpenProblemFile(Path(path));
+    Drawn(*Form1);
+  }
+}
+BENCHMARK(BM_OpenLargestModel)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 // A window of "Анализ" over the solve of the problem in the store, opened
 // from its menu item and drawn; closed outside the timing.
 void TimeAnalysisWindow(benchmark::State& state, QAction* TForm1::*item, TForm1::AnalysisKind kind) {
@@ -95,9 +126,13 @@ void BM_OpenExactWindow(benchmark::State& state) {
 void BM_OpenStepsWindow(benchmark::State& state) {
   OpenAnalysisWindow(state, &TForm1::StepsItem, TForm1::kStepsWindow, kGe120x120);
 }
+void BM_OpenTableauWindow(benchmark::State& state) {
+  OpenAnalysisWindow(state, &TForm1::TableauItem, TForm1::kTableauWindow, kGe120x120);
+}
 BENCHMARK(BM_OpenSensitivityWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenExactWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenStepsWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTableauWindow)->Unit(benchmark::kMillisecond);
 
 // The picture of a two-variable problem with many constraints.
 void BM_OpenPictureWindow(benchmark::State& state) {

@@ -19,9 +19,14 @@ GridHeader::GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderVi
 }
 
 void GridHeader::SetWidth(int width) {
+  if (width == this->width() && width == minimumWidth() && width == maximumWidth()) return;
   setFixedWidth(width);
   // The table lays its cells out again beside the header.
   emit geometriesChanged();
+}
+
+QSize GridHeader::sizeHint() const {
+  return orientation() == Qt::Vertical ? QSize(width(), length()) : QSize(length(), height());
 }
 
 // The sections end at length() - offset() in the viewport; beyond them the

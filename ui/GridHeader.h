@@ -24,6 +24,12 @@ class GridHeader : public QHeaderView {
   // The header column's width; the grid moves its cells beside it.
   void SetWidth(int width);
 
+  // The size the grid fixes (the header row's height, the header column's
+  // width) across, its sections' length along: nothing is measured, which
+  // on a grid of a few hundred rows would shape every label's text each
+  // time the grid lays itself out.
+  QSize sizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -16,6 +16,7 @@
 #include "text/MarkupText.h"
 #include "text/NumberFormat.h"
 #include "steps/PageWriter.h"
+#include "ColumnFit.h"
 #include "PlanListNote.h"
 #include "Platform.h"
 #include "solve/Solver.h"
@@ -104,6 +105,10 @@ TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), rec
   PlanList = new QListWidget(this);
   PlanList->setObjectName(QStringLiteral("PlanList"));
   PlanList->setWordWrap(true);
+  // A long solve has hundreds of wrapped lines: the first ones are laid out
+  // before the window is shown, the others as the event loop goes on.
+  PlanList->setLayoutMode(QListView::Batched);
+  PlanList->setBatchSize(kPlanListBatch);
   PlanSummary = new QLabel(this);
   PlanSummary->setObjectName(QStringLiteral("PlanSummary"));
   PlanSummary->setWordWrap(true);
@@ -174,7 +179,12 @@ TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), rec
   });
   connect(SaveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SavePage(); }); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+  // The first plan is chosen before the list has its width: scrolling to
+  // it now would lay every line of the list out for nothing, as the list is
+  // laid out again once the window is shown.
+  PlanList->setAutoScroll(false);
   if (!plans.empty()) PlanList->setCurrentRow(0);
+  PlanList->setAutoScroll(true);
 }
 
 void TSteps::ShowPlan(int index) {
@@ -265,7 +275,7 @@ void TSteps::ShowPlan(int index) {
       item->setFont(font);
     }
   }
-  PlanTable->resizeColumnsToContents();
+  FitColumnsToTexts(*PlanTable);
   PlanTable->setColumnWidth(0, std::min(PlanTable->columnWidth(0), 240));
   pivotCell_ = pivot && p.leaveRow > 0 ? PlanTable->item(p.leaveRow - 1, 3 + p.m) : nullptr;
   ScrollToPivot();

@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <algorithm>
@@ -56,6 +57,8 @@ void StringGrid::SetColCount(int count) {
 void StringGrid::SetRowCount(int count) {
   setRowCount(std::max(count - 1, 0));
   FillHeaders();
+  labelWidths_.resize(static_cast<size_t>(rowCount()));
+  for (int r = 0; r < rowCount(); ++r) labelWidths_[static_cast<size_t>(r)] = LabelWidth(verticalHeaderItem(r)->text());
   FitHeaderColumn();
 }
 
@@ -92,6 +95,7 @@ void StringGrid::SetCell(int column, int row, const QString& text) {
     QTableWidgetItem* label = verticalHeaderItem(row - 1);
     label->setText(text);
     label->setToolTip(text);
+    labelWidths_[static_cast<size_t>(row - 1)] = LabelWidth(text);
     FitHeaderColumn();
   } else if (QTableWidgetItem* cell = item(row - 1, column - 1)) {
     cell->setText(text);
@@ -116,14 +120,20 @@ void StringGrid::SetColWidth(int column, int width) {
 // The header column keeps its width unless a row label needs more: labels
 // are shown whole up to LabelWidthLimit().
 void StringGrid::FitHeaderColumn() {
-  const QFontMetrics metrics(verticalHeader()->font());
-  int widest = 0;
-  for (int r = 0; r < rowCount(); ++r) {
-    if (const QTableWidgetItem* label = verticalHeaderItem(r)) {
-      widest = std::max(widest, metrics.horizontalAdvance(label->text()) + kHeaderTextMargin);
-    }
-  }
+  const int widest = labelWidths_.empty() ? 0 : *std::max_element(labelWidths_.begin(), labelWidths_.end());
   labels_->SetWidth(std::max(headerColumnWidth_, std::min(widest, LabelWidthLimit())));
+}
+
+int StringGrid::LabelWidth(const QString& text) const {
+  if (text.isEmpty()) return 0;
+  return QFontMetrics(verticalHeader()->font()).horizontalAdvance(text) + kHeaderTextMargin;
+}
+
+void StringGrid::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  for (int r = 0; r < rowCount(); ++r) labelWidths_[static_cast<size_t>(r)] = LabelWidth(verticalHeaderItem(r)->text());
+  FitHeaderColumn();
 }
 
 }  // namespace simplex::ui

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QTableWidget>
+#include <vector>
 
 namespace simplex::ui {
 
@@ -45,8 +46,18 @@ class StringGrid : public QTableWidget {
  private:
   void FillHeaders();
   void FitHeaderColumn();
+  // The width a row label needs, with its margin; 0 for none.
+  int LabelWidth(const QString& text) const;
 
+ protected:
+  // A new font measures every label again.
+  void changeEvent(QEvent* event) override;
+
+ private:
   GridHeader* labels_;  // the header column
+  // Each row label's width as last measured: a label is measured once,
+  // when it is written, not every time another label is.
+  std::vector<int> labelWidths_;
   QString corner_;      // cell [0, 0]
   int headerColumnWidth_ = kDefaultColWidth;
 };

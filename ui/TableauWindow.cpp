@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ColumnFit.h"
 #include "PlanListNote.h"
 #include "Platform.h"
 #include "steps/PageWriter.h"
@@ -60,6 +61,10 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   PlanList = new QListWidget(this);
   PlanList->setObjectName(QStringLiteral("PlanList"));
   PlanList->setWordWrap(true);
+  // A long solve has hundreds of wrapped lines: the first ones are laid out
+  // before the window is shown, the others as the event loop goes on.
+  PlanList->setLayoutMode(QListView::Batched);
+  PlanList->setBatchSize(kPlanListBatch);
   Heading = new QLabel(this);
   Heading->setObjectName(QStringLiteral("Heading"));
   Heading->setTextFormat(Qt::PlainText);
@@ -188,7 +193,12 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
     });
   });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+  // The first plan is chosen before the list has its width: scrolling to
+  // it now would lay every line of the list out for nothing, as the list is
+  // laid out again once the window is shown.
+  PlanList->setAutoScroll(false);
   if (!plans.empty()) PlanList->setCurrentRow(0);
+  PlanList->setAutoScroll(true);
 }
 
 TableNumbers TTableau::Numbers() const {
@@ -223,7 +233,7 @@ void TTableau::ShowGrid(const TableGrid& grid) {
       Table->setItem(r, c, item);
     }
   }
-  Table->resizeColumnsToContents();
+  FitColumnsToTexts(*Table);
   shownText_.clear();
   shownText_ << Heading->text();
   for (const std::string& line : GridLines(grid)) shownText_ << Text(line);

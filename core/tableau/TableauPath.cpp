@@ -1,6 +1,8 @@
 #include "tableau/TableauPath.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "exact/ExactNumbers.h"
 #include "exact/ExactProblem.h"
@@ -104,9 +106,31 @@ std::optional<FloatTableau> TableauPath::Float(size_t k) const {
   // The inverse's columns 1..M times each column of the matrix, in the
   // method's order (k ascending from 0); the objective rows add their own
   // coefficient last, as pricing does.
+  // A term whose matrix entry is zero adds a zero, which leaves the sum as
+  // it is (the sum starts at +0 and never becomes -0): only the nonzero
+  // entries of each column are visited, in the same order. Most columns
+  // are unit columns, so a large table takes a fraction of the time. A
+  // table entry that is not finite keeps its full sum.
+  std::vector<std::vector<std::pair<int, Real80>>> nonzero(static_cast<size_t>(columns) + 1);
+  for (int j = 1; j <= columns; ++j) {
+    for (int r = 1; r <= M; ++r) {
+      const Real80 a = FloatEntry(p, r, j);
+      if (a != 0) nonzero[static_cast<size_t>(j)].emplace_back(r, a);
+    }
+  }
+  std::vector<bool> finiteRow(static_cast<size_t>(s.rows) + 1, true);
+  for (int i = 1; i <= s.rows; ++i) {
+    for (int r = 1; r <= M; ++r) {
+      if (!std::isfinite(s.Table(i, r))) finiteRow[static_cast<size_t>(i)] = false;
+    }
+  }
   auto rowTimes = [&](int i, int j) {
     Real80 sum = 0;
-    for (int r = 1; r <= M; ++r) sum += s.Table(i, r) * FloatEntry(p, r, j);
+    if (!finiteRow[static_cast<size_t>(i)]) {
+      for (int r = 1; r <= M; ++r) sum += s.Table(i, r) * FloatEntry(p, r, j);
+      return sum;
+    }
+    for (const auto& [r, a] : nonzero[static_cast<size_t>(j)]) sum += s.Table(i, r) * a;
     return sum;
   };
   FloatTableau t;

@@ -141,6 +141,15 @@ class StepsWindowsTest : public FormsTest {
       QCOMPARE(steps->CostTable->item(0, 0)->background().color(), kEnter);
       QCOMPARE(steps->CostTable->item(0, 0)->text(), QStringLiteral("-2.00"));
       QVERIFY(steps->PlanSummary->text().contains(QStringLiteral("выводится X6 из условия 2 («Равенство переменных»)")));
+      // The columns fit their texts as the view's own fitting does (a pixel
+      // more at most), the bold pivot included.
+      QList<int> fitted;
+      for (int c = 0; c < table.columnCount(); ++c) fitted << table.columnWidth(c);
+      table.resizeColumnsToContents();
+      for (int c = 1; c < table.columnCount(); ++c) {
+        QVERIFY2(fitted[c] >= table.columnWidth(c) && fitted[c] <= table.columnWidth(c) + 2,
+                 qPrintable(QStringLiteral("column %1: %2 against %3").arg(c).arg(fitted[c]).arg(table.columnWidth(c))));
+      }
 
       steps->PlanList->setCurrentRow(4);
       QCOMPARE(table.columnCount(), 6);   // no entering column at the optimum

@@ -1,6 +1,7 @@
 #include "StepsWindow.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,9 +9,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "store/Errors.h"
 #include "text/MarkupText.h"
@@ -30,6 +33,11 @@ const QColor kLeave(0xfd, 0xe3, 0xcf);
 const QColor kPivot(0xe2, 0x5b, 0x26);
 const QColor kObjective(0xf2, 0xf2, 0xf2);
 const QColor kTie(0xff, 0xf0, 0xb3);
+
+// The widest the label column grows for the names file's labels, and the
+// room beside a text for the cell's margins.
+constexpr int kLabelColumnLimit = 240;
+constexpr int kLabelMargin = 12;
 
 // The role of a plan line that holds the plan's index in the record.
 constexpr int kPlanIndexRole = Qt::UserRole;
@@ -100,7 +108,7 @@ QString Summary(const PlanStep& p, const LoadedProblem& problem, int64_t cellsPe
 TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), record_(record) {
   setObjectName(QStringLiteral("Steps"));
   setWindowTitle(QStringLiteral("Ход решения"));
-  resize(980, 600);
+  resize(1040, 600);
 
   PlanList = new QListWidget(this);
   PlanList->setObjectName(QStringLiteral("PlanList"));
@@ -124,6 +132,8 @@ TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), rec
   PlanTable->setObjectName(QStringLiteral("PlanTable"));
   PlanTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   PlanTable->verticalHeader()->setVisible(false);
+  // A label cut by the column's width ends in an ellipsis on its one line.
+  PlanTable->setWordWrap(false);
   // By pixels, so that the pivot is brought just into view.
   PlanTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   PlanTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -145,7 +155,7 @@ TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), rec
   splitter->addWidget(PlanList);
   splitter->addWidget(right);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({300, 680});
+  splitter->setSizes({300, 740});
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(SaveButton);
   buttons->addStretch(1);
@@ -244,6 +254,7 @@ void TSteps::ShowPlan(int index) {
       if (!problem.Label(i).empty()) label += QStringLiteral(" — ") + Text(problem.Label(i));
     }
     PlanTable->setItem(i - 1, 0, Plain(label));
+    PlanTable->item(i - 1, 0)->setToolTip(label);
     PlanTable->setItem(i - 1, 1, Plain(objective ? QString() : Column(p.basis[static_cast<size_t>(i) - 1])));
     for (int k = 0; k <= p.m; ++k) PlanTable->setItem(i - 1, 2 + k, Number(p.Table(i, k)));
     if (pivot) {
@@ -276,7 +287,14 @@ void TSteps::ShowPlan(int index) {
     }
   }
   FitColumnsToTexts(*PlanTable);
-  PlanTable->setColumnWidth(0, std::min(PlanTable->columnWidth(0), 240));
+  // A long label of the names file is cut (whole in its tooltip); the
+  // objective rows' own names are always whole.
+  const QFontMetrics metrics(PlanTable->font());
+  int objectiveLabels = 0;
+  for (int row = p.m; row < p.rows; ++row) {
+    objectiveLabels = std::max(objectiveLabels, metrics.horizontalAdvance(PlanTable->item(row, 0)->text()) + kLabelMargin);
+  }
+  PlanTable->setColumnWidth(0, std::min(PlanTable->columnWidth(0), std::max(kLabelColumnLimit, objectiveLabels)));
   pivotCell_ = pivot && p.leaveRow > 0 ? PlanTable->item(p.leaveRow - 1, 3 + p.m) : nullptr;
   ScrollToPivot();
 }
@@ -287,8 +305,11 @@ void TSteps::ScrollToPivot() {
   // The scroll bars' ranges for the table just filled, which the view
   // would otherwise set only later.
   PlanTable->doItemsLayout();
-  // As little as brings it into view: on a table that fits sideways the
-  // row labels stay in view beside it.
+  // As little as brings it into view from the top left corner, whatever
+  // the plan shown before left scrolled: the row labels stay in view
+  // beside a pivot that is in view with them.
+  PlanTable->horizontalScrollBar()->setValue(0);
+  PlanTable->verticalScrollBar()->setValue(0);
   if (pivotCell_)
     PlanTable->scrollToItem(pivotCell_, QAbstractItemView::EnsureVisible);
   else if (QTableWidgetItem* first = PlanTable->item(0, 0))

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
+#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -293,6 +295,37 @@ class StepsWindowsTest : public FormsTest {
     QVERIFY(inView(39, 3 + 40));
   }
 
+  // A pivot that is in view beside the row labels leaves them in view,
+  // however far the table was scrolled before; the objective rows' names
+  // are whole in the label column.
+  void theRowLabelsStayInViewBesideThePivot() {
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Solve();
+    Form1->StepsItem->trigger();
+    auto* steps = qobject_cast<TSteps*>(Form1->AnalysisWindow(TForm1::kStepsWindow));
+    QVERIFY(steps);
+    QVERIFY(QTest::qWaitForWindowExposed(steps));
+    QTableWidget& table = *steps->PlanTable;
+    // The table just wider than its view: the last column, the ratios,
+    // is out of view, the pivot's column before it is not.
+    int total = 0;
+    for (int c = 0; c < table.columnCount(); ++c) total += table.columnWidth(c);
+    steps->resize(steps->width() + total - 20 - table.viewport()->width(), steps->height());
+    QApplication::processEvents();
+    QVERIFY(table.horizontalScrollBar()->maximum() > 0);
+    steps->PlanList->setCurrentRow(1);
+    table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
+    steps->PlanList->setCurrentRow(0);
+    const auto inView = [&](int row, int column) {
+      return table.viewport()->rect().contains(table.visualItemRect(table.item(row, column)));
+    };
+    QCOMPARE(table.item(1, 6)->background().color(), kPivot);
+    QVERIFY(inView(1, 6));
+    QVERIFY(inView(0, 0));
+    const QFontMetrics metrics(table.font());
+    for (int row : {3, 4}) QVERIFY(table.columnWidth(0) > metrics.horizontalAdvance(table.item(row, 0)->text()));
+  }
+
   void thePictureWindowShowsAndSavesThePicture() {
     platform_->openAnswers << QStringLiteral("example1.dat");
     Form1->N4->trigger();
@@ -335,6 +368,28 @@ class StepsWindowsTest : public FormsTest {
     };
     Form1->PictureItem->trigger();
     QVERIFY(seen);
+  }
+
+  // With SIMPLEX_UI_SHOTS set to a folder, pictures of the steps and the
+  // tables windows beside the main window (the whole screen, the window
+  // manager's frames included) are written there for a look by eye.
+  void screenshots() {
+    const QString folder = qEnvironmentVariable("SIMPLEX_UI_SHOTS");
+    if (folder.isEmpty()) QSKIP("SIMPLEX_UI_SHOTS not set");
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Solve();
+    const auto shoot = [&](const QString& name) {
+      QTest::qWait(300);
+      QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + QStringLiteral(".png")));
+    };
+    Form1->StepsItem->trigger();
+    auto* steps = qobject_cast<TSteps*>(Form1->AnalysisWindow(TForm1::kStepsWindow));
+    QVERIFY(steps);
+    steps->PlanList->setCurrentRow(2);
+    shoot(QStringLiteral("steps"));
+    steps->close();
+    Form1->TableauItem->trigger();
+    shoot(QStringLiteral("tableau"));
   }
 };
 

@@ -102,7 +102,7 @@ ExactRun RunFrom(const StandardForm& form, const std::vector<int>& basis, int pr
   try {
     return RunExactSimplex(form, basis, preferredColumn, control);
   } catch (const ArithmeticError&) {
-    return RunExactSimplex(form, form.StartingBasis(), 0, control);
+    return RunExactSimplex(form, form.StartingBasis(), 0, control, ProposeFloatBasis, true);
   }
 }
 
@@ -128,10 +128,14 @@ Vector BasicVariables(const StandardForm& form, const ExactRun& run) {
 
 // Multipliers of the rows listed whose support makes a contradiction, when
 // those rows alone have no feasible solution; empty when they have one.
+// The floating-point method proposes the end basis at once, so that one
+// exact check usually decides: a feasible basis proves the rows
+// consistent, an optimal phase 1 with an artificial left positive gives
+// the multipliers.
 Vector FarkasOfRows(const ExactProblem& p, const std::vector<int>& rows, const ExactControl* control) {
   const ExactProblem sub = p.RowsOnly(rows);
   const StandardForm form(sub);
-  const ExactRun run = RunExactSimplex(form, form.StartingBasis(), 0, control);
+  const ExactRun run = RunExactSimplex(form, form.StartingBasis(), 0, control, ProposeFloatBasis, true);
   if (run.status != ExactRun::Status::Infeasible) return {};
   return RowMultipliers(form, run.multipliers, 1);
 }

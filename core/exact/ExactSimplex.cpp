@@ -1,5 +1,6 @@
 #include "exact/ExactSimplex.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -10,16 +11,23 @@ namespace {
 
 class Engine {
  public:
-  Engine(const StandardForm& form, std::vector<int> basis, const ExactControl* control)
-      : f_(form), basis_(std::move(basis)), control_(control) {}
+  Engine(const StandardForm& form, std::vector<int> basis, const ExactControl* control, const BasisProposer& proposer)
+      : f_(form), basis_(std::move(basis)), control_(control), proposer_(proposer) {}
 
-  ExactRun Run(int preferredColumn) {
+  ExactRun Run(int preferredColumn, bool proposeFirst) {
     ExactRun run;
     bool phaseTwo = false;
+    bool factored = false;
+    if (proposeFirst) factored = TryProposal(run);
     for (;;) {
       if (control_ != nullptr) control_->Check("точный симплекс-метод, шаг " + std::to_string(run.pivots + 1));
-      Factor();
+      if (!factored) Factor();
+      factored = false;
       values_ = factor_->Solve(f_.rhs);
+      if (AnyValueNegative() && TryProposal(run)) {
+        factored = true, phaseTwo = false;
+        continue;
+      }
       if (MakeValuesNonNegative(run)) continue;
       if (!phaseTwo && !AnyArtificialPositive()) phaseTwo = true;
       multipliers_ = factor_->SolveTransposed(BasicCosts(phaseTwo));
@@ -41,6 +49,11 @@ class Engine {
         run.rayColumn = entering;
         run.rayColumnInBasis = alpha_;
         break;
+      }
+      if (TryProposal(run)) {
+        // A fresh start from the proposed basis, phase 1 included.
+        factored = true, phaseTwo = false;
+        continue;
       }
       basis_[static_cast<size_t>(leaving)] = entering;
       ++run.pivots;
@@ -69,6 +82,50 @@ class Engine {
     }
     factor_.emplace(matrix_);
     if (factor_->Singular()) throw ArithmeticError("Базисная матрица вырождена");
+  }
+
+  bool AnyValueNegative() const {
+    return std::any_of(values_.num.begin(), values_.num.end(), [](const mpz_class& v) { return v < 0; });
+  }
+
+  // Asks the proposer once for a basis nearer the end and makes it the
+  // current one, factored; false when there is no proposer, the proposal
+  // is the current basis, or it is singular in exact arithmetic (the
+  // current basis then stays, factored again).
+  bool TryProposal(ExactRun& run) {
+    if (proposed_ || !proposer_) return false;
+    proposed_ = true;
+    const BasisProposal proposal = proposer_(f_, basis_, control_);
+    if (!Admissible(proposal.basis)) return false;
+    const std::vector<int> current = basis_;
+    basis_ = proposal.basis;
+    try {
+      Factor();
+    } catch (const ArithmeticError&) {
+      basis_ = current;
+      Factor();
+      return false;
+    }
+    run.pivots += proposal.pivots;
+    run.proposedPivots += proposal.pivots;
+    return true;
+  }
+
+  // One distinct column of the form per row, and not the current set.
+  bool Admissible(const std::vector<int>& basis) const {
+    if (basis.size() != basis_.size() || SameColumns(basis)) return false;
+    std::vector<char> seen(static_cast<size_t>(f_.ColCount) + 1, 0);
+    for (int j : basis) {
+      if (j < 1 || j > f_.ColCount || seen[static_cast<size_t>(j)]) return false;
+      seen[static_cast<size_t>(j)] = 1;
+    }
+    return true;
+  }
+  bool SameColumns(std::vector<int> basis) const {
+    std::vector<int> current = basis_;
+    std::sort(basis.begin(), basis.end());
+    std::sort(current.begin(), current.end());
+    return basis == current;
   }
 
   // A basis with negative values takes the extra artificial column into the
@@ -161,6 +218,8 @@ class Engine {
   const StandardForm& f_;
   std::vector<int> basis_;
   const ExactControl* control_;
+  const BasisProposer& proposer_;
+  bool proposed_ = false;
   std::vector<mpz_class> extra_;
   IntegerMatrix matrix_;
   std::optional<ExactFactor> factor_;
@@ -171,9 +230,9 @@ class Engine {
 }  // namespace
 
 ExactRun RunExactSimplex(const StandardForm& form, std::vector<int> basis, int preferredColumn,
-                         const ExactControl* control) {
-  Engine engine(form, std::move(basis), control);
-  return engine.Run(preferredColumn);
+                         const ExactControl* control, const BasisProposer& proposer, bool proposeFirst) {
+  Engine engine(form, std::move(basis), control, proposer);
+  return engine.Run(preferredColumn, proposeFirst);
 }
 
 std::vector<mpq_class> ReducedCosts(const StandardForm& form, const RationalVector& y, bool phaseTwo) {

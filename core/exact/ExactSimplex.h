@@ -11,6 +11,13 @@
 // and that one), which never enter again once they have left. In phase 2 a
 // basic artificial variable stays at 0: a row of one is a candidate with
 // ratio 0 whenever the entering column has a non-zero entry there.
+//
+// Before its first exact pivot the method asks a proposer (normally the
+// floating-point simplex method) for a basis near the end, factors that
+// basis once and checks it exactly like any other: when it is optimal (or
+// proves infeasibility or a ray) no exact pivot is needed; when the check
+// fails, Bland's rule goes on from the proposed basis instead. A proposed
+// basis that is singular in exact arithmetic is dropped.
 #pragma once
 
 #include <vector>
@@ -18,6 +25,7 @@
 #include "exact/ExactControl.h"
 #include "exact/ExactLinearSolve.h"
 #include "exact/ExactProblem.h"
+#include "exact/FloatBasisProposal.h"
 
 namespace simplex {
 
@@ -25,7 +33,8 @@ struct ExactRun {
   enum class Status { Optimal, Infeasible, Unbounded };
   Status status = Status::Optimal;
   std::vector<int> basis;  // the column of each row at the end
-  int pivots = 0;          // basis changes made
+  int pivots = 0;          // basis changes made, those of the proposal included
+  int proposedPivots = 0;  // of which the floating-point proposal made
   RationalVector values;   // the basic values, per row
   // The multipliers of the scaled rows for the final objective: the costs
   // of the form at an optimum or unbounded end, the phase-1 costs (1 on the
@@ -40,9 +49,13 @@ struct ExactRun {
 // may enter at the first step, it is tried first, so that the ray the
 // 80-bit solve found can be confirmed without a pivot. Throws
 // ArithmeticError when the basis given is singular, and ExactStopped when
-// `control` (if given) stops it between two steps.
+// `control` (if given) stops it between two steps. `proposer` (none when
+// empty) is asked once, when the basis given needs a pivot, or before the
+// first exact check when `proposeFirst` (a start known to be far from the
+// end, such as the starting basis).
 ExactRun RunExactSimplex(const StandardForm& form, std::vector<int> basis, int preferredColumn = 0,
-                         const ExactControl* control = nullptr);
+                         const ExactControl* control = nullptr, const BasisProposer& proposer = ProposeFloatBasis,
+                         bool proposeFirst = false);
 
 // The exact reduced costs of columns 1..RealColCount of the form for the
 // multipliers y of its scaled rows and its scaled costs, each divided by

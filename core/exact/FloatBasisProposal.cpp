@@ -1,0 +1,292 @@
+#include "exact/FloatBasisProposal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace simplex {
+namespace {
+
+using Real = long double;
+
+// A dense tableau B^-1 [b | A | e] of the form, every row scaled by a power
+// of two so that its largest number is about 1 (the rows of the exact form
+// may hold integers of thousands of digits). Column 0 holds the values,
+// 1..ColCount the form's columns, ColCount + 1 the extra column that makes
+// negative values non-negative. The scaling of a row changes neither which
+// bases exist nor their values, so the basis found is one of the form's.
+class Tableau {
+ public:
+  explicit Tableau(const StandardForm& form)
+      : f_(form), m_(form.M), extra_(form.ColCount + 1), width_(form.ColCount + 2) {
+    scaled_.assign(static_cast<size_t>(m_) * static_cast<size_t>(width_), 0);
+    for (int i = 0; i < m_; ++i) {
+      long maxExp = std::numeric_limits<long>::min();
+      auto visit = [&](const mpz_class& v) {
+        if (v == 0) return;
+        long e = 0;
+        mpz_get_d_2exp(&e, v.get_mpz_t());
+        maxExp = std::max(maxExp, e);
+      };
+      visit(form.rhs[static_cast<size_t>(i)]);
+      for (int j = 1; j <= form.ColCount; ++j) visit(form.column[static_cast<size_t>(j)][static_cast<size_t>(i)]);
+      if (maxExp == std::numeric_limits<long>::min()) maxExp = 0;
+      auto scaled = [&](const mpz_class& v) -> Real {
+        if (v == 0) return 0;
+        long e = 0;
+        const double d = mpz_get_d_2exp(&e, v.get_mpz_t());
+        return std::ldexp(static_cast<Real>(d), static_cast<int>(std::max(e - maxExp, -20000L)));
+      };
+      At0(i, 0) = scaled(form.rhs[static_cast<size_t>(i)]);
+      for (int j = 1; j <= form.ColCount; ++j) At0(i, j) = scaled(form.column[static_cast<size_t>(j)][static_cast<size_t>(i)]);
+    }
+    // The costs, scaled alike.
+    long maxExp = 0;
+    bool any = false;
+    for (int j = 1; j <= form.N; ++j) {
+      const mpz_class& v = form.cost[static_cast<size_t>(j)];
+      if (v == 0) continue;
+      long e = 0;
+      mpz_get_d_2exp(&e, v.get_mpz_t());
+      maxExp = any ? std::max(maxExp, e) : e;
+      any = true;
+    }
+    cost_.assign(static_cast<size_t>(width_), 0);
+    for (int j = 1; j <= form.N; ++j) {
+      const mpz_class& v = form.cost[static_cast<size_t>(j)];
+      if (v == 0) continue;
+      long e = 0;
+      const double d = mpz_get_d_2exp(&e, v.get_mpz_t());
+      cost_[static_cast<size_t>(j)] = std::ldexp(static_cast<Real>(d), static_cast<int>(std::max(e - maxExp, -20000L)));
+    }
+  }
+
+  // Makes `basis` the current basis, from the scaled form; false when one
+  // of its columns is (numerically) dependent on the others.
+  bool Install(const std::vector<int>& basis) {
+    t_ = scaled_;
+    rowColumn_.assign(static_cast<size_t>(m_), 0);
+    isBasic_.assign(static_cast<size_t>(width_), 0);
+    std::vector<char> assigned(static_cast<size_t>(m_), 0);
+    for (int column : basis) {
+      if (column < 1 || column > f_.ColCount || isBasic_[static_cast<size_t>(column)]) return false;
+      int best = -1;
+      Real bestSize = 0, largest = 0;
+      for (int i = 0; i < m_; ++i) {
+        const Real a = std::fabs(At(i, column));
+        largest = std::max(largest, a);
+        if (!assigned[static_cast<size_t>(i)] && a > bestSize) best = i, bestSize = a;
+      }
+      if (best < 0 || bestSize <= kPivotTolerance * largest) return false;
+      assigned[static_cast<size_t>(best)] = 1;
+      Pivot(best, column);
+    }
+    return true;
+  }
+
+  void Pivot(int r, int q) {
+    const size_t w = static_cast<size_t>(width_);
+    Real* row = &t_[static_cast<size_t>(r) * w];
+    const Real inverse = 1 / row[q];
+    for (size_t j = 0; j < w; ++j) row[j] *= inverse;
+    row[q] = 1;
+    for (int i = 0; i < m_; ++i) {
+      if (i == r) continue;
+      Real* other = &t_[static_cast<size_t>(i) * w];
+      const Real factor = other[q];
+      if (factor == 0) continue;
+      for (size_t j = 0; j < w; ++j) other[j] -= factor * row[j];
+      other[q] = 0;
+    }
+    const int leaving = rowColumn_[static_cast<size_t>(r)];
+    if (leaving != 0) isBasic_[static_cast<size_t>(leaving)] = 0;
+    rowColumn_[static_cast<size_t>(r)] = q;
+    isBasic_[static_cast<size_t>(q)] = 1;
+  }
+
+  Real& At(int i, int j) { return t_[static_cast<size_t>(i) * static_cast<size_t>(width_) + static_cast<size_t>(j)]; }
+  Real& At0(int i, int j) {
+    return scaled_[static_cast<size_t>(i) * static_cast<size_t>(width_) + static_cast<size_t>(j)];
+  }
+  int Basic(int r) const { return rowColumn_[static_cast<size_t>(r)]; }
+  bool IsBasic(int j) const { return isBasic_[static_cast<size_t>(j)] != 0; }
+  int Rows() const { return m_; }
+  int Extra() const { return extra_; }
+  Real Cost(int j) const { return cost_[static_cast<size_t>(j)]; }
+  std::vector<int> Basis() const { return rowColumn_; }
+
+  static constexpr Real kPivotTolerance = 1e-11L;
+
+ private:
+  const StandardForm& f_;
+  int m_, extra_, width_;
+  std::vector<Real> scaled_, t_, cost_;
+  std::vector<int> rowColumn_;
+  std::vector<char> isBasic_;
+};
+
+class FloatSimplex {
+ public:
+  FloatSimplex(const StandardForm& form, const ExactControl* control) : f_(form), t_(form), control_(control) {}
+
+  BasisProposal Run(const std::vector<int>& start) {
+    BasisProposal out{start, 0};
+    if (f_.M == 0 || !t_.Install(start)) return out;
+    MakeValuesNonNegative();
+    const int budget = 20 * (f_.M + f_.RealColCount) + 100;
+    int sinceInstall = 0;
+    bool phaseTwo = false;
+    while (pivots_ < budget) {
+      if (control_ != nullptr) control_->Check("подбор базиса в плавающей точке, шаг " + std::to_string(pivots_ + 1));
+      if (!phaseTwo && !AnyArtificialPositive()) phaseTwo = true;
+      const int entering = SteepestEntering(phaseTwo);
+      if (entering == 0) {
+        // Before stopping, rebuild the tableau from the form so that the
+        // verdict is not one of accumulated rounding.
+        if (sinceInstall > 0 && !t_.IsBasic(t_.Extra())) {
+          if (!t_.Install(t_.Basis())) break;
+          sinceInstall = 0;
+          continue;
+        }
+        break;
+      }
+      const int leaving = RatioTest(entering, phaseTwo);
+      if (leaving < 0) break;  // unbounded along `entering`: the exact method confirms it
+      t_.Pivot(leaving, entering);
+      ++pivots_, ++sinceInstall;
+    }
+    if (!RemoveExtraColumn()) return out;
+    out.basis = t_.Basis();
+    out.pivots = pivots_;
+    return out;
+  }
+
+ private:
+  bool IsArtificial(int j) const { return j > f_.RealColCount; }  // the extra column included
+
+  Real FeasibilityTolerance() {
+    Real largest = 0;
+    for (int i = 0; i < t_.Rows(); ++i) largest = std::max(largest, std::fabs(t_.At(i, 0)));
+    return 1e-12L * std::max(largest, Real(1e-30L));
+  }
+
+  // As the exact method does: the extra column, the negated sum of the
+  // basic columns of the negative rows, enters in the most negative row.
+  void MakeValuesNonNegative() {
+    const Real tol = FeasibilityTolerance();
+    int worst = -1;
+    for (int i = 0; i < t_.Rows(); ++i) {
+      const Real v = t_.At(i, 0);
+      t_.At(i, t_.Extra()) = v < -tol ? -1 : 0;
+      if (v < -tol && (worst < 0 || v < t_.At(worst, 0))) worst = i;
+    }
+    if (worst < 0) return;
+    t_.Pivot(worst, t_.Extra());
+    ++pivots_;
+  }
+
+  bool AnyArtificialPositive() {
+    const Real tol = FeasibilityTolerance();
+    for (int i = 0; i < t_.Rows(); ++i) {
+      if (IsArtificial(t_.Basic(i)) && t_.At(i, 0) > tol) return true;
+    }
+    return false;
+  }
+
+  Real PhaseCost(int j, bool phaseTwo) const {
+    if (phaseTwo) return j <= f_.N ? t_.Cost(j) : 0;
+    return IsArtificial(j) ? 1 : 0;
+  }
+
+  // The non-basic real column of the most negative reduced cost per unit
+  // length of its edge (steepest edge, the lengths computed afresh), 0 when
+  // none is negative beyond the tolerance.
+  int SteepestEntering(bool phaseTwo) {
+    std::vector<Real> basicCost(static_cast<size_t>(t_.Rows()));
+    for (int i = 0; i < t_.Rows(); ++i) basicCost[static_cast<size_t>(i)] = PhaseCost(t_.Basic(i), phaseTwo);
+    int best = 0;
+    Real bestScore = 0;
+    for (int j = 1; j <= f_.RealColCount; ++j) {
+      if (t_.IsBasic(j)) continue;
+      Real reduced = PhaseCost(j, phaseTwo), scale = std::fabs(reduced), length = 1;
+      for (int i = 0; i < t_.Rows(); ++i) {
+        const Real a = t_.At(i, j);
+        if (a == 0) continue;
+        const Real term = basicCost[static_cast<size_t>(i)] * a;
+        reduced -= term;
+        scale = std::max(scale, std::fabs(term));
+        length += a * a;
+      }
+      if (reduced >= -1e-11L * std::max(scale, Real(1))) continue;
+      const Real score = reduced * reduced / length;
+      if (score > bestScore) best = j, bestScore = score;
+    }
+    return best;
+  }
+
+  // Harris's two passes: the largest step that keeps every value above
+  // minus the tolerance, then among the rows that bound it the one of the
+  // largest pivot. In phase 2 a basic artificial column held at 0 leaves
+  // at once when the entering column touches its row.
+  int RatioTest(int q, bool phaseTwo) {
+    const Real tol = FeasibilityTolerance();
+    Real columnMax = 0;
+    for (int i = 0; i < t_.Rows(); ++i) columnMax = std::max(columnMax, std::fabs(t_.At(i, q)));
+    const Real pivotTol = Tableau::kPivotTolerance * std::max(columnMax, Real(1e-30L));
+    int heldRow = -1;
+    Real heldSize = 0, limit = std::numeric_limits<Real>::infinity();
+    for (int i = 0; i < t_.Rows(); ++i) {
+      const Real a = t_.At(i, q);
+      if (phaseTwo && IsArtificial(t_.Basic(i))) {
+        if (std::fabs(a) > pivotTol && std::fabs(a) > heldSize) heldRow = i, heldSize = std::fabs(a);
+        continue;
+      }
+      if (a > pivotTol) limit = std::min(limit, (std::max(t_.At(i, 0), Real(0)) + tol) / a);
+    }
+    if (heldRow >= 0) return heldRow;
+    if (!std::isfinite(limit)) return -1;
+    int best = -1;
+    Real bestPivot = 0;
+    for (int i = 0; i < t_.Rows(); ++i) {
+      const Real a = t_.At(i, q);
+      if (phaseTwo && IsArtificial(t_.Basic(i))) continue;
+      if (a > pivotTol && std::max(t_.At(i, 0), Real(0)) / a <= limit && a > bestPivot) best = i, bestPivot = a;
+    }
+    return best;
+  }
+
+  // The exact method does not know the extra column: a basis that still
+  // holds it trades it for the form's column of the largest entry in its
+  // row; false when there is none.
+  bool RemoveExtraColumn() {
+    for (int r = 0; r < t_.Rows(); ++r) {
+      if (t_.Basic(r) != t_.Extra()) continue;
+      int best = 0;
+      Real bestSize = 0;
+      for (int j = 1; j <= f_.ColCount; ++j) {
+        if (t_.IsBasic(j)) continue;
+        const Real a = std::fabs(t_.At(r, j));
+        if (a > bestSize) best = j, bestSize = a;
+      }
+      if (best == 0) return false;
+      t_.Pivot(r, best);
+      ++pivots_;
+    }
+    return true;
+  }
+
+  const StandardForm& f_;
+  Tableau t_;
+  const ExactControl* control_;
+  int pivots_ = 0;
+};
+
+}  // namespace
+
+BasisProposal ProposeFloatBasis(const StandardForm& form, const std::vector<int>& basis, const ExactControl* control) {
+  FloatSimplex simplex(form, control);
+  return simplex.Run(basis);
+}
+
+}  // namespace simplex

@@ -284,6 +284,7 @@ ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, i
   const ExactRun run = RunFrom(form, basis, preferredColumn, control);
   ExactAnswer answer;
   answer.extraPivots = run.pivots;
+  answer.floatPivots = run.proposedPivots;
   for (int i = 0; i < p.M(); ++i) answer.rowKinds.push_back(p.Kind(i));
   switch (run.status) {
     case ExactRun::Status::Optimal: {

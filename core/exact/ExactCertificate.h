@@ -28,6 +28,9 @@ struct ExactAnswer {
   // path solved the problem on its own from the starting basis: there is
   // no 80-bit verdict to certify or correct.
   bool solvedFromStart = false;
+  // Of which floating-point pivots made before one exact check of the
+  // basis they reached (the rest are exact pivots under Bland's rule).
+  int floatPivots = 0;
   // The kind of every row: -1 for ">=", 0 for "=", 1 for "<=".
   std::vector<RowKind> rowKinds;
 

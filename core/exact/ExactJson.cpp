@@ -22,6 +22,7 @@ JsonDocument ExactJson(const ExactAnswer& answer, SolveOutcome floatOutcome) {
   // corrected.
   doc["verdict_corrected"] = !answer.solvedFromStart && answer.verdict != floatOutcome;
   if (answer.solvedFromStart) doc["solved_from_start"] = true;
+  if (answer.floatPivots > 0) doc["float_pivots"] = answer.floatPivots;
   switch (answer.verdict) {
     case SolveOutcome::Optimum: {
       doc["objective"] = FullFraction(answer.objective);

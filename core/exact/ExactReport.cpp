@@ -88,10 +88,23 @@ void AppendVerdict(std::vector<std::string>& lines, const ExactAnswer& answer, S
     // The basis proves another verdict than the 80-bit solve drew from it.
     lines.push_back(std::string("Вердикт: ") + OutcomeWords(answer.verdict) +
                     " - доказано точно на последнем базисе 80-битного решения, без дополнительных шагов.");
-  } else {
+  } else if (answer.floatPivots == 0) {
     lines.push_back(std::string("Вердикт: ") + OutcomeWords(answer.verdict) +
                     " - доказано точно после " + std::to_string(answer.extraPivots) + StepWords(answer.extraPivots) +
                     " точного симплекс-метода (правило Бленда).");
+  } else {
+    // Steps in floating point proposed the basis; the proof is the exact
+    // check of that basis, or of where Bland's rule went on from it.
+    const int exactPivots = answer.extraPivots - answer.floatPivots;
+    std::string line = std::string("Вердикт: ") + OutcomeWords(answer.verdict) + " - доказано точно после " +
+                       std::to_string(answer.extraPivots) + StepWords(answer.extraPivots);
+    if (exactPivots == 0) {
+      line += " в плавающей точке и точной проверки их базиса.";
+    } else {
+      line += ": " + std::to_string(answer.floatPivots) + " в плавающей точке, затем " + std::to_string(exactPivots) +
+              " точного симплекс-метода (правило Бленда).";
+    }
+    lines.push_back(line);
   }
 }
 

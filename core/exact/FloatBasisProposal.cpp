@@ -69,7 +69,11 @@ class Tableau {
     rowColumn_.assign(static_cast<size_t>(m_), 0);
     isBasic_.assign(static_cast<size_t>(width_), 0);
     std::vector<char> assigned(static_cast<size_t>(m_), 0);
-    for (int column : basis) {
+    // The artificial columns first: each is a unit column that stays one
+    // while the others come in, so Pivot need not carry them along.
+    std::vector<int> order(basis);
+    std::stable_partition(order.begin(), order.end(), [&](int j) { return j > f_.RealColCount; });
+    for (int column : order) {
       if (column < 1 || column > f_.ColCount || isBasic_[static_cast<size_t>(column)]) return false;
       int best = -1;
       Real bestSize = 0, largest = 0;
@@ -85,18 +89,30 @@ class Tableau {
     return true;
   }
 
+  // Pivots on entry (r, q). Only the values, the real columns, the extra
+  // column and q itself are carried along: an artificial column never
+  // enters again once it has left, and a basic one is read only as the
+  // unit column it is.
   void Pivot(int r, int q) {
     const size_t w = static_cast<size_t>(width_);
     Real* row = &t_[static_cast<size_t>(r) * w];
     const Real inverse = 1 / row[q];
-    for (size_t j = 0; j < w; ++j) row[j] *= inverse;
+    nonzero_.clear();
+    auto scale = [&](int j) {
+      if (row[j] == 0) return;
+      row[j] *= inverse;
+      nonzero_.push_back(j);
+    };
+    for (int j = 0; j <= f_.RealColCount; ++j) scale(j);
+    scale(extra_);
+    if (q > f_.RealColCount && q != extra_) scale(q);
     row[q] = 1;
     for (int i = 0; i < m_; ++i) {
       if (i == r) continue;
       Real* other = &t_[static_cast<size_t>(i) * w];
       const Real factor = other[q];
       if (factor == 0) continue;
-      for (size_t j = 0; j < w; ++j) other[j] -= factor * row[j];
+      for (int j : nonzero_) other[j] -= factor * row[j];
       other[q] = 0;
     }
     const int leaving = rowColumn_[static_cast<size_t>(r)];
@@ -122,7 +138,7 @@ class Tableau {
   const StandardForm& f_;
   int m_, extra_, width_;
   std::vector<Real> scaled_, t_, cost_;
-  std::vector<int> rowColumn_;
+  std::vector<int> rowColumn_, nonzero_;
   std::vector<char> isBasic_;
 };
 
@@ -199,28 +215,43 @@ class FloatSimplex {
     return IsArtificial(j) ? 1 : 0;
   }
 
-  // The non-basic real column of the most negative reduced cost per unit
-  // length of its edge (steepest edge, the lengths computed afresh), 0 when
-  // none is negative beyond the tolerance.
+  // The non-basic real column of the most negative reduced cost, in phase
+  // 2 per unit length of its edge (steepest edge, the lengths computed
+  // afresh; phase 1 reads only the rows of the artificial columns, which
+  // grow fewer), 0 when none is negative beyond the tolerance.
   int SteepestEntering(bool phaseTwo) {
     std::vector<Real> basicCost(static_cast<size_t>(t_.Rows()));
     for (int i = 0; i < t_.Rows(); ++i) basicCost[static_cast<size_t>(i)] = PhaseCost(t_.Basic(i), phaseTwo);
+    // Row by row, as the tableau is stored.
+    const size_t n = static_cast<size_t>(f_.RealColCount) + 1;
+    reduced_.assign(n, 0);
+    scale_.assign(n, 0);
+    length_.assign(n, 1);
+    for (size_t j = 1; j < n; ++j) {
+      reduced_[j] = PhaseCost(static_cast<int>(j), phaseTwo);
+      scale_[j] = std::fabs(reduced_[j]);
+    }
+    for (int i = 0; i < t_.Rows(); ++i) {
+      const Real cost = basicCost[static_cast<size_t>(i)];
+      if (cost == 0 && !phaseTwo) continue;
+      const Real* row = &t_.At(i, 0);
+      for (size_t j = 1; j < n; ++j) {
+        const Real a = row[j];
+        if (a == 0) continue;
+        if (phaseTwo) length_[j] += a * a;
+        if (cost == 0) continue;
+        const Real term = cost * a;
+        reduced_[j] -= term;
+        scale_[j] = std::max(scale_[j], std::fabs(term));
+      }
+    }
     int best = 0;
     Real bestScore = 0;
-    for (int j = 1; j <= f_.RealColCount; ++j) {
-      if (t_.IsBasic(j)) continue;
-      Real reduced = PhaseCost(j, phaseTwo), scale = std::fabs(reduced), length = 1;
-      for (int i = 0; i < t_.Rows(); ++i) {
-        const Real a = t_.At(i, j);
-        if (a == 0) continue;
-        const Real term = basicCost[static_cast<size_t>(i)] * a;
-        reduced -= term;
-        scale = std::max(scale, std::fabs(term));
-        length += a * a;
-      }
-      if (reduced >= -1e-11L * std::max(scale, Real(1))) continue;
-      const Real score = reduced * reduced / length;
-      if (score > bestScore) best = j, bestScore = score;
+    for (size_t j = 1; j < n; ++j) {
+      if (t_.IsBasic(static_cast<int>(j))) continue;
+      if (reduced_[j] >= -1e-11L * std::max(scale_[j], Real(1))) continue;
+      const Real score = reduced_[j] * reduced_[j] / length_[j];
+      if (score > bestScore) best = static_cast<int>(j), bestScore = score;
     }
     return best;
   }
@@ -257,14 +288,14 @@ class FloatSimplex {
   }
 
   // The exact method does not know the extra column: a basis that still
-  // holds it trades it for the form's column of the largest entry in its
+  // holds it trades it for the real column of the largest entry in its
   // row; false when there is none.
   bool RemoveExtraColumn() {
     for (int r = 0; r < t_.Rows(); ++r) {
       if (t_.Basic(r) != t_.Extra()) continue;
       int best = 0;
       Real bestSize = 0;
-      for (int j = 1; j <= f_.ColCount; ++j) {
+      for (int j = 1; j <= f_.RealColCount; ++j) {
         if (t_.IsBasic(j)) continue;
         const Real a = std::fabs(t_.At(r, j));
         if (a > bestSize) best = j, bestSize = a;
@@ -280,6 +311,7 @@ class FloatSimplex {
   Tableau t_;
   const ExactControl* control_;
   int pivots_ = 0;
+  std::vector<Real> reduced_, scale_, length_;
 };
 
 }  // namespace

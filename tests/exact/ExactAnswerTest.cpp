@@ -95,11 +95,13 @@ const OptimumCase kOptima[] = {
     {"1e-8 beside 1e8, = row", "1 1 1 2 0.0001\n1e-8 1e8\n1 1\n1e8 1e-8\n-1 -1\n1 2 1e8\n", SolveOutcome::Infeasible,
      false, "-2", {"9999999999999998/9999999999999999", "10000000000000000/9999999999999999"}, {"0", "-1", "0"}},
     // 1e-8 x1 + 1e8 x2 + x3 >= 1, 1e8 x1 + 1e-8 x2 + x3 >= 1,
-    // x1 + x2 + x3 <= 10, min x1 + x2 + 1e-8 x3: x3 = 1 costs 1e-8, and
-    // y = (1e-8, 0, 0) proves it (column 2: 1e-8 * 1e8 = 1 <= 1). The
-    // 80-bit solve stops at 2e-8 (printed 0.000).
+    // x1 + x2 + x3 <= 10, min x1 + x2 + 1e-8 x3: x3 = 1 costs 1e-8. Both
+    // y = (1e-8, 0, 0) and, x1 and x2 swapping roles, y = (0, 1e-8, 0)
+    // prove it (column 1: 1e8 * 1e-8 = 1 <= 1); the floating-point steps
+    // from where the 80-bit solve stops (2e-8, printed 0.000) reach the
+    // basis of the second.
     {"1e-8 beside 1e8, >= rows", "2 0 1 3 0.0001\n1e-8 1e8 1\n1e8 1e-8 1\n1 1 1\n1 1 1e-8\n1 1 10\n",
-     SolveOutcome::Optimum, false, "1/100000000", {"0", "0", "1"}, {"1/100000000", "0", "0"}},
+     SolveOutcome::Optimum, false, "1/100000000", {"0", "0", "1"}, {"0", "1/100000000", "0"}},
     // Beale's cycling example: x1 = x3 = 1, minimum -3/4 - 1/2 = -5/4.
     {"Beale", "0 0 3 4 0.0001\n0.25 -8 -1 9\n0.5 -12 -0.5 3\n0 0 1 0\n-0.75 20 -0.5 6\n0 0 1\n", SolveOutcome::Optimum,
      true, "-5/4", {"1", "0", "1", "0"}, {"0", "-3/2", "-5/4"}},

@@ -1,0 +1,174 @@
+// The floating-point proposal of a basis and its exact check: a wrong
+// proposal is corrected by the exact method, a right one spares the long
+// exact walks (Bland's rule on a Klee-Minty cube with tiny costs, the
+// conflict reduction of a long chain of rows).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "exact/ExactCertificate.h"
+#include "exact/ExactNumbers.h"
+#include "exact/ExactSimplex.h"
+#include "report/ResultsMemo.h"
+#include "solve/Solver.h"
+#include "TestSupport.h"
+
+namespace simplex {
+namespace {
+
+// x1 + x2 >= 1, x1 - x2 = 0, x1 + 2 x2 <= 4, min -x1 - 2 x2: x = (4/3, 4/3),
+// minimum -4. Columns of the form: 1, 2 the variables, 3 the surplus of row
+// 1, 4 the slack of row 3, 5 and 6 the artificial columns of rows 1 and 2;
+// the optimal basis is {1, 2, 3} (surplus 5/3).
+ExactProblem Example() {
+  ExactProblem p;
+  p.G = 1, p.E = 1, p.L = 1, p.N = 2;
+  p.a = {{1, 1}, {1, -1}, {1, 2}};
+  p.b = {1, 0, 4};
+  p.c = {-1, -2};
+  return p;
+}
+
+struct WrongProposal {
+  const char* name;
+  std::vector<int> basis;
+  bool taken;  // admissible and non-singular, so the exact method starts from it
+};
+
+const WrongProposal kWrongProposals[] = {
+    // Feasible, not optimal: row 1 tight, x = (1/2, 1/2), slack 5/2.
+    {"feasible, not optimal", {1, 2, 4}, true},
+    // x1 alone: row 2 makes x1 = 0 and row 1's surplus -1, a negative value.
+    {"infeasible", {1, 3, 4}, true},
+    // Row 1's artificial column left basic at 1 (x2 = 0, slack 4): phase 1
+    // again.
+    {"phase 1", {5, 2, 4}, true},
+    // The surplus and the artificial column of row 1 are dependent.
+    {"singular", {3, 5, 4}, false},
+    {"a column twice", {1, 1, 2}, false},
+    {"no such column", {1, 2, 99}, false},
+    {"a row short", {1, 2}, false},
+};
+
+TEST(ExactProposal, AWrongProposedBasisIsCorrectedByTheExactMethod) {
+  const ExactProblem p = Example();
+  const StandardForm form(p);
+  for (const WrongProposal& wrong : kWrongProposals) {
+    SCOPED_TRACE(wrong.name);
+    int asked = 0;
+    const BasisProposer proposer = [&](const StandardForm&, const std::vector<int>&, const ExactControl*) {
+      ++asked;
+      return BasisProposal{wrong.basis, 7};
+    };
+    for (bool first : {false, true}) {
+      asked = 0;
+      const ExactRun run = RunExactSimplex(form, form.StartingBasis(), 0, nullptr, proposer, first);
+      EXPECT_EQ(asked, 1);
+      ASSERT_EQ(run.status, ExactRun::Status::Optimal);
+      std::vector<int> basis = run.basis;
+      std::sort(basis.begin(), basis.end());
+      EXPECT_EQ(basis, (std::vector<int>{1, 2, 3}));
+      std::vector<std::string> values;
+      for (size_t r = 0; r < run.basis.size(); ++r) {
+        if (run.basis[r] <= 2) values.push_back("X" + std::to_string(run.basis[r]) + "=" + FullFraction(run.values.At(r)));
+      }
+      std::sort(values.begin(), values.end());
+      EXPECT_EQ(values, (std::vector<std::string>{"X1=4/3", "X2=4/3"}));
+      EXPECT_EQ(run.proposedPivots, wrong.taken ? 7 : 0);
+    }
+  }
+}
+
+TEST(ExactProposal, TheProposalIsNotAskedWhenTheBasisGivenIsProven) {
+  const ExactProblem p = Example();
+  const StandardForm form(p);
+  int asked = 0;
+  const BasisProposer proposer = [&](const StandardForm&, const std::vector<int>& basis, const ExactControl*) {
+    ++asked;
+    return BasisProposal{basis, 0};
+  };
+  const ExactRun run = RunExactSimplex(form, {1, 2, 3}, 0, nullptr, proposer);
+  EXPECT_EQ(run.status, ExactRun::Status::Optimal);
+  EXPECT_EQ(run.pivots, 0);
+  EXPECT_EQ(asked, 0);
+}
+
+TEST(ExactProposal, FloatingPointPivotsFindTheOptimalBasisOfTheExample) {
+  const ExactProblem p = Example();
+  const StandardForm form(p);
+  const BasisProposal proposal = ProposeFloatBasis(form, form.StartingBasis());
+  std::vector<int> basis = proposal.basis;
+  std::sort(basis.begin(), basis.end());
+  EXPECT_EQ(basis, (std::vector<int>{1, 2, 3}));
+  EXPECT_GT(proposal.pivots, 0);
+}
+
+std::string KleeMintyWithTinyCosts(int n) {
+  // 2 (sum over j < i of 2^(i-j) x_j) + x_i <= 5^i, costs -2^(n-j) 1e-9.
+  std::string text = "0 0 " + std::to_string(n) + " " + std::to_string(n) + " 0.0001\n";
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      text += (j < i ? std::to_string(1LL << (i - j + 1)) : j == i ? "1" : "0") + std::string(j < n ? " " : "\n");
+    }
+  }
+  for (int j = 1; j <= n; ++j) text += "-" + std::to_string(1LL << (n - j)) + "e-9" + (j < n ? " " : "\n");
+  long long power = 1;
+  for (int i = 1; i <= n; ++i) text += std::to_string(power *= 5) + (i < n ? " " : "\n");
+  return text;
+}
+
+TEST(ExactProposal, KleeMintyWithTinyCostsNeedsNoLongExactWalk) {
+  // The 80-bit solve stops early (every reduced cost is inside the
+  // precision); the optimum is x16 = 5^16 alone (the last row binds), the
+  // minimum -5^16 1e-9 = -5^7 / 2^9. Bland's rule took 3,193 exact pivots.
+  testing::TempDir dir(true);
+  testing::LoadText(dir, KleeMintyWithTinyCosts(16));
+  DefaultResultLines().Clear();
+  const SolveOutcome outcome = SolveSimplex();
+  const ExactAnswer answer = CertifyStoreSolve(outcome);
+  ASSERT_EQ(answer.verdict, SolveOutcome::Optimum);
+  EXPECT_EQ(FullFraction(answer.objective), "-78125/512");
+  EXPECT_EQ(FullFraction(answer.x[15]), "152587890625");
+  EXPECT_GT(answer.floatPivots, 0);
+  EXPECT_LE(answer.extraPivots, 16);
+}
+
+TEST(ExactProposal, TheChainOf120RowsIsReducedToAllItsRows) {
+  // x1 >= 1, x(i+1) - x(i) >= 1 (i = 1..118), x119 <= 118: the sum of the
+  // ">=" rows gives x119 >= 119. Without any one row the others hold, so
+  // the set is all 120 rows, with y = t (1, ..., 1, -1).
+  std::string text = "119 0 1 119 0.0001\n";
+  for (int i = 1; i <= 120; ++i) {
+    for (int j = 1; j <= 119; ++j) {
+      const char* a = i == 1 ? (j == 1 ? "1" : "0")
+                      : i == 120 ? (j == 119 ? "1" : "0")
+                      : j == i - 1 ? "-1"
+                      : j == i ? "1"
+                               : "0";
+      text += std::string(a) + (j < 119 ? " " : "\n");
+    }
+  }
+  for (int j = 1; j <= 119; ++j) text += std::string("0") + (j < 119 ? " " : "\n");
+  for (int i = 1; i <= 120; ++i) text += std::string(i < 120 ? "1 " : "118\n");
+  testing::TempDir dir(true);
+  testing::LoadText(dir, text);
+  DefaultResultLines().Clear();
+  const SolveOutcome outcome = SolveSimplex();
+  ASSERT_EQ(outcome, SolveOutcome::Infeasible);
+  const ExactControl generous(600);
+  const ExactAnswer answer = CertifyStoreSolve(outcome, &generous);
+  ASSERT_EQ(answer.verdict, SolveOutcome::Infeasible);
+  EXPECT_EQ(answer.conflictUnreduced, "");
+  std::vector<int> all;
+  for (int r = 1; r <= 120; ++r) all.push_back(r);
+  EXPECT_EQ(answer.conflict, all);
+  const mpq_class t = answer.farkas[0];
+  ASSERT_GT(t, 0);
+  for (int r = 0; r < 120; ++r) EXPECT_EQ(answer.farkas[static_cast<size_t>(r)] / t, r < 119 ? 1 : -1) << r + 1;
+  EXPECT_EQ(answer.farkasBound, t);
+}
+
+}  // namespace
+}  // namespace simplex

@@ -98,11 +98,11 @@ mpq_class Fraction(const mpz_class& num, const mpz_class& den) {
 // The run on a problem, falling back to the store's starting basis when the
 // basis given is singular in exact arithmetic.
 ExactRun RunFrom(const StandardForm& form, const std::vector<int>& basis, int preferredColumn,
-              const ExactControl* control) {
+              const ExactControl* control, const BasisProposer& proposer) {
   try {
-    return RunExactSimplex(form, basis, preferredColumn, control);
+    return RunExactSimplex(form, basis, preferredColumn, control, proposer);
   } catch (const ArithmeticError&) {
-    return RunExactSimplex(form, form.StartingBasis(), 0, control, ProposeFloatBasis, true);
+    return RunExactSimplex(form, form.StartingBasis(), 0, control, proposer, true);
   }
 }
 
@@ -279,9 +279,9 @@ std::string CheckRay(const ExactProblem& p, const Vector& point, const Vector& r
 }
 
 ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, int preferredColumn,
-                         const ExactControl* control) {
+                         const ExactControl* control, const BasisProposer& proposer) {
   const StandardForm form(p);
-  const ExactRun run = RunFrom(form, basis, preferredColumn, control);
+  const ExactRun run = RunFrom(form, basis, preferredColumn, control, proposer);
   ExactAnswer answer;
   answer.extraPivots = run.pivots;
   answer.floatPivots = run.proposedPivots;

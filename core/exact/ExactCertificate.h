@@ -12,6 +12,7 @@
 
 #include "exact/ExactControl.h"
 #include "exact/ExactProblem.h"
+#include "exact/FloatBasisProposal.h"
 #include "solve/Solver.h"
 
 namespace simplex {
@@ -68,8 +69,10 @@ struct ExactAnswer {
 // `control` (if given) bounds the time: ExactStopped when it stops the
 // computation before a verdict is proven; a stop while the conflict set is
 // being reduced keeps the certificate found (conflictUnreduced says so).
+// `proposer` proposes a basis before the first exact pivot (none when
+// empty: Bland's rule all the way, as a check of the floating-point path).
 ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, int preferredColumn = 0,
-                         const ExactControl* control = nullptr);
+                         const ExactControl* control = nullptr, const BasisProposer& proposer = ProposeFloatBasis);
 
 // The exact answer for the problem in the store, going on from where the
 // solve that ended with `outcome` left Basis (and EnterCol). Throws

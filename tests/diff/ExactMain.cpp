@@ -249,11 +249,13 @@ int Compare(const Options& o) {
       t.certified += answer.basisCertified ? 1 : 0;
       t.pivots += answer.extraPivots;
       why = Verify(p, answer);
-      // The exact simplex method on its own, from the starting basis of the
-      // store (phase 1 and all), must reach the same verdict and minimum.
+      // The exact simplex method on its own (Bland's rule, no proposed
+      // basis), from the starting basis of the store (phase 1 and all),
+      // must reach the same verdict and minimum.
       if (why.empty() && numbered.family != "largest") {
         const simplex::ExactProblem exact = simplex::ExactProblemFromStore();
-        const simplex::ExactAnswer fromStart = simplex::SolveExactly(exact, simplex::StandardForm(exact).StartingBasis());
+        const simplex::ExactAnswer fromStart = simplex::SolveExactly(
+            exact, simplex::StandardForm(exact).StartingBasis(), 0, nullptr, simplex::BasisProposer());
         why = Verify(p, fromStart);
         if (why.empty() && (fromStart.verdict != answer.verdict || fromStart.objective != answer.objective)) {
           why = "the exact method from the starting basis ends elsewhere";

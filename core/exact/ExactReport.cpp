@@ -69,8 +69,16 @@ void AppendValues(std::vector<std::string>& lines, const char* name, const std::
 // failed; a verdict that differs from the 80-bit one is said to correct it.
 void AppendVerdict(std::vector<std::string>& lines, const ExactAnswer& answer, SolveOutcome floatOutcome) {
   if (answer.solvedFromStart) {
-    lines.push_back("80-битное решение не закончено; задача решена заново точным симплекс-методом от начального "
-                    "базиса (правило Бленда).");
+    if (answer.floatPivots == 0) {
+      lines.push_back("80-битное решение не закончено; задача решена заново точным симплекс-методом от начального "
+                      "базиса (правило Бленда).");
+    } else {
+      lines.push_back(std::string("80-битное решение не закончено; задача решена заново от начального базиса (шаги в "
+                                  "плавающей точке, базис проверен точно") +
+                      (answer.extraPivots > answer.floatPivots ? ", затем точный симплекс-метод по правилу Бленда"
+                                                                : "") +
+                      ").");
+    }
     lines.push_back(std::string("Вердикт: ") + OutcomeWords(answer.verdict) + " - доказано точно, шагов: " +
                     std::to_string(answer.extraPivots) + ".");
     return;

@@ -60,20 +60,25 @@ const QString kUnbounded = QStringLiteral(
     "При любом t >= 0 точка X + t·d допустима, а целевая функция меняется на c·d = -2 на единицу t: минимума нет.");
 
 // The Klee-Minty cube 2 (sum over j < i of 2^(i-j) x_j) + x_i <= 5^i with
-// costs -2^(n-j)·1e-10, every one above the precision -1e-4: the 80-bit
-// solve stops at the origin at once, and the exact path then needs tens of
-// thousands of steps (n = 20), far more than a moment.
+// costs -2^(n-j)·1e-10, every one above the precision -1e-4, beside one
+// more variable x(n+1) <= 1 of cost -1e9: the 80-bit solve stops once
+// x(n+1) is in, the floating-point pivots of the exact path see the cube's
+// costs as 0 beside -1e9 and propose nothing new, and Bland's rule then
+// needs tens of thousands of exact steps (n = 20), far more than a moment.
 QByteArray TinyKleeMinty(int n) {
-  QByteArray text = QByteArray::number(0) + " 0 " + QByteArray::number(n) + " " + QByteArray::number(n) + " 0.0001\n";
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) text += QByteArray::number(j < i ? 2LL << (i - j) : j == i ? 1 : 0) + " ";
+  const QByteArray size = QByteArray::number(n + 1);
+  QByteArray text = "0 0 " + size + " " + size + " 0.0001\n";
+  for (int i = 1; i <= n + 1; ++i) {
+    for (int j = 1; j <= n + 1; ++j) {
+      text += QByteArray::number(i > n ? (j > n ? 1 : 0) : j < i ? 2LL << (i - j) : j == i ? 1 : 0) + " ";
+    }
     text += "\n";
   }
   for (int j = 1; j <= n; ++j) text += "-" + QByteArray::number(1LL << (n - j)) + "e-10 ";
-  text += "\n";
+  text += "-1e9\n";
   long long power = 1;
   for (int i = 1; i <= n; ++i) text += QByteArray::number(power *= 5) + " ";
-  return text + "\n";
+  return text + "1\n";
 }
 
 // Presses "Отмена" of the exact solution's progress window as soon as the

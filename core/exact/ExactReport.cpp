@@ -107,7 +107,8 @@ void AppendVerdict(std::vector<std::string>& lines, const ExactAnswer& answer, S
     std::string line = std::string("Вердикт: ") + OutcomeWords(answer.verdict) + " - доказано точно после " +
                        std::to_string(answer.extraPivots) + StepWords(answer.extraPivots);
     if (exactPivots == 0) {
-      line += " в плавающей точке и точной проверки их базиса.";
+      const bool one = answer.floatPivots % 10 == 1 && answer.floatPivots % 100 != 11;
+      line += one ? " в плавающей точке и точной проверки его базиса." : " в плавающей точке и точной проверки их базиса.";
     } else {
       line += ": " + std::to_string(answer.floatPivots) + " в плавающей точке, затем " + std::to_string(exactPivots) +
               " точного симплекс-метода (правило Бленда).";

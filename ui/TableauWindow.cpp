@@ -207,7 +207,7 @@ TableNumbers TTableau::Numbers() const {
 
 const Tableau* TTableau::CurrentExact() const {
   if (!learner_.empty()) return &learner_.back();
-  return planExact_ ? &*planExact_ : nullptr;
+  return planExact_.get();
 }
 
 void TTableau::ShowGrid(const TableGrid& grid) {

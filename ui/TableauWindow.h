@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -73,7 +74,7 @@ class TTableau : public QDialog {
   QStringList checkLines_;
   int plan_ = -1;                 // the method's plan shown or branched from
   std::vector<Tableau> learner_;  // the learner's own tables after the branch
-  std::optional<Tableau> planExact_;
+  std::shared_ptr<const Tableau> planExact_;
   int chosenColumn_ = 0, chosenRow_ = 0;
   QStringList shownText_;
 };

@@ -4,57 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "exact/WordModular.h"
 #include "store/Errors.h"
 
 namespace simplex {
 namespace {
-
-// log2 of the Euclidean norm of a vector of integers (-infinity for zero),
-// without overflowing a double on entries of thousands of digits.
-template <typename Entry>
-double Log2Norm(int n, Entry entry) {
-  double maxLog = -std::numeric_limits<double>::infinity();
-  std::vector<double> logs(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const mpz_class& v = entry(i);
-    if (v == 0) {
-      logs[static_cast<size_t>(i)] = -std::numeric_limits<double>::infinity();
-      continue;
-    }
-    long exp = 0;
-    const double d = std::fabs(mpz_get_d_2exp(&exp, v.get_mpz_t()));
-    logs[static_cast<size_t>(i)] = std::log2(d) + static_cast<double>(exp);
-    maxLog = std::max(maxLog, logs[static_cast<size_t>(i)]);
-  }
-  if (!std::isfinite(maxLog)) return maxLog;
-  double sum = 0;
-  for (double l : logs) {
-    if (std::isfinite(l)) sum += std::exp2(2 * (l - maxLog));
-  }
-  return maxLog + 0.5 * std::log2(sum);
-}
-
-uint64_t PowerModulo(uint64_t base, uint64_t exponent, uint64_t p) {
-  uint64_t result = 1;
-  base %= p;
-  while (exponent > 0) {
-    if (exponent & 1) result = result * base % p;
-    base = base * base % p;
-    exponent >>= 1;
-  }
-  return result;
-}
-
-// The primes below 2^31, from the top, that the factorisation tries.
-uint32_t NthPrime(int index) {
-  static std::vector<uint32_t> primes;
-  uint32_t candidate = primes.empty() ? 2147483647u : primes.back() - 2;
-  while (static_cast<int>(primes.size()) <= index) {
-    if (mpz_probab_prime_p(mpz_class(candidate).get_mpz_t(), 30) > 0) primes.push_back(candidate);
-    candidate -= 2;
-  }
-  return primes[static_cast<size_t>(index)];
-}
 
 // n/e with |n| <= numBound, 0 < e <= denBound and n = e u (mod m), by the
 // extended Euclidean algorithm stopped half-way; false when there is none.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "input/NumberReader.h"
 
@@ -16,9 +17,34 @@ mpz_class PowerOfTen(unsigned long exponent) {
   return p;
 }
 
+// 10^exponent from a table kept per thread: writing a table of long
+// fractions asks for the same few hundred powers again and again.
+const mpz_class& KeptPowerOfTen(unsigned long exponent) {
+  constexpr unsigned long kKept = 4096;
+  if (exponent >= kKept) {
+    thread_local mpz_class once;
+    once = PowerOfTen(exponent);
+    return once;
+  }
+  thread_local std::vector<mpz_class> powers{mpz_class(1)};
+  while (powers.size() <= exponent) powers.push_back(powers.back() * 10);
+  return powers[exponent];
+}
+
+// The number of decimal digits of |v| (1 for 0). mpz_sizeinbase may count
+// one too many; the comparison with 10^(n-1) settles it without writing the
+// number out.
 size_t DecimalDigits(const mpz_class& v) {
   if (v == 0) return 1;
-  return mpz_class(abs(v)).get_str().size();
+  const size_t n = mpz_sizeinbase(v.get_mpz_t(), 10);
+  if (n == 1) return 1;
+  return mpz_cmpabs(v.get_mpz_t(), KeptPowerOfTen(static_cast<unsigned long>(n - 1)).get_mpz_t()) < 0 ? n - 1 : n;
+}
+
+// |a| * 10^k for k >= 0, a / 1 otherwise: one side of a comparison of a
+// fraction with a power of ten in whole numbers.
+mpz_class TimesPowerOfTen(const mpz_class& a, long k) {
+  return k > 0 ? mpz_class(abs(a) * KeptPowerOfTen(static_cast<unsigned long>(k))) : mpz_class(abs(a));
 }
 
 }  // namespace
@@ -98,31 +124,24 @@ mpq_class ExactReal80(Real80 value) {
   return negative ? mpq_class(-result) : result;
 }
 
-std::string FullFraction(const mpq_class& value) {
-  mpq_class v(value);
-  v.canonicalize();
-  return v.get_str();
-}
+std::string FullFraction(const mpq_class& value) { return value.get_str(); }
 
 std::string DecimalText(const mpq_class& value, int digits) {
   if (value == 0) return "0";
-  mpq_class v(value);
-  v.canonicalize();
-  const bool negative = v < 0;
-  if (negative) v = -v;
-  // The decimal exponent e with 10^e <= v < 10^(e+1), from the lengths of
-  // numerator and denominator, corrected by one comparison.
-  long e = static_cast<long>(DecimalDigits(v.get_num())) - static_cast<long>(DecimalDigits(v.get_den()));
-  auto pow10q = [](long k) {
-    return k >= 0 ? mpq_class(PowerOfTen(static_cast<unsigned long>(k)))
-                  : mpq_class(mpz_class(1), PowerOfTen(static_cast<unsigned long>(-k)));
-  };
-  while (v >= pow10q(e + 1)) ++e;
-  while (v < pow10q(e)) --e;
-  // The significand as an integer of `digits` digits, rounded half up.
-  mpq_class scaled = v * pow10q(digits - 1 - e);
-  mpz_class twice = (2 * scaled.get_num() + scaled.get_den()) / (2 * scaled.get_den());
-  std::string s = twice.get_str();
+  const bool negative = value < 0;
+  const mpz_class& num = value.get_num();
+  const mpz_class& den = value.get_den();
+  // The decimal exponent e with 10^e <= |v| < 10^(e+1): from the lengths of
+  // numerator and denominator it is one of two; one comparison in whole
+  // numbers, |num| 10^-e against den 10^e, tells which.
+  long e = static_cast<long>(DecimalDigits(num)) - static_cast<long>(DecimalDigits(den));
+  if (TimesPowerOfTen(num, -e) < TimesPowerOfTen(den, e)) --e;
+  // The significand as an integer of `digits` digits, rounded half up:
+  // (2 N + D) / (2 D) with N / D = |v| 10^(digits - 1 - e).
+  const long k = digits - 1 - e;
+  const mpz_class scaledNum = TimesPowerOfTen(num, k), scaledDen = TimesPowerOfTen(den, -k);
+  const mpz_class rounded = (2 * scaledNum + scaledDen) / (2 * scaledDen);
+  std::string s = rounded.get_str();
   if (static_cast<int>(s.size()) > digits) {  // 9.99.. rounded up to 10.0..
     ++e;
     s.pop_back();
@@ -139,12 +158,11 @@ std::string DecimalText(const mpq_class& value, int digits) {
 }
 
 std::string FormatFraction(const mpq_class& value) {
-  std::string full = FullFraction(value);
-  if (full.size() <= 40) return full;
-  mpq_class v(value);
-  v.canonicalize();
-  const size_t count = DecimalDigits(v.get_num()) + (v.get_den() == 1 ? 0 : DecimalDigits(v.get_den()));
-  return DecimalText(v, 20) + " (дробь: " + std::to_string(count) + " цифр)";
+  const size_t numDigits = DecimalDigits(value.get_num());
+  const size_t denDigits = value.get_den() == 1 ? 0 : DecimalDigits(value.get_den());
+  const size_t length = (value < 0 ? 1 : 0) + numDigits + (denDigits == 0 ? 0 : 1 + denDigits);
+  if (length <= 40) return value.get_str();
+  return DecimalText(value, 20) + " (дробь: " + std::to_string(numDigits + denDigits) + " цифр)";
 }
 
 }  // namespace simplex

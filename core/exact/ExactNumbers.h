@@ -33,6 +33,11 @@ mpq_class ExactDecimal(const std::string& text);
 // denominator is a power of two.
 mpq_class ExactReal80(Real80 value);
 
+// The texts of fractions below take them reduced, as GMP keeps every
+// mpq_class (a fraction built from a numerator and a denominator is
+// canonicalized where it is built); they never reduce them again, which on
+// numbers of a thousand digits would cost more than the writing.
+
 // "4/3", "-7", "1/10": the reduced fraction. When that is longer than 40
 // characters, its decimal value to 20 significant digits followed by
 // " (дробь: N цифр)", N being the digits of numerator and denominator.

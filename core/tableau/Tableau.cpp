@@ -1,6 +1,6 @@
 #include "tableau/Tableau.h"
 
-#include "exact/ExactLinearSolve.h"
+#include "exact/ExactManySolve.h"
 #include "store/Errors.h"
 
 namespace simplex {
@@ -102,56 +102,78 @@ Tableau Pivoted(const Tableau& t, int column, int row) {
 Tableau TableauForBasis(const TableauProblem& p, const std::vector<int>& basis, bool phaseOne) {
   const StandardForm& f = p.form;
   const int M = p.M;
+  const size_t m = static_cast<size_t>(M), width = static_cast<size_t>(p.ColCount) + 1;
+  Tableau t;
+  t.phaseOne = phaseOne;
+  t.basis = basis;
+  t.rows.assign(m, std::vector<mpq_class>(width));
+  if (M == 0) {
+    AddCostRows(p, t);
+    return t;
+  }
+  // The scaled basis matrix D B and the columns to solve for: every column
+  // that is not basic, then b. (D B)^-1 (D A_j) = B^-1 A_j; a basic column
+  // is a unit column of the table.
   IntegerMatrix matrix(M);
   for (int r = 0; r < M; ++r) {
     for (int k = 0; k < M; ++k) {
       matrix.At(r, k) = f.column[static_cast<size_t>(basis[static_cast<size_t>(k)])][static_cast<size_t>(r)];
     }
   }
-  Tableau t;
-  t.phaseOne = phaseOne;
-  t.basis = basis;
-  t.rows.assign(static_cast<size_t>(M), std::vector<mpq_class>(static_cast<size_t>(p.ColCount) + 1));
-  if (M > 0) {
-    const ExactFactor factor(matrix);
-    if (factor.Singular()) throw ArithmeticError("матрица базиса вырождена");
-    // The inverse of the scaled basis matrix D B, one solve per row, over
-    // one common denominator. Every column of the table is then that
-    // inverse times the column's integers: (D B)^-1 (D A_j) = B^-1 A_j.
-    const size_t m = static_cast<size_t>(M);
-    std::vector<RationalVector> inverse;
-    inverse.reserve(m);
-    mpz_class den = 1;
-    std::vector<mpz_class> unit(m);
-    for (size_t r = 0; r < m; ++r) {
-      unit.assign(m, 0);
-      unit[r] = 1;
-      inverse.push_back(factor.Solve(unit));
-      mpz_lcm(den.get_mpz_t(), den.get_mpz_t(), inverse.back().den.get_mpz_t());
-    }
-    std::vector<std::vector<mpz_class>> num(m, std::vector<mpz_class>(m));  // [i][r]
-    for (size_t r = 0; r < m; ++r) {
-      const mpz_class factorToDen = den / inverse[r].den;
-      for (size_t i = 0; i < m; ++i) num[i][r] = inverse[r].num[i] * factorToDen;
-    }
-    inverse.clear();
-    auto column = [&](size_t place, const std::vector<mpz_class>& integers) {
-      mpz_class sum;
-      for (size_t i = 0; i < m; ++i) {
-        sum = 0;
-        for (size_t r = 0; r < m; ++r) {
-          if (integers[r] != 0) mpz_addmul(sum.get_mpz_t(), num[i][r].get_mpz_t(), integers[r].get_mpz_t());
-        }
-        mpq_class& entry = t.rows[i][place];
-        entry.get_num() = sum;
-        entry.get_den() = den;
-        entry.canonicalize();
-      }
-    };
-    for (int j = 1; j <= p.ColCount; ++j) column(static_cast<size_t>(j - 1), f.column[static_cast<size_t>(j)]);
-    column(static_cast<size_t>(p.ColCount), f.rhs);
+  std::vector<int> rowOfColumn(width, -1);
+  for (size_t k = 0; k < m; ++k) rowOfColumn[static_cast<size_t>(basis[k] - 1)] = static_cast<int>(k);
+  std::vector<size_t> places;
+  std::vector<const std::vector<mpz_class>*> columns;
+  for (int j = 1; j <= p.ColCount; ++j) {
+    if (rowOfColumn[static_cast<size_t>(j - 1)] >= 0) continue;
+    places.push_back(static_cast<size_t>(j - 1));
+    columns.push_back(&f.column[static_cast<size_t>(j)]);
   }
-  AddCostRows(p, t);
+  places.push_back(width - 1);
+  columns.push_back(&f.rhs);
+  CommonDenominatorColumns solved = SolveColumnsByRemainders(matrix, columns);
+  const mpz_class& den = solved.den;
+
+  // The objective rows from the same integers: with costs C = costScale c
+  // (integers) Delta_j = (C_j den - sum_i C_B(i) num_ij) / (costScale den),
+  // and with the phase-1 costs (0 or 1) over den alone.
+  std::vector<const mpz_class*> basisCost(m), basisArtificial(m);
+  const mpz_class one = 1;
+  for (size_t i = 0; i < m; ++i) {
+    const mpz_class& cost = f.cost[static_cast<size_t>(basis[i])];
+    basisCost[i] = cost == 0 ? nullptr : &cost;
+    basisArtificial[i] = p.IsArtificial(basis[i]) ? &one : nullptr;
+  }
+  t.costRow.assign(width, 0);
+  t.artificialRow.assign(width, 0);
+  const mpz_class costDen = f.costScale * den;
+  mpz_class sum;
+  auto delta = [&](mpq_class& out, const std::vector<const mpz_class*>& costs, const mpz_class& own,
+                   const std::vector<mpz_class>& num, const mpz_class& over) {
+    sum = own * den;
+    for (size_t i = 0; i < m; ++i) {
+      if (costs[i] && num[i] != 0) mpz_submul(sum.get_mpz_t(), costs[i]->get_mpz_t(), num[i].get_mpz_t());
+    }
+    out.get_num() = sum;
+    out.get_den() = over;
+    out.canonicalize();
+  };
+  const mpz_class zero = 0;
+  for (size_t c = 0; c < places.size(); ++c) {
+    const size_t place = places[c];
+    const std::vector<mpz_class>& num = solved.num[c];
+    const bool bColumn = place == width - 1;
+    delta(t.costRow[place], basisCost, bColumn ? zero : f.cost[place + 1], num, costDen);
+    delta(t.artificialRow[place], basisArtificial,
+          bColumn || !p.IsArtificial(static_cast<int>(place) + 1) ? zero : one, num, den);
+    for (size_t i = 0; i < m; ++i) {
+      mpq_class& entry = t.rows[i][place];
+      entry.get_num().swap(solved.num[c][i]);
+      entry.get_den() = den;
+      entry.canonicalize();
+    }
+  }
+  for (size_t k = 0; k < m; ++k) t.rows[k][static_cast<size_t>(basis[k] - 1)] = 1;
   return t;
 }
 

@@ -13,8 +13,14 @@ std::string Trimmed(const std::string& text) {
   return start == std::string::npos ? "" : text.substr(start);
 }
 
-// The trace's form of iteration tables: two decimals.
-std::string TraceForm(Real80 v) { return Trimmed(FormatFixed(v, 7, 2)); }
+// The trace's form of iteration tables: two decimals. A value that rounds
+// to zero is written 0.00 whatever its sign: "-0.00" (from -0 or from a
+// tiny negative residue of 80-bit arithmetic) reads as a negative number.
+std::string TraceForm(Real80 v) {
+  std::string text = Trimmed(FormatFixed(v, 7, 2));
+  if (!text.empty() && text[0] == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+  return text;
+}
 
 std::string Text(const mpq_class& v, TableNumbers numbers) {
   if (numbers == TableNumbers::Fractions) return FormatFraction(v);

@@ -76,30 +76,44 @@ int TableauPath::RealColumns() const {
   return p.N + p.G + p.L;
 }
 
-std::optional<Tableau> TableauPath::Exact(size_t k) const {
-  if (!problem_ || k >= plans_.size()) return std::nullopt;
-  if (cache_ && cache_->first == k) return cache_->second;
+std::shared_ptr<const Tableau> TableauPath::Exact(size_t k) const {
+  if (!problem_ || k >= plans_.size()) return nullptr;
   const TablePlan& plan = plans_[k];
-  std::optional<Tableau> table;
+  std::shared_ptr<const Tableau> before;
+  {
+    const std::lock_guard<std::mutex> hold(cacheLock_);
+    if (exactAt_ == k) return exact_;
+    // One pivot step costs a few operations on fractions per entry, the
+    // solve from the basis one word operation per entry and prime: on a
+    // large table with long fractions the solve is the faster.
+    const int64_t numbers = static_cast<int64_t>(problem_->M) * (problem_->ColCount + 1);
+    if (exactAt_ + 1 == k && plans_[k - 1].leaveRow != 0 && numbers <= TableRule::kUsefulCells) before = exact_;
+  }
+  std::shared_ptr<Tableau> table;
   try {
     if (k == 0) {
-      table = InitialTableau(*problem_);
-    } else if (cache_ && cache_->first + 1 == k && plans_[k - 1].leaveRow != 0) {
-      const TablePlan& before = plans_[k - 1];
-      table = Pivoted(cache_->second, before.enterCol, before.leaveRow);
+      table = std::make_shared<Tableau>(InitialTableau(*problem_));
+    } else if (before) {
+      table = std::make_shared<Tableau>(Pivoted(*before, plans_[k - 1].enterCol, plans_[k - 1].leaveRow));
     } else {
-      table = TableauForBasis(*problem_, plan.basis, plan.phaseOne);
+      table = std::make_shared<Tableau>(TableauForBasis(*problem_, plan.basis, plan.phaseOne));
     }
   } catch (const ArithmeticError&) {
-    return std::nullopt;  // the exact basis is singular: no exact table here
+    return nullptr;  // the exact basis is singular: no exact table here
   }
   table->phaseOne = plan.phaseOne;
-  cache_ = std::make_pair(k, *table);
+  const std::lock_guard<std::mutex> hold(cacheLock_);
+  exactAt_ = k;
+  exact_ = table;
   return table;
 }
 
-std::optional<FloatTableau> TableauPath::Float(size_t k) const {
-  if (k >= plans_.size() || !plans_[k].Whole()) return std::nullopt;
+std::shared_ptr<const FloatTableau> TableauPath::Float(size_t k) const {
+  if (k >= plans_.size() || !plans_[k].Whole()) return nullptr;
+  {
+    const std::lock_guard<std::mutex> hold(cacheLock_);
+    if (floatAt_ == k) return float_;
+  }
   const PlanStep& s = *plans_[k].step;
   const LoadedProblem& p = record_.Problem();
   const int M = s.m, columns = Columns();
@@ -133,20 +147,25 @@ std::optional<FloatTableau> TableauPath::Float(size_t k) const {
     for (const auto& [r, a] : nonzero[static_cast<size_t>(j)]) sum += s.Table(i, r) * a;
     return sum;
   };
-  FloatTableau t;
+  auto t = std::make_shared<FloatTableau>();
   for (int i = 1; i <= M; ++i) {
     std::vector<Real80> row;
     for (int j = 1; j <= columns; ++j) row.push_back(rowTimes(i, j));
     row.push_back(s.Table(i, 0));
-    t.rows.push_back(std::move(row));
+    t->rows.push_back(std::move(row));
   }
-  for (int j = 1; j <= columns; ++j) t.costRow.push_back(rowTimes(M + 1, j) + (j <= p.N ? p.c[static_cast<size_t>(j - 1)] : 0));
-  t.costRow.push_back(s.Table(M + 1, 0));
+  for (int j = 1; j <= columns; ++j) {
+    t->costRow.push_back(rowTimes(M + 1, j) + (j <= p.N ? p.c[static_cast<size_t>(j - 1)] : 0));
+  }
+  t->costRow.push_back(s.Table(M + 1, 0));
   if (s.rows >= M + 2) {
     const int real = RealColumns();
-    for (int j = 1; j <= columns; ++j) t.artificialRow.push_back(rowTimes(M + 2, j) + (j > real ? 1 : 0));
-    t.artificialRow.push_back(s.Table(M + 2, 0));
+    for (int j = 1; j <= columns; ++j) t->artificialRow.push_back(rowTimes(M + 2, j) + (j > real ? 1 : 0));
+    t->artificialRow.push_back(s.Table(M + 2, 0));
   }
+  const std::lock_guard<std::mutex> hold(cacheLock_);
+  floatAt_ = k;
+  float_ = t;
   return t;
 }
 
@@ -167,7 +186,7 @@ std::vector<std::string> TableauPath::Notes(size_t k, const Tableau* exact) cons
                     ", а метод в 80 битах " + said(plan.enterCol, plan.leaveRow, "ввёл") +
                     " (решение по допуску Eps).");
   }
-  const std::optional<FloatTableau> f = Float(k);
+  const std::shared_ptr<const FloatTableau> f = Float(k);
   if (!f) return notes;
   int differing = 0;
   std::string shown;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,13 +59,16 @@ class TableauPath {
   int Columns() const;
   int RealColumns() const;
 
-  // The exact table of plan k (nullopt when the problem was refused, or the
-  // method's pivots made the exact basis singular). Computed on request from
-  // the previous table when that was the last one asked for, else from the
-  // basis itself; only the last one is kept.
-  std::optional<Tableau> Exact(size_t k) const;
-  // The 80-bit table of plan k, when the record kept the plan whole.
-  std::optional<FloatTableau> Float(size_t k) const;
+  // The exact table of plan k (null when the problem was refused, or the
+  // method's pivots made the exact basis singular). Computed on request:
+  // a small table from the previous one by its pivot when that was the
+  // last one asked for, else (and any table of more than
+  // TableRule::kUsefulCells numbers) from the basis itself, all columns in
+  // one exact solve. Only the last one is kept; several threads may ask.
+  std::shared_ptr<const Tableau> Exact(size_t k) const;
+  // The 80-bit table of plan k, when the record kept the plan whole (the
+  // last one asked for is kept).
+  std::shared_ptr<const FloatTableau> Float(size_t k) const;
   // Notes for plan k: where the exact rules would choose another pivot, and
   // the cells whose signs differ between the exact and the 80-bit table.
   std::vector<std::string> Notes(size_t k, const Tableau* exact) const;
@@ -77,7 +81,10 @@ class TableauPath {
   std::string refusal_;
   std::vector<TablePlan> plans_;
   mpq_class eps_;
-  mutable std::optional<std::pair<size_t, Tableau>> cache_;
+  mutable std::mutex cacheLock_;
+  mutable size_t exactAt_ = static_cast<size_t>(-1), floatAt_ = static_cast<size_t>(-1);
+  mutable std::shared_ptr<const Tableau> exact_;
+  mutable std::shared_ptr<const FloatTableau> float_;
 };
 
 }  // namespace simplex

@@ -43,7 +43,7 @@ void AppendSentence(std::vector<std::string>& lines, const std::string& sentence
 }  // namespace
 
 std::string PathVerdict(const TableauPath& path) {
-  const std::optional<Tableau> last = path.Plans().empty() ? std::nullopt : path.Exact(path.Plans().size() - 1);
+  const std::shared_ptr<const Tableau> last = path.Plans().empty() ? nullptr : path.Exact(path.Plans().size() - 1);
   const StepRecord& record = path.Record();
   if (!record.Finished()) return "";
   const SolveEnd& end = record.End();
@@ -102,8 +102,8 @@ PlanView ViewOfPlan(const TableauPath& path, size_t k, TableNumbers numbers, boo
     return view;
   }
   const GridPivot pivot{plan.enterCol, plan.leaveRow};
-  const std::optional<Tableau> exact = path.Exact(k);
-  const std::optional<FloatTableau> floats = path.Float(k);
+  const std::shared_ptr<const Tableau> exact = path.Exact(k);
+  const std::shared_ptr<const FloatTableau> floats = path.Float(k);
   std::string delta, entry;
   if (floats && (numbers == TableNumbers::Decimals || !exact)) {
     // The method's own 80-bit table: asked for, or the only one there is.
@@ -134,7 +134,7 @@ PlanView ViewOfPlan(const TableauPath& path, size_t k, TableNumbers numbers, boo
   view.heading = Heading(plan);
   AppendSentence(view.sentences, PivotSentence(plan.basis, plan.enterCol, plan.leaveRow, delta, entry));
   AppendSentence(view.sentences, TieSentence(plan.ties));
-  for (const std::string& note : path.Notes(k, exact ? &*exact : nullptr)) view.sentences.push_back("Внимание: " + note);
+  for (const std::string& note : path.Notes(k, exact.get())) view.sentences.push_back("Внимание: " + note);
   return view;
 }
 
@@ -184,11 +184,11 @@ JsonDocument TableauJson(const TableauPath& path) {
     o["leaving_row"] = Optional(plan.leaveRow);
     o["whole"] = plan.Whole();
     if (plan.Whole()) {
-      if (const std::optional<Tableau> exact = path.Exact(k)) {
+      if (const std::shared_ptr<const Tableau> exact = path.Exact(k)) {
         o["numbers"] = "exact";
         TableFields(o, exact->rows, exact->costRow, exact->artificialRow, plan.phaseOne);
-        o["notes"] = path.Notes(k, &*exact);
-      } else if (const std::optional<FloatTableau> floats = path.Float(k)) {
+        o["notes"] = path.Notes(k, exact.get());
+      } else if (const std::shared_ptr<const FloatTableau> floats = path.Float(k)) {
         o["numbers"] = "80-bit";
         TableFields(o, floats->rows, floats->costRow, floats->artificialRow, plan.phaseOne);
       }

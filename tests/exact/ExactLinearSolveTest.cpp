@@ -1,13 +1,17 @@
-// The exact solution of integer systems by p-adic lifting, against
-// hand-worked fractions and against Gaussian elimination over the rationals
-// done here on its own.
+// The exact solution of integer systems by p-adic lifting and, for many
+// right-hand sides at once, by Chinese remaindering, against hand-worked
+// fractions and against Gaussian elimination over the rationals done here
+// on its own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "exact/ExactLinearSolve.h"
+#include "exact/ExactManySolve.h"
 #include "exact/ExactNumbers.h"
+#include "exact/WordModular.h"
+#include "store/Errors.h"
 
 namespace simplex {
 namespace {
@@ -107,12 +111,22 @@ std::vector<mpq_class> RationalSolve(const IntegerMatrix& b, const std::vector<m
   return x;
 }
 
+// Whole numbers from lo to hi, the same for a seed everywhere (a linear
+// congruential generator).
+class SmallRandom {
+ public:
+  explicit SmallRandom(uint64_t seed) : state_(seed) {}
+  long operator()(long lo, long hi) {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + static_cast<long>((state_ >> 33) % static_cast<uint64_t>(hi - lo + 1));
+  }
+
+ private:
+  uint64_t state_;
+};
+
 TEST(ExactFactor, AgreesWithRationalEliminationOnRandomSystems) {
-  uint64_t state = 12345;
-  auto next = [&](long lo, long hi) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + static_cast<long>((state >> 33) % static_cast<uint64_t>(hi - lo + 1));
-  };
+  SmallRandom next(12345);
   for (int trial = 0; trial < 12; ++trial) {
     const int n = 1 + trial * 2;
     IntegerMatrix b(n);
@@ -130,6 +144,108 @@ TEST(ExactFactor, AgreesWithRationalEliminationOnRandomSystems) {
       const RationalVector z = transposed ? f.SolveTransposed(rhs) : f.Solve(rhs);
       const std::vector<mpq_class> expected = RationalSolve(b, rhs, transposed);
       for (int i = 0; i < n; ++i) EXPECT_EQ(z.At(static_cast<size_t>(i)), expected[static_cast<size_t>(i)]) << n;
+    }
+  }
+}
+
+// The columns of a solution by remainders as reduced fractions.
+std::vector<std::vector<std::string>> Texts(const CommonDenominatorColumns& x) {
+  std::vector<std::vector<std::string>> out;
+  for (const std::vector<mpz_class>& column : x.num) {
+    std::vector<std::string> texts;
+    for (const mpz_class& v : column) {
+      mpq_class q(v, x.den);
+      q.canonicalize();
+      texts.push_back(FullFraction(q));
+    }
+    out.push_back(texts);
+  }
+  return out;
+}
+
+CommonDenominatorColumns ByRemainders(const IntegerMatrix& b, const std::vector<std::vector<mpz_class>>& columns) {
+  std::vector<const std::vector<mpz_class>*> list;
+  for (const auto& c : columns) list.push_back(&c);
+  return SolveColumnsByRemainders(b, list);
+}
+
+TEST(SolveColumnsByRemainders, SolvesSmallSystemsByHand) {
+  const long first = static_cast<long>(NthSmallPrime(0));
+  const std::string firstText = std::to_string(first);
+  struct Case {
+    std::vector<std::vector<long>> b;
+    std::vector<std::vector<long>> columns;
+    const char* den;
+    std::vector<std::vector<std::string>> want;
+  };
+  const Case cases[] = {
+      // 2x + y = 1, x + 3y = 2 and the unit columns: B^-1 itself.
+      {{{2, 1}, {1, 3}}, {{1, 2}, {1, 0}, {0, 1}}, "5", {{"1/5", "3/5"}, {"3/5", "-1/5"}, {"-1/5", "2/5"}}},
+      // det = -2 < 0: the denominator is |det|, the signs go to the numerators.
+      {{{1, 2}, {3, 4}}, {{5, 6}, {0, 0}, {-3, -7}}, "2", {{"-4", "9/2"}, {"0", "0"}, {"-1", "-1"}}},
+      // Singular modulo the first prime tried, not over the integers.
+      {{{first, 0}, {0, 1}}, {{1, 1}}, firstText.c_str(), {{"1/" + firstText, "1"}}},
+      // A solution too long for one prime: 10^12 / 3 and its negative.
+      {{{3, 0}, {0, -3}}, {{1000000000000L, 1000000000000L}}, "9", {{"1000000000000/3", "-1000000000000/3"}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::vector<mpz_class>> columns;
+    for (const auto& v : c.columns) columns.push_back(Vec(v));
+    const CommonDenominatorColumns x = ByRemainders(Matrix(c.b), columns);
+    EXPECT_EQ(x.den, mpz_class(c.den));
+    EXPECT_EQ(Texts(x), c.want);
+  }
+  // No columns: still the determinant.
+  EXPECT_EQ(ByRemainders(Matrix({{2, 1}, {1, 3}}), {}).den, 5);
+}
+
+TEST(SolveColumnsByRemainders, RefusesASingularMatrix) {
+  EXPECT_THROW(ByRemainders(Matrix({{1, 2}, {2, 4}}), {Vec({1, 1})}), ArithmeticError);
+  EXPECT_THROW(ByRemainders(Matrix({{0, 0}, {1, 4}}), {Vec({1, 1})}), ArithmeticError);
+  EXPECT_THROW(ByRemainders(Matrix({{1, 0}, {0, 0}}), {Vec({1, 1})}), ArithmeticError);
+  // Three times the product of the first six primes tried: each of them
+  // fails, the next ones solve it.
+  mpz_class threeP = 3;
+  for (int i = 0; i < 6; ++i) threeP *= NthSmallPrime(i);
+  IntegerMatrix b(1);
+  b.At(0, 0) = threeP;
+  const CommonDenominatorColumns x = ByRemainders(b, {{threeP * 2}, {mpz_class(1)}});
+  EXPECT_EQ(Texts(x), (std::vector<std::vector<std::string>>{{"2"}, {"1/" + threeP.get_str()}}));
+}
+
+TEST(SolveColumnsByRemainders, AgreesWithRationalEliminationOnRandomSystems) {
+  SmallRandom next(54321);
+  for (int trial = 0; trial < 12; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    const int n = 1 + trial * 2;
+    IntegerMatrix b(n);
+    // Entries from small to beyond a machine word, a third of them zero;
+    // a unit column now and then, as the slack columns of a basis.
+    const mpz_class span = trial % 3 == 0 ? mpz_class(9) : trial % 3 == 1 ? mpz_class(1000) : mpz_class("100000000000000000000000");
+    auto entry = [&]() -> mpz_class {
+      if (next(0, 2) == 0) return 0;
+      return span * next(-1000, 1000) / 1000 + next(-3, 3);
+    };
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) b.At(i, j) = entry();
+      b.At(i, i) = (span + 4) * n;  // each column diagonally dominant: not singular
+    }
+    for (int j = 1; j < n; j += 3) {
+      for (int i = 0; i < n; ++i) b.At(i, j) = i == j ? (j % 2 ? -1 : 1) : 0;
+    }
+    std::vector<std::vector<mpz_class>> columns(3, std::vector<mpz_class>(static_cast<size_t>(n)));
+    for (auto& column : columns) {
+      for (mpz_class& v : column) v = entry();
+    }
+    const CommonDenominatorColumns x = ByRemainders(b, columns);
+    ASSERT_EQ(x.num.size(), columns.size());
+    for (size_t c = 0; c < columns.size(); ++c) {
+      const std::vector<mpq_class> expected = RationalSolve(b, columns[c], false);
+      for (int i = 0; i < n; ++i) {
+        mpq_class got(x.num[c][static_cast<size_t>(i)], x.den);
+        got.canonicalize();
+        EXPECT_EQ(got, expected[static_cast<size_t>(i)]) << "column " << c << ", row " << i;
+      }
     }
   }
 }

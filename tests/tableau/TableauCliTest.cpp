@@ -95,6 +95,21 @@ TEST(TableauCli, PrintsTheTablesAfterTheResultsAndTheVerdictLast) {
   EXPECT_NE(run.out.find("Этап 1 завершён"), std::string::npos);
 }
 
+TEST(TableauCli, DecimalTablesWriteAZeroWithoutASign) {
+  // The first table's Z is 0 and its -Z in the method's store is -0: the
+  // decimal table writes 0.00, and no cell anywhere reads -0.00.
+  TempDir dir;
+  WriteFile(dir.File("p.dat"), ReadFile(testing::Problem("phase-one")));
+  const auto plain = RunCli(dir, {"p.dat"});
+  const auto run = RunCli(dir, {"--tableau", "--decimals", "p.dat"});
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> lines = Lines(run.out.substr(plain.out.size()));
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[4], "План 0 · этап 1 · базис X5 X6 X4");
+  EXPECT_EQ(lines[9], "Z: Δ       │   -1.00  -2.00   0.00  0.00  0.00  0.00 │  Z = 0.00 │");
+  EXPECT_EQ(run.out.find("-0.00", plain.out.size()), std::string::npos) << run.out;
+}
+
 TEST(TableauCli, PivotsGoOnUntilOneIsRefused) {
   TempDir dir;
   WriteFile(dir.File("p.dat"), ReadFile(testing::Problem("phase-one")));

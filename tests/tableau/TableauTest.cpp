@@ -80,7 +80,7 @@ TEST(TableauTest, PhaseOneProblemAsWorkedByHand) {
     EXPECT_EQ(plan.basis, bases[k]);
     EXPECT_EQ(plan.enterCol, pivots[k][0]);
     EXPECT_EQ(plan.leaveRow, pivots[k][1]);
-    const std::optional<Tableau> t = path->Exact(k);
+    const std::shared_ptr<const Tableau> t = path->Exact(k);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->basis, bases[k]);
     EXPECT_EQ(Rows(*t, true), expected[k]);
@@ -228,12 +228,12 @@ TEST(TableauTest, EveryTableIsTheInverseTimesTheProblemAndStepsByItsPivot) {
     const size_t plans = path->Plans().size();
     // Backwards first, so that every table is computed from its basis; then
     // forwards, each from the one before by its pivot: both must agree.
-    std::vector<std::optional<Tableau>> fromBasis(plans);
+    std::vector<std::shared_ptr<const Tableau>> fromBasis(plans);
     for (size_t k = plans; k-- > 0;) fromBasis[k] = path->Exact(k);
     for (size_t k = 0; k < plans; ++k) {
       SCOPED_TRACE("plan " + std::to_string(k));
       const TablePlan& plan = path->Plans()[k];
-      const std::optional<Tableau> t = path->Exact(k);
+      const std::shared_ptr<const Tableau> t = path->Exact(k);
       ASSERT_TRUE(t);
       ASSERT_TRUE(fromBasis[k]);
       EXPECT_EQ(t->rows, fromBasis[k]->rows);

@@ -1,0 +1,277 @@
+#include "exact/ExactManySolve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "exact/WordModular.h"
+#include "store/Errors.h"
+
+namespace simplex {
+namespace {
+
+using Wide = unsigned __int128;
+
+// Integers as the word loops read them: as int64 when every one fits (the
+// common case: scaled decimal data), else as GMP numbers reduced each time.
+class IntegerList {
+ public:
+  void Add(const mpz_class& v) {
+    big_.push_back(&v);
+    if (small_ && mpz_fits_slong_p(v.get_mpz_t())) {
+      words_.push_back(v.get_si());
+    } else {
+      small_ = false;
+    }
+  }
+  size_t Size() const { return big_.size(); }
+  uint64_t Residue(size_t i, uint64_t p) const {
+    if (small_) {
+      const int64_t v = words_[i] % static_cast<int64_t>(p);
+      return static_cast<uint64_t>(v < 0 ? v + static_cast<int64_t>(p) : v);
+    }
+    return mpz_fdiv_ui(big_[i]->get_mpz_t(), static_cast<unsigned long>(p));
+  }
+
+ private:
+  std::vector<const mpz_class*> big_;
+  std::vector<int64_t> words_;
+  bool small_ = true;
+};
+
+// P B = L U modulo one prime, with the determinant of B modulo it.
+class ModularFactor {
+ public:
+  // False when B is singular modulo p.
+  bool Factor(const IntegerList& matrix, size_t n, uint64_t p) {
+    p_ = p;
+    n_ = n;
+    const uint64_t square = p * p;  // < 2^56
+    a_.resize(n * n);
+    for (size_t i = 0; i < n * n; ++i) a_[i] = matrix.Residue(i, p);
+    perm_.resize(n);
+    for (size_t i = 0; i < n; ++i) perm_[i] = i;
+    uint64_t det = 1;
+    for (size_t k = 0; k < n; ++k) {
+      // The trailing entries are kept below p^2 and reduced only where a
+      // step reads them as factors: the column below the pivot, its row.
+      size_t pivot = n;
+      for (size_t i = k; i < n; ++i) {
+        a_[i * n + k] %= p;
+        if (pivot == n && a_[i * n + k] != 0) pivot = i;
+      }
+      if (pivot == n) return false;
+      if (pivot != k) {
+        std::swap_ranges(a_.begin() + static_cast<long>(k * n), a_.begin() + static_cast<long>(k * n + n),
+                         a_.begin() + static_cast<long>(pivot * n));
+        std::swap(perm_[k], perm_[pivot]);
+        det = det == 0 ? 0 : p - det;
+      }
+      uint64_t* pivotRow = &a_[k * n];
+      for (size_t j = k + 1; j < n; ++j) pivotRow[j] %= p;
+      det = det * pivotRow[k] % p;
+      const uint64_t inverse = InverseModulo(pivotRow[k], p);
+      for (size_t i = k + 1; i < n; ++i) {
+        uint64_t* row = &a_[i * n];
+        if (row[k] == 0) continue;
+        const uint64_t factor = row[k] * inverse % p;
+        row[k] = factor;
+        const uint64_t negated = p - factor;
+        for (size_t j = k + 1; j < n; ++j) {
+          const uint64_t x = row[j] + negated * pivotRow[j];
+          row[j] = x >= square ? x - square : x;
+        }
+      }
+    }
+    diagonalInverse_.resize(n);
+    for (size_t i = 0; i < n; ++i) diagonalInverse_[i] = InverseModulo(a_[i * n + i], p);
+    // L and U, all entries reduced, in 32 bits for the solves.
+    lu_.resize(n * n);
+    for (size_t i = 0; i < n * n; ++i) lu_[i] = static_cast<uint32_t>(a_[i] % p);
+    det_ = det;
+    return true;
+  }
+
+  uint64_t Determinant() const { return det_; }
+
+  // det(B) B^-1 v modulo p, v given reduced (< p), in place.
+  void SolveTimesDeterminant(std::vector<uint32_t>& v, std::vector<uint32_t>& y) const {
+    const uint64_t p = p_;
+    const size_t n = n_;
+    for (size_t i = 0; i < n; ++i) y[i] = v[perm_[i]];
+    for (size_t i = 0; i < n; ++i) {
+      const uint64_t s = DotModulo(&lu_[i * n], y.data(), i);
+      y[i] = static_cast<uint32_t>(y[i] >= s ? y[i] - s : y[i] + p - s);
+    }
+    for (size_t i = n; i-- > 0;) {
+      const uint64_t s = DotModulo(&lu_[i * n + i + 1], y.data() + i + 1, n - i - 1);
+      y[i] = static_cast<uint32_t>((y[i] >= s ? y[i] - s : y[i] + p - s) * diagonalInverse_[i] % p);
+    }
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint32_t>(y[i] * det_ % p);
+  }
+
+ private:
+  // sum of a[j] b[j] modulo p: with p < 2^28 a product has 56 bits, and 255
+  // of them add up in a word before one reduction (a loop the compiler
+  // turns into vector instructions).
+  uint64_t DotModulo(const uint32_t* a, const uint32_t* b, size_t count) const {
+    constexpr size_t kChunk = 255;
+    uint64_t total = 0;
+    for (size_t start = 0; start < count; start += kChunk) {
+      const size_t end = std::min(count, start + kChunk);
+      uint64_t sum = 0;
+      for (size_t j = start; j < end; ++j) sum += static_cast<uint64_t>(a[j]) * b[j];
+      total = (total + sum % p_) % p_;
+    }
+    return total;
+  }
+
+  uint64_t p_ = 0, det_ = 0;
+  size_t n_ = 0;
+  std::vector<uint64_t> a_;  // during the elimination: entries below p^2
+  std::vector<uint32_t> lu_; // L below the diagonal (unit diagonal), U on and above
+  std::vector<size_t> perm_;
+  std::vector<uint64_t> diagonalInverse_;
+};
+
+// x = r (mod q) for every x, kept in [0, P) with P the product of the
+// moduli so far: x += P ((r - x) P^-1 mod q).
+class RemainderCombiner {
+ public:
+  explicit RemainderCombiner(size_t count) : values_(count) {}
+
+  void Add(const std::vector<uint64_t>& residues, uint64_t q) {
+    const uint64_t productModQ = mpz_fdiv_ui(product_.get_mpz_t(), static_cast<unsigned long>(q));
+    const uint64_t inverse = InverseOfWide(productModQ, q);
+    for (size_t i = 0; i < values_.size(); ++i) {
+      mpz_ptr x = values_[i].get_mpz_t();
+      const uint64_t now = mpz_fdiv_ui(x, static_cast<unsigned long>(q));
+      const uint64_t gap = residues[i] >= now ? residues[i] - now : residues[i] + q - now;
+      const uint64_t t = static_cast<uint64_t>(static_cast<Wide>(gap) * inverse % q);
+      if (t != 0) mpz_addmul_ui(x, product_.get_mpz_t(), static_cast<unsigned long>(t));
+    }
+    product_ *= static_cast<unsigned long>(q);
+  }
+
+  // The values in the symmetric range (-P/2, P/2].
+  std::vector<mpz_class>& Symmetric() {
+    const mpz_class half = product_ / 2;
+    for (mpz_class& x : values_) {
+      if (x > half) x -= product_;
+    }
+    return values_;
+  }
+
+ private:
+  // a^-1 modulo q for q < 2^63, a coprime to q (extended Euclid).
+  static uint64_t InverseOfWide(uint64_t a, uint64_t q) {
+    int64_t t0 = 0, t1 = 1;
+    uint64_t r0 = q, r1 = a % q;
+    while (r1 != 0) {
+      const uint64_t quotient = r0 / r1;
+      const uint64_t r2 = r0 - quotient * r1;
+      r0 = r1;
+      r1 = r2;
+      const int64_t t2 = t0 - static_cast<int64_t>(quotient) * t1;
+      t0 = t1;
+      t1 = t2;
+    }
+    return static_cast<uint64_t>(t0 < 0 ? t0 + static_cast<int64_t>(q) : t0);
+  }
+
+  std::vector<mpz_class> values_;
+  mpz_class product_ = 1;
+};
+
+}  // namespace
+
+CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
+                                                  const std::vector<const std::vector<mpz_class>*>& columns) {
+  const int n = b.Size();
+  const size_t size = static_cast<size_t>(n), count = columns.size();
+  CommonDenominatorColumns result;
+  result.num.assign(count, std::vector<mpz_class>(size));
+  if (n == 0) return result;
+
+  // Hadamard: |det B| <= the product of the column norms; a numerator is a
+  // determinant with one column of B replaced by a right-hand side.
+  double detLog = 0, minColumn = std::numeric_limits<double>::infinity();
+  for (int j = 0; j < n; ++j) {
+    const double norm = Log2Norm(n, [&](int i) -> const mpz_class& { return b.At(i, j); });
+    if (!std::isfinite(norm)) throw ArithmeticError("Базисная матрица вырождена");
+    detLog += norm;
+    minColumn = std::min(minColumn, norm);
+  }
+  double rhsLog = -std::numeric_limits<double>::infinity();
+  for (const std::vector<mpz_class>* c : columns) {
+    rhsLog = std::max(rhsLog, Log2Norm(n, [&](int i) -> const mpz_class& { return (*c)[static_cast<size_t>(i)]; }));
+  }
+  const double boundLog = std::max(detLog, std::isfinite(rhsLog) ? detLog - minColumn + rhsLog : 0.0);
+  // The symmetric range of the residues must hold -bound..bound.
+  const double neededLog = boundLog + 2;
+
+  IntegerList matrix, rhs;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) matrix.Add(b.At(i, j));
+  }
+  for (const std::vector<mpz_class>* c : columns) {
+    for (const mpz_class& v : *c) rhs.Add(v);
+  }
+
+  // The determinant last among the values combined.
+  const size_t values = count * size + 1;
+  RemainderCombiner combiner(values);
+  ModularFactor factor;
+  std::vector<uint64_t> residues(values), pending(values);
+  std::vector<uint32_t> v(size), work(size);
+  uint64_t pendingPrime = 0;
+  double gotLog = 0, failedLog = 0;
+  for (int attempt = 0; gotLog < neededLog; ++attempt) {
+    const uint64_t p = NthSmallPrime(attempt);
+    if (!factor.Factor(matrix, size, p)) {
+      // p divides det B; once such primes multiply past the bound, det B = 0.
+      failedLog += std::log2(static_cast<double>(p));
+      if (failedLog > detLog + 1) throw ArithmeticError("Базисная матрица вырождена");
+      continue;
+    }
+    for (size_t c = 0; c < count; ++c) {
+      for (size_t i = 0; i < size; ++i) v[i] = static_cast<uint32_t>(rhs.Residue(c * size + i, p));
+      factor.SolveTimesDeterminant(v, work);
+      std::copy(v.begin(), v.end(), residues.begin() + static_cast<long>(c * size));
+    }
+    residues[values - 1] = factor.Determinant();
+    gotLog += std::log2(static_cast<double>(p));
+    if (pendingPrime == 0) {
+      pending.swap(residues);
+      pendingPrime = p;
+      continue;
+    }
+    // Two primes make one modulus below 2^56: half the passes over the
+    // long numbers. r = r1 + p1 ((r2 - r1) p1^-1 mod p2).
+    const uint64_t p1 = pendingPrime, inverse = InverseModulo(p1 % p, p);
+    for (size_t i = 0; i < values; ++i) {
+      const uint64_t r1 = pending[i], r2 = residues[i];
+      const uint64_t gap = (r2 + p - r1 % p) % p;
+      residues[i] = r1 + p1 * (gap * inverse % p);
+    }
+    combiner.Add(residues, p1 * p);
+    pendingPrime = 0;
+  }
+  if (pendingPrime != 0) combiner.Add(pending, pendingPrime);
+
+  std::vector<mpz_class>& combined = combiner.Symmetric();
+  mpz_class& den = combined[values - 1];
+  const bool negate = den < 0;
+  result.den = negate ? mpz_class(-den) : den;
+  for (size_t c = 0; c < count; ++c) {
+    for (size_t i = 0; i < size; ++i) {
+      mpz_class& x = combined[c * size + i];
+      if (negate) mpz_neg(x.get_mpz_t(), x.get_mpz_t());
+      result.num[c][i].swap(x);
+    }
+  }
+  return result;
+}
+
+}  // namespace simplex

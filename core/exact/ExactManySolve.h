@@ -1,0 +1,32 @@
+// Exact solution of B X = R for one square integer matrix B and many
+// integer right-hand sides at once, by Chinese remaindering: B is factored
+// modulo word-sized primes, every column of det(B) B^-1 R is solved modulo
+// each prime in word arithmetic, and the residues are combined until the
+// product of the primes exceeds twice the Hadamard bound of the numerators
+// (Cramer's rule: each is a determinant of B with one column replaced by a
+// right-hand side). The cost is O(n^3 + n^2 k) word operations per prime
+// and a number of primes in proportion to the length of det B, against
+// one p-adic lifting per right-hand side with ExactFactor: the form for a
+// whole simplex table, where k is the number of columns of the problem.
+#pragma once
+
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "exact/ExactLinearSolve.h"
+
+namespace simplex {
+
+// Column c of the solution is num[c] / den, entry by entry (not reduced).
+struct CommonDenominatorColumns {
+  mpz_class den = 1;                          // |det B|, > 0
+  std::vector<std::vector<mpz_class>> num;    // [column][row]
+};
+
+// The exact X with B X = R, R given by its columns. Throws ArithmeticError
+// when B is singular.
+CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
+                                                  const std::vector<const std::vector<mpz_class>*>& columns);
+
+}  // namespace simplex

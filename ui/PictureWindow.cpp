@@ -27,7 +27,10 @@ void Save(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-TPicture::TPicture(const StepRecord& record, QWidget* parent) : QDialog(parent), record_(record) {
+TPicture::TPicture(const StepRecord& record, QWidget* parent) : TPicture(record, {}, parent) {}
+
+TPicture::TPicture(const StepRecord& record, const std::vector<PathPoint>& ownPath, QWidget* parent)
+    : QDialog(parent), record_(record), ownPath_(ownPath) {
   setObjectName(QStringLiteral("Picture"));
   setWindowTitle(QStringLiteral("График"));
   stem_ = QFileInfo(QString::fromStdString(record.Problem().source)).completeBaseName();
@@ -67,7 +70,7 @@ TPicture::TPicture(const StepRecord& record, QWidget* parent) : QDialog(parent),
 }
 
 void TPicture::Redraw() {
-  const PictureOptions options{EqualScaleBox->isChecked() ? AxisScale::Equal : AxisScale::Free};
+  const PictureOptions options{EqualScaleBox->isChecked() ? AxisScale::Equal : AxisScale::Free, ownPath_};
   const std::string svg = DrawPlanePicture(record_.Problem(), record_.Path(), record_.End(), options);
   svg_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
   Picture->load(svg_);

@@ -2,11 +2,15 @@
 // two-variable problem (the feasible region, the constraints, the
 // objective and the path of the method) drawn from its SVG text, saved as
 // SVG or as PNG. A switch gives both axes one scale, so that angles are
-// true; it starts on when the picture's ranges are within 1:10.
+// true; it starts on when the picture's ranges are within 1:10. Opened from
+// the textbook view, it also draws the learner's own path.
 #pragma once
 
 #include <QByteArray>
 #include <QDialog>
+#include <vector>
+
+#include "steps/SolveSteps.h"
 
 class QCheckBox;
 class QPushButton;
@@ -22,8 +26,10 @@ class TPicture : public QDialog {
   Q_OBJECT
 
  public:
-  // The record must outlive the window.
+  // The record must outlive the window. ownPath: a learner's own path to
+  // draw beside the method's (none by default).
   TPicture(const StepRecord& record, QWidget* parent = nullptr);
+  TPicture(const StepRecord& record, const std::vector<PathPoint>& ownPath, QWidget* parent = nullptr);
 
   QSvgWidget* Picture;
   QCheckBox* EqualScaleBox;
@@ -43,6 +49,7 @@ class TPicture : public QDialog {
   void Redraw();
 
   const StepRecord& record_;
+  std::vector<PathPoint> ownPath_;
   QByteArray svg_;
   QString stem_;  // the data file's name without its extension
 };

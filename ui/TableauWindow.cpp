@@ -10,15 +10,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "ColumnFit.h"
 #include "PlanListNote.h"
+#include "PictureWindow.h"
 #include "Platform.h"
 #include "steps/PageWriter.h"
+#include "steps/StepRecord.h"
 #include "store/Errors.h"
+#include "tableau/LearnerPath.h"
 #include "tableau/PivotRules.h"
 #include "tableau/TableauPage.h"
 #include "tableau/TableauPath.h"
@@ -42,6 +46,7 @@ constexpr int kLearnerStepRole = Qt::UserRole + 1;
 constexpr int kPlanIndexRole = Qt::UserRole + 2;
 
 const char* kClickHint = "Щёлкните клетку столбца X, чтобы проверить её как ведущий элемент.";
+const char* kBusyHint = "Таблица вычисляется в фоне: можно выбрать другой план или закрыть окно.";
 
 // Shows the wait cursor while a table is computed.
 class WaitCursor {
@@ -68,6 +73,9 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   Heading = new QLabel(this);
   Heading->setObjectName(QStringLiteral("Heading"));
   Heading->setTextFormat(Qt::PlainText);
+  // The basis of a large problem makes a long heading: it wraps rather than
+  // widening the window and squeezing the list of plans.
+  Heading->setWordWrap(true);
   QFont bold = Heading->font();
   bold.setBold(true);
   Heading->setFont(bold);
@@ -99,6 +107,11 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   BackButton = new QPushButton(QStringLiteral("Вернуться к ходу метода"), this);
   BackButton->setObjectName(QStringLiteral("BackButton"));
   BackButton->setEnabled(false);
+  PictureButton = new QPushButton(QStringLiteral("График"), this);
+  PictureButton->setObjectName(QStringLiteral("PictureButton"));
+  PictureButton->setToolTip(QStringLiteral("Свой путь по вершинам рядом с путём метода"));
+  PictureButton->setVisible(path_.Record().Problem().N == 2);
+  PictureButton->setEnabled(false);
   CopyButton = new QPushButton(QStringLiteral("Копировать текст"), this);
   CopyButton->setObjectName(QStringLiteral("CopyButton"));
   SaveButton = new QPushButton(QStringLiteral("Сохранить страницу HTML…"), this);
@@ -115,16 +128,30 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   top->addWidget(DecimalsButton);
   rightLayout->addLayout(top);
   rightLayout->addWidget(Table, 1);
-  rightLayout->addWidget(Sentences);
+  // The sentences under the table (a tie over many stages makes a long
+  // paragraph) scroll within a few lines rather than squeezing the table.
+  auto* sentencesArea = new QScrollArea(this);
+  sentencesArea->setObjectName(QStringLiteral("SentencesArea"));
+  sentencesArea->setWidget(Sentences);
+  sentencesArea->setWidgetResizable(true);
+  sentencesArea->setFrameShape(QFrame::NoFrame);
+  sentencesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sentencesArea->setMaximumHeight(Sentences->fontMetrics().lineSpacing() * 6 + 4);
+  sentencesArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  Sentences->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  rightLayout->addWidget(sentencesArea);
   auto* whatIf = new QHBoxLayout;
   whatIf->addWidget(PivotAdvice, 1);
   whatIf->addWidget(MakePivotButton);
   whatIf->addWidget(BackButton);
+  whatIf->addWidget(PictureButton);
   rightLayout->addLayout(whatIf);
   auto* splitter = new QSplitter(this);
   splitter->addWidget(PlanList);
   splitter->addWidget(right);
   splitter->setStretchFactor(1, 1);
+  splitter->setCollapsible(0, false);
+  PlanList->setMinimumWidth(200);
   splitter->setSizes({260, 840});
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(CopyButton);
@@ -182,6 +209,7 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   connect(FractionsButton, &QRadioButton::toggled, this, refresh);
   connect(MakePivotButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { MakePivot(); }); });
   connect(BackButton, &QPushButton::clicked, this, [this] { BackToMethod(); });
+  connect(PictureButton, &QPushButton::clicked, this, [this] { ShowPicture(); });
   connect(CopyButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TableText()); });
   connect(SaveButton, &QPushButton::clicked, this, [this] {
     RunCommand(this, [this] {
@@ -247,15 +275,87 @@ void TTableau::ForgetLearner() {
   }
   BackButton->setEnabled(false);
   MakePivotButton->setEnabled(false);
+  PictureButton->setEnabled(false);
+}
+
+TTableau::~TTableau() {
+  if (worker_.joinable()) worker_.join();
+}
+
+TTableau::PlanResult TTableau::Compute(const TableauPath& path, const PlanRequest& request) {
+  PlanResult result{request.generation, request.index, nullptr, {}};
+  const size_t k = static_cast<size_t>(request.index);
+  try {
+    result.exact = path.Exact(k);
+    result.view = ViewOfPlan(path, k, request.numbers, true);
+  } catch (const std::exception& error) {
+    result.exact = nullptr;
+    result.view = PlanView{};
+    result.view.heading = "План " + std::to_string(path.Plans()[k].plan);
+    result.view.sentences.push_back(std::string("Таблица не вычислена: ") + error.what());
+  }
+  return result;
 }
 
 void TTableau::ShowPlan(int index) {
   if (index < 0 || static_cast<size_t>(index) >= path_.Plans().size()) return;
   ForgetLearner();
   plan_ = index;
-  WaitCursor wait;
-  planExact_ = path_.Exact(static_cast<size_t>(index));
-  const PlanView view = ViewOfPlan(path_, static_cast<size_t>(index), Numbers(), true);
+  const PlanRequest request{++generation_, index, Numbers()};
+  const LoadedProblem& p = path_.Record().Problem();
+  const int64_t numbers = static_cast<int64_t>(p.M()) * (path_.Columns() + 1);
+  if (numbers <= TableRule::kUsefulCells) {
+    WaitCursor wait;
+    ShowComputed(Compute(path_, request));
+    return;
+  }
+  ShowBusy(index);
+  if (busy_) {
+    pending_ = request;  // after the one being computed; any earlier waiting request is dropped
+  } else {
+    StartComputing(request);
+  }
+}
+
+void TTableau::StartComputing(const PlanRequest& request) {
+  busy_ = true;
+  if (worker_.joinable()) worker_.join();  // it has posted its result and is ending
+  const TableauPath* path = &path_;
+  worker_ = std::thread([this, path, request] {
+    const PlanResult result = Compute(*path, request);
+    // Shown on the window's own thread; dropped with the window if it is
+    // gone by then (the destructor waits for this thread first).
+    QMetaObject::invokeMethod(this, [this, result] { Delivered(result); }, Qt::QueuedConnection);
+  });
+}
+
+void TTableau::Delivered(const PlanResult& result) {
+  busy_ = false;
+  if (pending_) {
+    const PlanRequest next = *pending_;
+    pending_.reset();
+    StartComputing(next);
+  }
+  if (result.generation == generation_) ShowComputed(result);
+}
+
+void TTableau::ShowBusy(int index) {
+  planExact_ = nullptr;
+  const TablePlan& plan = path_.Plans()[static_cast<size_t>(index)];
+  Heading->setText(QStringLiteral("План %1 · таблица вычисляется…").arg(plan.plan));
+  Table->clear();
+  Table->setRowCount(0);
+  Table->setColumnCount(0);
+  Sentences->clear();
+  PivotAdvice->setText(QString::fromUtf8(kBusyHint));
+  shownText_ = QStringList{Heading->text()};
+  setCursor(Qt::BusyCursor);
+}
+
+void TTableau::ShowComputed(const PlanResult& result) {
+  unsetCursor();
+  planExact_ = result.exact;
+  const PlanView& view = result.view;
   Heading->setText(Text(view.heading));
   if (view.grid) {
     ShowGrid(*view.grid);
@@ -270,6 +370,25 @@ void TTableau::ShowPlan(int index) {
   Sentences->setText(sentences.join(QLatin1Char('\n')));
   shownText_ << sentences;
   PivotAdvice->setText(planExact_ ? QString::fromUtf8(kClickHint) : QString());
+  emit PlanShown(result.index);
+}
+
+std::vector<PathPoint> TTableau::OwnPath() const {
+  if (learner_.empty() || !planExact_) return {};
+  std::vector<const Tableau*> tables{planExact_.get()};
+  for (const Tableau& t : learner_) tables.push_back(&t);
+  return LearnerPathPoints(LearnerVertices(tables));
+}
+
+void TTableau::ShowPicture() {
+  // One picture of the learner's path at a time, the latest; it closes
+  // with this window, which holds the record it reads no longer than the
+  // main window does.
+  if (picture_) picture_->close();
+  picture_ = new TPicture(path_.Record(), OwnPath(), this);
+  picture_->setAttribute(Qt::WA_DeleteOnClose);
+  picture_->setWindowTitle(QStringLiteral("График: свой путь"));
+  CurrentPlatform().ShowWindow(*picture_);
 }
 
 void TTableau::ShowLearnerTable() {
@@ -324,6 +443,7 @@ void TTableau::MakePivot() {
   PlanList->addItem(item);
   PlanList->setCurrentItem(item);
   BackButton->setEnabled(true);
+  PictureButton->setEnabled(true);
   ShowLearnerTable();
 }
 

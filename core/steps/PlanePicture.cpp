@@ -211,6 +211,15 @@ constexpr const char* kStyle =
     ".pp-heading { font-weight: bold; }\n"
     "</style>\n";
 
+// The style of a learner's own path, added only to a picture that has one.
+const char* const kOwnPathStyle =
+    "<style>\n"
+    ".pp-own { stroke: #1e8449; stroke-width: 2; fill: none; stroke-dasharray: 6 3; }\n"
+    ".pp-ownvisit { fill: #1e8449; }\n"
+    ".pp-ownstep { font-size: 11px; font-weight: bold; fill: #1e8449; }\n"
+    ".pp-ownheading { font-weight: bold; fill: #1e8449; }\n"
+    "</style>\n";
+
 // One point of the path with the plans that stood there.
 struct Stop {
   Vec point;
@@ -239,7 +248,12 @@ std::vector<Stop> StopsOf(const std::vector<PathPoint>& path, const PlotFrame& f
 std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<PathPoint>& path, const SolveEnd& end,
                              const PictureOptions& options) {
   if (problem.N != 2) return "";
-  const PlaneGeometry g = PlaneGeometryOf(problem, path, end, options.scale);
+  // The frame shows the learner's points too; the method's path stays last,
+  // so the objective's line keeps its place.
+  std::vector<PathPoint> framed = options.ownPath;
+  framed.insert(framed.end(), path.begin(), path.end());
+  const PlaneGeometry g = PlaneGeometryOf(problem, options.ownPath.empty() ? path : framed, end, options.scale);
+  const bool own = !options.ownPath.empty();
   const PlotFrame& frame = g.frame;
   const Screen s{frame};
   const std::string x1Name = problem.ColumnName(1), x2Name = problem.ColumnName(2);
@@ -288,20 +302,31 @@ std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<Pat
     }
     for (const std::string& wrapped : WrapText(text, 86)) pointLines.push_back(wrapped);
   }
+  // The learner's points, step by step.
+  std::vector<std::string> ownLines;
+  for (const PathPoint& p : options.ownPath) {
+    const std::string text = (p.plan == 0 ? std::string("Начало") : "Ход " + std::to_string(p.plan)) + ": " + x1Name +
+                             " = " + SignedNum(static_cast<double>(p.x1)) + ", " + x2Name + " = " +
+                             SignedNum(static_cast<double>(p.x2)) + (p.phaseOne ? " (этап 1)" : "");
+    for (const std::string& wrapped : WrapText(text, 86)) ownLines.push_back(wrapped);
+  }
   const double legendTop = kTop + kSize + 44;
   const double pointsTop = legendTop + 16.0 * legendLines.size() + (pointLines.empty() ? 0 : 12);
-  const double height = pointsTop + (pointLines.empty() ? 0 : 16.0 * (pointLines.size() + 1)) + 12;
+  const double ownTop = pointsTop + (pointLines.empty() ? 0 : 16.0 * (pointLines.size() + 1)) + (own ? 12 : 0);
+  const double height = ownTop + (own ? 16.0 * (ownLines.size() + 1) : 0) + 12;
+  const char* title = own ? "Область допустимых решений, путь метода и свой путь" : "Область допустимых решений и путь метода";
 
   std::string svg;
   svg.reserve(16384);
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"pp-picture\" width=\"" + Px(kWidth) + "\" height=\"" +
          Px(height) + "\" viewBox=\"0 0 " + Px(kWidth) + " " + Px(height) + "\">\n";
-  svg += "<title>Область допустимых решений и путь метода</title>\n";
+  svg += std::string("<title>") + title + "</title>\n";
   svg += kStyle;
+  if (own) svg += kOwnPathStyle;
   svg += "<defs><clipPath id=\"simplex-plot\"><rect x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop) + "\" width=\"" +
          Px(kSize) + "\" height=\"" + Px(kSize) + "\"/></clipPath></defs>\n";
   svg += "<rect width=\"" + Px(kWidth) + "\" height=\"" + Px(height) + "\" fill=\"#fff\"/>\n";
-  svg += "<text class=\"pp-title\" x=\"" + Px(kLeft) + "\" y=\"24\">Область допустимых решений и путь метода</text>\n";
+  svg += "<text class=\"pp-title\" x=\"" + Px(kLeft) + "\" y=\"24\">" + title + "</text>\n";
   svg += "<rect class=\"pp-frame\" x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop) + "\" width=\"" + Px(kSize) +
          "\" height=\"" + Px(kSize) + "\"/>\n";
   Ticks(svg, s, true);
@@ -430,6 +455,13 @@ std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<Pat
   if (!line1.empty() && !line2.empty()) line2 = line1.substr(line1.rfind(' ') + 1) + " " + line2;
   if (line1.find(' ') != std::string::npos) svg += "<polyline class=\"pp-path1\" points=\"" + line1 + "\"/>\n";
   if (line2.find(' ') != std::string::npos) svg += "<polyline class=\"pp-path\" points=\"" + line2 + "\"/>\n";
+  std::string ownLine;
+  for (const PathPoint& p : options.ownPath) {
+    const Vec v{static_cast<double>(p.x1), static_cast<double>(p.x2)};
+    if (!frame.Contains(v)) continue;
+    ownLine += (ownLine.empty() ? "" : " ") + Px(s.X(v.x)) + "," + Px(s.Y(v.y));
+  }
+  if (ownLine.find(' ') != std::string::npos) svg += "<polyline class=\"pp-own\" points=\"" + ownLine + "\"/>\n";
   svg += "</g>\n";
 
   // The plans' points, each numbered beside it where there is room.
@@ -451,6 +483,33 @@ std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<Pat
     }
     const auto [dx, dy] = anchors[placement.Choose(places)];
     planLabels += "<text class=\"pp-plan\" x=\"" + Px(x + dx) + "\" y=\"" + Px(y + dy) + "\"" +
+                  (dx < 0 ? " text-anchor=\"end\"" : "") + ">" + text + "</text>\n";
+  }
+  // The learner's points, each numbered by its step where there is room
+  // (a point several steps stood on shows the last of them).
+  for (size_t k = 0; k < options.ownPath.size(); ++k) {
+    const PathPoint& p = options.ownPath[k];
+    const Vec v{static_cast<double>(p.x1), static_cast<double>(p.x2)};
+    if (!frame.Contains(v)) continue;
+    const double x = s.X(v.x), y = s.Y(v.y);
+    svg += "<circle class=\"pp-ownvisit\" cx=\"" + Px(x) + "\" cy=\"" + Px(y) + "\" r=\"3\"/>\n";
+    bool later = false;
+    for (size_t n = k + 1; n < options.ownPath.size(); ++n) {
+      const PathPoint& q = options.ownPath[n];
+      later = later || SamePoint(v, Vec{static_cast<double>(q.x1), static_cast<double>(q.x2)});
+    }
+    if (later) continue;
+    const std::string text = std::to_string(p.plan);
+    std::vector<Box> places;
+    std::vector<std::pair<double, double>> anchors;
+    for (const double r : {7.0, 19.0}) {
+      for (const auto& [dx, dy] : std::vector<std::pair<double, double>>{{r, r + 8}, {-r, r + 8}, {r, -r}, {-r, -r}}) {
+        places.push_back(TextBox(x + dx, y + dy, text, dx < 0, 11));
+        anchors.push_back({dx, dy});
+      }
+    }
+    const auto [dx, dy] = anchors[placement.Choose(places)];
+    planLabels += "<text class=\"pp-ownstep\" x=\"" + Px(x + dx) + "\" y=\"" + Px(y + dy) + "\"" +
                   (dx < 0 ? " text-anchor=\"end\"" : "") + ">" + text + "</text>\n";
   }
   svg += planLabels;
@@ -483,6 +542,15 @@ std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<Pat
     for (size_t k = 0; k < pointLines.size(); ++k) {
       svg += "<text x=\"" + Px(kLeft - 50) + "\" y=\"" + Px(pointsTop + 16.0 * (k + 1)) + "\">";
       AppendEscaped(svg, pointLines[k]);
+      svg += "</text>\n";
+    }
+  }
+  if (own) {
+    svg += "<text class=\"pp-ownheading\" x=\"" + Px(kLeft - 50) + "\" y=\"" + Px(ownTop) +
+           "\">Свой путь (зелёный)</text>\n";
+    for (size_t k = 0; k < ownLines.size(); ++k) {
+      svg += "<text x=\"" + Px(kLeft - 50) + "\" y=\"" + Px(ownTop + 16.0 * (k + 1)) + "\">";
+      AppendEscaped(svg, ownLines[k]);
       svg += "</text>\n";
     }
   }

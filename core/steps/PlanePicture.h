@@ -6,6 +6,7 @@
 // the plans the method visited numbered in order with their coordinates in
 // a table under the legend, the ray of an unbounded objective, and for a
 // problem without a feasible solution the lines alone with the verdict.
+// On request it also draws a learner's own path of vertices, in green.
 //
 // Every class name of the drawing begins with kPictureClassPrefix, so that
 // its style matches nothing of a page it is put into, and the page's style
@@ -24,6 +25,9 @@ inline constexpr const char* kPictureClassPrefix = "pp-";
 
 struct PictureOptions {
   AxisScale scale = AxisScale::Automatic;
+  // A learner's own path (a point per table, plan = the step), drawn beside
+  // the method's with its points listed; empty: the method's path alone.
+  std::vector<PathPoint> ownPath;
 };
 
 // The SVG text (a whole document, UTF-8); "" unless problem.N == 2.

@@ -359,5 +359,49 @@ TEST(PlanePictureTest, PlansAtOnePointShareALabelAndLongLabelsWrap) {
   EXPECT_GE(legendLines, 3);
 }
 
+// The centres of the circles of a class, in pixels.
+std::vector<std::pair<double, double>> Circles(const std::string& svg, const char* cls) {
+  std::vector<std::pair<double, double>> centres;
+  QXmlStreamReader reader(QByteArray::fromStdString(svg));
+  while (!reader.atEnd()) {
+    if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"circle") continue;
+    if (reader.attributes().value("class") != QString::fromLatin1(cls)) continue;
+    centres.push_back({reader.attributes().value("cx").toDouble(), reader.attributes().value("cy").toDouble()});
+  }
+  return centres;
+}
+
+TEST(PlanePictureTest, DrawsALearnersOwnPathBesideTheMethods) {
+  // X1 + X2 >= 1, X1 - X2 = 0, X1 + 2 X2 <= 4, minimise -X1 - 2 X2: the
+  // method goes (0, 0), (0, 0), (1/2, 1/2), (4/3, 4/3); a learner who
+  // started from plan 2 went on to the optimum in one step of their own.
+  const LoadedProblem p = Problem({{1, 1, ">=", 1}, {1, -1, "=", 0}, {1, 2, "<=", 4}}, -1, -2);
+  const std::vector<PathPoint> method = {
+      {0, true, 0, 0}, {1, true, 0, 0}, {2, false, 0.5L, 0.5L}, {4, false, 4.0L / 3, 4.0L / 3}};
+  const SolveEnd end = Ended(SolveOutcome::Optimum, {4.0L / 3, 4.0L / 3});
+  const std::string alone = DrawPlanePicture(p, method, end);
+  EXPECT_EQ(alone.find("pp-own"), std::string::npos);
+
+  PictureOptions options;
+  options.ownPath = {{0, false, 0.5L, 0.5L}, {1, false, 4.0L / 3, 4.0L / 3}};
+  const std::string svg = DrawPlanePicture(p, method, end, options);
+  ASSERT_EQ(XmlError(svg), "");
+  EXPECT_NE(svg.find("<polyline class=\"pp-own\" points=\""), std::string::npos);
+  // The learner's points stand where the method's plans 2 and 4 stand.
+  const auto own = Circles(svg, "pp-ownvisit");
+  ASSERT_EQ(own.size(), 2u);
+  const auto visits = Circles(svg, "pp-visit"), optimum = Circles(svg, "pp-optimum");
+  ASSERT_EQ(optimum.size(), 1u);
+  EXPECT_NEAR(own[1].first, optimum[0].first, 1e-9);
+  EXPECT_NEAR(own[1].second, optimum[0].second, 1e-9);
+  EXPECT_TRUE(std::any_of(visits.begin(), visits.end(), [&](const std::pair<double, double>& v) {
+    return std::fabs(v.first - own[0].first) < 1e-9 && std::fabs(v.second - own[0].second) < 1e-9;
+  }));
+  EXPECT_NE(svg.find(">Начало: X1 = 0.5, X2 = 0.5</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">Ход 1: X1 = 1.33333, X2 = 1.33333</text>"), std::string::npos) << svg;
+  // The method's own picture is the same apart from the additions.
+  EXPECT_NE(svg.find(">Свой путь (зелёный)</text>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace simplex

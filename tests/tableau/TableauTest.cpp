@@ -18,6 +18,7 @@
 #include "steps/StepRecorder.h"
 #include "store/Errors.h"
 #include "store/ProblemStore.h"
+#include "tableau/LearnerPath.h"
 #include "tableau/PivotRules.h"
 #include "tableau/TableauReport.h"
 #include "TestSupport.h"
@@ -269,6 +270,45 @@ TEST(TableauTest, EveryTableIsTheInverseTimesTheProblemAndStepsByItsPivot) {
     }
   }
   EXPECT_GT(plansChecked, 80);
+}
+
+TEST(TableauTest, TheLearnersPathGoesThroughTheVerticesOfTheirBases) {
+  // X1 + X2 >= 1, X1 - X2 = 0, X1 + 2 X2 <= 4. From the first table, X1
+  // against row 2 stays at (0, 0) in phase 1; X2 against row 1 reaches
+  // (1/2, 1/2) and ends phase 1; X3 against row 3 reaches (4/3, 4/3).
+  TempDir dir(true);
+  StepRecord record;
+  ASSERT_EQ(SolveRecorded(testing::Problem("phase-one"), record), SolveOutcome::Optimum);
+  const auto path = TableauPath::FromStore(record);
+  ASSERT_NE(path->Problem(), nullptr);
+  const TableauProblem& p = *path->Problem();
+  std::vector<Tableau> tables{*path->Exact(0)};
+  for (const auto& [column, row] : std::vector<std::pair<int, int>>{{1, 2}, {2, 1}, {3, 3}}) {
+    ASSERT_EQ(CheckPivot(p, tables.back(), column, row).rule, PivotRule::Allowed);
+    tables.push_back(LearnerPivot(p, tables.back(), column, row));
+  }
+  std::vector<const Tableau*> pointers;
+  for (const Tableau& t : tables) pointers.push_back(&t);
+  const std::vector<LearnerVertex> vertices = LearnerVertices(pointers);
+  struct Want {
+    int step;
+    bool phaseOne;
+    const char *x1, *x2;
+  };
+  const Want want[] = {{0, true, "0", "0"}, {1, true, "0", "0"}, {2, false, "1/2", "1/2"}, {3, false, "4/3", "4/3"}};
+  ASSERT_EQ(vertices.size(), 4u);
+  for (size_t k = 0; k < vertices.size(); ++k) {
+    EXPECT_EQ(vertices[k].step, want[k].step);
+    EXPECT_EQ(vertices[k].phaseOne, want[k].phaseOne) << k;
+    EXPECT_EQ(FullFraction(vertices[k].x1), want[k].x1) << k;
+    EXPECT_EQ(FullFraction(vertices[k].x2), want[k].x2) << k;
+  }
+  // In the picture's numbers, and the same as the method's own points.
+  const std::vector<PathPoint> points = LearnerPathPoints(vertices);
+  ASSERT_EQ(points.size(), 4u);
+  EXPECT_EQ(points[3].plan, 3);
+  EXPECT_NEAR(static_cast<double>(points[3].x1), 4.0 / 3, 1e-15);
+  EXPECT_NEAR(static_cast<double>(record.Path().back().x2), static_cast<double>(points[3].x2), 1e-15);
 }
 
 struct RefusalCase {

@@ -1,7 +1,8 @@
 // The menu item "Анализ" -> "Симплекс-таблицы" and its window: the full
 // table of a plan in fractions and in decimals, a learner's click that is
-// refused with its reason, an allowed one made with "Выполнить", and the
-// way back to the method's path.
+// refused with its reason, an allowed one made with "Выполнить", the way
+// back to the method's path, the learner's path in the picture, and a
+// large table computed in the background, the latest choice winning.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -9,9 +10,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
+#include "PictureWindow.h"
 #include "TableauWindow.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
@@ -89,6 +92,133 @@ class TableauWindowTest : public FormsTest {
     };
     Form1->TableauItem->trigger();
     QVERIFY(seen);
+  }
+
+  void theLearnersPathGoesIntoThePicture() {
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Solve();
+    QByteArray svg;
+    platform_->whileShown = [&](QDialog& dialog) {
+      if (auto* picture = qobject_cast<TPicture*>(&dialog)) {
+        svg = picture->Svg();
+        return;
+      }
+      auto* w = qobject_cast<TTableau*>(&dialog);
+      if (!w) return;
+      QVERIFY(!w->PictureButton->isHidden());
+      QVERIFY(!w->PictureButton->isEnabled());
+      w->PlanList->setCurrentRow(2);
+      w->ChoosePivot(3, 3);
+      QTest::mouseClick(w->MakePivotButton, Qt::LeftButton);
+      QVERIFY(w->PictureButton->isEnabled());
+      const std::vector<simplex::PathPoint> own = w->OwnPath();
+      QCOMPARE(own.size(), size_t{2});
+      QCOMPARE(static_cast<double>(own[0].x1), 0.5);
+      QCOMPARE(static_cast<double>(own[1].x2), 4.0 / 3);
+      QTest::mouseClick(w->PictureButton, Qt::LeftButton);
+    };
+    Form1->TableauItem->trigger();
+    QVERIFY(svg.contains("<polyline class=\"pp-own\""));
+    QVERIFY(svg.contains("Ход 1: X1 = 1.33333, X2 = 1.33333"));
+  }
+
+  void aLargeTableComesFromTheBackgroundAndTheLatestChoiceWins() {
+    const int rows = kLargeRows, columns = kLargeColumns;
+    WriteLargeProblem(QStringLiteral("big.dat"));
+    Open(*platform_, QStringLiteral("big.dat"));
+    Solve();
+    bool seen = false;
+    platform_->whileShown = [&](QDialog& dialog) {
+      auto* w = qobject_cast<TTableau*>(&dialog);
+      if (!w) return;
+      seen = true;
+      QVERIFY(w->PlanList->count() > 3);
+      QVERIFY(w->PictureButton->isHidden());
+      QSignalSpy shown(w, &TTableau::PlanShown);
+      w->PlanList->setCurrentRow(1);
+      QVERIFY(w->Computing());
+      QVERIFY(w->Heading->text().contains(QStringLiteral("вычисляется")));
+      QCOMPARE(w->Table->rowCount(), 0);
+      w->PlanList->setCurrentRow(2);  // supersedes plan 1
+      QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
+      QCOMPARE(shown.at(0).at(0).toInt(), 2);
+      QVERIFY(w->Heading->text().startsWith(QStringLiteral("План ")));
+      QVERIFY(!w->Heading->text().contains(QStringLiteral("вычисляется")));
+      QCOMPARE(w->Table->rowCount(), rows + 1);  // the basis rows and Z
+      QCOMPARE(w->Table->columnCount(), 2 + columns + rows + 1 + 1);
+      QTest::qWait(300);
+      QCOMPARE(shown.count(), 1);  // plan 1's table never shows
+      QVERIFY(!w->Computing());
+      // A cell of the computed table is checked as a pivot like any other.
+      w->ChoosePivot(1, 1);
+      QVERIFY(!w->PivotAdvice->text().isEmpty());
+    };
+    Form1->TableauItem->trigger();
+    QVERIFY(seen);
+  }
+
+  // With SIMPLEX_UI_SHOTS set to a folder, pictures of the window are
+  // written there for a look by eye: a large plan being computed and shown,
+  // and the picture of a learner's own path.
+  void screenshots() {
+    const QString folder = qEnvironmentVariable("SIMPLEX_UI_SHOTS");
+    if (folder.isEmpty()) QSKIP("SIMPLEX_UI_SHOTS not set");
+    auto shot = [&](QWidget& window, const QString& name) {
+      QTest::qWait(100);
+      QVERIFY(window.grab().save(folder + u'/' + name + QStringLiteral(".png")));
+    };
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Solve();
+    platform_->whileShown = [&](QDialog& dialog) {
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      if (auto* picture = qobject_cast<TPicture*>(&dialog)) {
+        shot(*picture, QStringLiteral("picture-own-path"));
+        return;
+      }
+      auto* w = qobject_cast<TTableau*>(&dialog);
+      if (!w) return;
+      w->PlanList->setCurrentRow(2);
+      w->ChoosePivot(3, 3);
+      QTest::mouseClick(w->MakePivotButton, Qt::LeftButton);
+      shot(*w, QStringLiteral("tableau-own-step"));
+      QTest::mouseClick(w->PictureButton, Qt::LeftButton);
+    };
+    Form1->TableauItem->trigger();
+    platform_->whileShown = nullptr;  // the next solve opens the window again
+    WriteLargeProblem(QStringLiteral("big.dat"));
+    Open(*platform_, QStringLiteral("big.dat"));
+    Solve();
+    platform_->whileShown = [&](QDialog& dialog) {
+      auto* w = qobject_cast<TTableau*>(&dialog);
+      if (!w) return;
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      QSignalSpy shown(w, &TTableau::PlanShown);
+      w->PlanList->setCurrentRow(3);
+      QVERIFY(w->window()->grab().save(folder + QStringLiteral("/tableau-busy.png")));
+      QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 20000);
+      shot(*w, QStringLiteral("tableau-large"));
+    };
+    Form1->TableauItem->trigger();
+  }
+
+ private:
+  // A problem of 40 "<=" rows and 60 variables in the work folder: tables
+  // of 40 x 101 numbers, more than the window computes at once.
+  static constexpr int kLargeRows = 40, kLargeColumns = 60;
+  void WriteLargeProblem(const QString& name) {
+    QStringList lines{QStringLiteral("0 0 %1 %2 0.0001").arg(kLargeRows).arg(kLargeColumns)};
+    for (int i = 0; i < kLargeRows; ++i) {
+      QStringList row;
+      for (int j = 0; j < kLargeColumns; ++j) row << QString::number(1 + (i * 7 + j * 3) % 10);
+      lines << row.join(QLatin1Char(' '));
+    }
+    QStringList costs, rhs;
+    for (int j = 0; j < kLargeColumns; ++j) costs << QString::number(-(1 + j % 5));
+    for (int i = 0; i < kLargeRows; ++i) rhs << QStringLiteral("100");
+    lines << costs.join(QLatin1Char(' ')) << rhs.join(QLatin1Char(' '));
+    folder_->Write(name, Cp1251Lines(lines));
   }
 };
 

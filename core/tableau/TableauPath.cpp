@@ -87,7 +87,8 @@ std::shared_ptr<const Tableau> TableauPath::Exact(size_t k) const {
     // solve from the basis one word operation per entry and prime: on a
     // large table with long fractions the solve is the faster.
     const int64_t numbers = static_cast<int64_t>(problem_->M) * (problem_->ColCount + 1);
-    if (exactAt_ + 1 == k && plans_[k - 1].leaveRow != 0 && numbers <= TableRule::kUsefulCells) before = exact_;
+    const bool small = numbers <= TableRule::kUsefulCells;
+    if (small && k > 0 && exactAt_ + 1 == k && plans_[k - 1].leaveRow != 0) before = exact_;
   }
   std::shared_ptr<Tableau> table;
   try {

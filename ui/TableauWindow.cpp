@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include "ColumnFit.h"
-#include "PlanListNote.h"
 #include "PictureWindow.h"
+#include "PlanListNote.h"
 #include "Platform.h"
 #include "steps/PageWriter.h"
 #include "steps/StepRecord.h"

@@ -1,11 +1,21 @@
 #include "PlanListNote.h"
 
+#include <QListWidget>
 #include <QListWidgetItem>
 
 #include "steps/PlanGap.h"
 #include "steps/StepRecord.h"
 
 namespace simplex::ui {
+
+QListWidget* NewPlanList(QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QStringLiteral("PlanList"));
+  list->setWordWrap(true);
+  list->setLayoutMode(QListView::Batched);
+  list->setBatchSize(40);
+  return list;
+}
 
 std::optional<int> SkippedPlan(const StepRecord& record) {
   return FirstSkippedPlan(record.Plans(), record.DroppedPlans());

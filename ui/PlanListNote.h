@@ -6,7 +6,9 @@
 
 #include <optional>
 
+class QListWidget;
 class QListWidgetItem;
+class QWidget;
 
 namespace simplex {
 class StepRecord;
@@ -14,9 +16,10 @@ class StepRecord;
 
 namespace simplex::ui {
 
-// How many lines of a plan list are laid out at a time: a window shows the
-// first ones at once and lays out the rest as the event loop goes on.
-inline constexpr int kPlanListBatch = 40;
+// The list of plans, named "PlanList", its lines wrapped. A long solve has
+// hundreds of wrapped lines: the list lays out 40 at a time, the first ones
+// before the window is shown, the others as the event loop goes on.
+QListWidget* NewPlanList(QWidget* parent);
 
 // The first plan number the record's plans skip, if any.
 std::optional<int> SkippedPlan(const StepRecord& record);

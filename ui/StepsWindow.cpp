@@ -110,13 +110,7 @@ TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), rec
   setWindowTitle(QStringLiteral("Ход решения"));
   resize(1040, 600);
 
-  PlanList = new QListWidget(this);
-  PlanList->setObjectName(QStringLiteral("PlanList"));
-  PlanList->setWordWrap(true);
-  // A long solve has hundreds of wrapped lines: the first ones are laid out
-  // before the window is shown, the others as the event loop goes on.
-  PlanList->setLayoutMode(QListView::Batched);
-  PlanList->setBatchSize(kPlanListBatch);
+  PlanList = NewPlanList(this);
   PlanSummary = new QLabel(this);
   PlanSummary->setObjectName(QStringLiteral("PlanSummary"));
   PlanSummary->setWordWrap(true);

@@ -63,13 +63,7 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   setWindowTitle(QStringLiteral("Симплекс-таблицы"));
   resize(1100, 640);
 
-  PlanList = new QListWidget(this);
-  PlanList->setObjectName(QStringLiteral("PlanList"));
-  PlanList->setWordWrap(true);
-  // A long solve has hundreds of wrapped lines: the first ones are laid out
-  // before the window is shown, the others as the event loop goes on.
-  PlanList->setLayoutMode(QListView::Batched);
-  PlanList->setBatchSize(kPlanListBatch);
+  PlanList = NewPlanList(this);
   Heading = new QLabel(this);
   Heading->setObjectName(QStringLiteral("Heading"));
   Heading->setTextFormat(Qt::PlainText);

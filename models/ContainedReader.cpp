@@ -14,11 +14,14 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <exception>
 
 #include "CoinModelReader.h"
 #include "ModelBytes.h"
 #include "ModelErrors.h"
+#include "ModelTextScan.h"
+#include "StandardForm.h"
 #include "store/Errors.h"
 
 namespace simplex::models {
@@ -275,6 +278,9 @@ std::string ReadWhole(const std::string& path) {
     RefuseTooLarge(path);
   }
   std::string text;
+  // Room for the whole file at once: growing by doubling would hold up to
+  // twice its size while the last part is read.
+  text.reserve(static_cast<size_t>(about.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -306,8 +312,9 @@ uint64_t AddressSpaceNow() {
   return read == 1 ? pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE)) : 0;
 }
 
-LinearModel ReadModelText(const std::string& bytes, FileFormat format) {
-  const std::string text = ModelTextOfBytes(bytes);
+LinearModel ReadModelText(std::string bytes, FileFormat format) {
+  const std::string text = ModelTextOfBytes(std::move(bytes));
+  RefuseWhenFloorExceedsStore(CountSizeFloor(text, format));
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) throw ModelError("Модель не прочитана: не удалось создать канал");
   const pid_t pid = ::fork();

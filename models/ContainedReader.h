@@ -19,12 +19,15 @@ namespace simplex::models {
 // megabytes at most, even with long names and comments.
 inline constexpr size_t kMaxModelFileBytes = 16 * 1024 * 1024;
 
-// format is Lp or Mps. Throws InOutError when the file cannot be read and
-// ModelError when it is not a usable model.
+// format is Lp or Mps. Throws InOutError when the file cannot be read,
+// ModelError when it is not a usable model, and ProblemSizeError when its
+// text alone proves it larger than the store (before the library reads
+// it).
 LinearModel ReadModelFile(const std::string& path, FileFormat format);
 
-// The same for a text already in memory.
-LinearModel ReadModelText(const std::string& text, FileFormat format);
+// The same for a text already in memory (taken by value: a file's bytes
+// are moved in, not copied).
+LinearModel ReadModelText(std::string text, FileFormat format);
 
 // How long the reading child may run: processor time, and the wait for its
 // answer (longer, since a loaded machine shares its processors).

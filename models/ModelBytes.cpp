@@ -1,5 +1,7 @@
 #include "ModelBytes.h"
 
+#include <utility>
+
 #include "ModelErrors.h"
 
 namespace simplex::models {
@@ -28,14 +30,17 @@ bool LooksLikeUtf16(const std::string& bytes) {
 
 }  // namespace
 
-std::string ModelTextOfBytes(const std::string& bytes) {
+std::string ModelTextOfBytes(std::string bytes) {
   if (StartsWith(bytes, "\x1f\x8b")) RefuseCompressed("gzip");
   if (StartsWith(bytes, "BZh")) RefuseCompressed("bzip2");
   if (StartsWith(bytes, std::string("\xFD" "7zXZ\0", 6))) RefuseCompressed("xz");
   if (LooksLikeUtf16(bytes)) {
     throw ModelError("Файл модели записан в кодировке UTF-16: сохраните его как обычный текст (ASCII или UTF-8)");
   }
-  std::string text = StartsWith(bytes, "\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
+  // The text is the bytes themselves, trimmed in place: a model file of
+  // 16 MB is not copied once more.
+  std::string text = std::move(bytes);
+  if (StartsWith(text, "\xEF\xBB\xBF")) text.erase(0, 3);
   if (!text.empty() && text.back() == '\x1A') text.pop_back();
   int line = 1;
   size_t lineStart = 0;

@@ -13,6 +13,6 @@ namespace simplex::models {
 // ModelError for a compressed file (gzip, bzip2, xz), a UTF-16 text, and a
 // control byte (0..31 other than tab, CR and LF), naming its line and
 // column: such a byte would silently cut the line it is in.
-std::string ModelTextOfBytes(const std::string& bytes);
+std::string ModelTextOfBytes(std::string bytes);
 
 }  // namespace simplex::models

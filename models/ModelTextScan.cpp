@@ -4,9 +4,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace simplex::models {
@@ -243,7 +247,233 @@ void ScanLp(const std::vector<std::string>& lines, TextScan& scan) {
   }
 }
 
+// The size floor's pass: lines and blank-separated words as views into
+// the text, so that a text of 16 MB is looked at once and not copied.
+using Words = std::vector<std::string_view>;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+void SplitWords(std::string_view line, Words& words) {
+  words.clear();
+  size_t k = 0;
+  while (k < line.size()) {
+    while (k < line.size() && IsBlank(line[k])) ++k;
+    const size_t start = k;
+    while (k < line.size() && !IsBlank(line[k])) ++k;
+    if (k > start) words.push_back(line.substr(start, k - start));
+  }
+}
+
+template <typename Visit>
+void ForEachLineView(std::string_view text, Visit visit) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    visit(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+char UpperChar(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (UpperChar(a[k]) != UpperChar(b[k])) return false;
+  }
+  return true;
+}
+
+bool IsAnyOf(std::string_view word, std::initializer_list<const char*> choices) {
+  for (const char* choice : choices) {
+    if (SameWord(word, choice)) return true;
+  }
+  return false;
+}
+
+// Names compared without regard to case: two spellings of one name are
+// counted once, whichever way the library takes them.
+struct NameHash {
+  size_t operator()(std::string_view name) const {
+    size_t h = 1469598103934665603ULL;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(UpperChar(c))) * 1099511628211ULL;
+    return h;
+  }
+};
+struct NameEqual {
+  bool operator()(std::string_view a, std::string_view b) const { return SameWord(a, b); }
+};
+
+// The value of a word that is a plain decimal number ("4", "-2.5", "1e30");
+// false for anything else (a name, "inf", a hexadecimal number).
+bool PlainNumber(std::string_view word, double& value) {
+  if (word.empty() || word.size() > 64) return false;
+  bool digit = false;
+  for (char c : word) {
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digit = true;
+    } else if (std::strchr("+-.eE", c) == nullptr) {
+      return false;
+    }
+  }
+  if (!digit) return false;
+  const std::string copy(word);
+  char* end = nullptr;
+  value = std::strtod(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size();
+}
+
+// The libraries read a number of 1e30 or more in magnitude as infinite.
+constexpr double kInfiniteFrom = 1e30;
+
+bool FiniteNumber(std::string_view word, double& value) {
+  return PlainNumber(word, value) && std::fabs(value) < kInfiniteFrom;
+}
+
+void FloorOfMps(std::string_view text, SizeFloor& floor) {
+  std::string_view section, previousColumn;
+  Words words;
+  ForEachLineView(text, [&](std::string_view line) {
+    if (line.empty() || line[0] == '*') return;
+    SplitWords(line, words);
+    if (words.empty()) return;
+    if (!IsBlank(line[0])) {
+      section = words[0];
+      return;
+    }
+    if (SameWord(section, "ROWS")) {
+      if (words.size() >= 2 && IsAnyOf(words[0], {"E", "L", "G"})) ++floor.limitedRows;
+    } else if (SameWord(section, "COLUMNS")) {
+      if (words.size() >= 2 && words[1] == "'MARKER'") return;
+      if (!SameWord(words[0], previousColumn)) ++floor.variables;
+      previousColumn = words[0];
+    } else if (SameWord(section, "RHS")) {
+      // An infinite right-hand side may leave its row without limits.
+      double value = 0;
+      for (std::string_view word : words) {
+        if (PlainNumber(word, value) && !(std::fabs(value) < kInfiniteFrom)) ++floor.mayLoseLimits;
+      }
+    } else if (SameWord(section, "BOUNDS")) {
+      // Only a bound that sets the upper end can make a column fixed.
+      if (IsAnyOf(words[0], {"FX", "UP", "UI"})) ++floor.mayBeFixed;
+    }
+  });
+}
+
+bool IsRelationChar(char c) { return c == '<' || c == '>' || c == '='; }
+
+// The line without its comment: from a backslash that starts a word.
+std::string_view WithoutLpComment(std::string_view line) {
+  for (size_t k = 0; k < line.size(); ++k) {
+    if (line[k] == '\\' && (k == 0 || IsBlank(line[k - 1]))) return line.substr(0, k);
+  }
+  return line;
+}
+
+// A word of an expression that is surely a variable's name: it starts
+// with a letter and holds no sign, relation, colon or bracket ("3x", ".5"
+// and "x+y" are passed over), and is not an infinity.
+bool IsSurelyName(std::string_view word) {
+  if (word.empty() || !(std::isalpha(static_cast<unsigned char>(word[0])) || word[0] == '_')) return false;
+  for (char c : word) {
+    if (std::strchr("+-*^:<>=[]\\", c) != nullptr) return false;
+  }
+  return !IsAnyOf(word, {"inf", "infinity"});
+}
+
+// Relations on the line: each run of '<', '>', '='.
+int RelationCount(std::string_view line) {
+  int count = 0;
+  for (size_t k = 0; k < line.size(); ++k) {
+    if (IsRelationChar(line[k]) && (k == 0 || !IsRelationChar(line[k - 1]))) ++count;
+  }
+  return count;
+}
+
+// "name: expression OP number" on one line, with one relation, a variable
+// before it and a finite number alone after it: a whole constraint (a
+// constraint with two limits writes its first limit before the
+// expression), which gives at least one row.
+bool IsWholeConstraint(std::string_view line, Words& words) {
+  if (RelationCount(line) != 1) return false;
+  size_t at = 0;
+  while (!IsRelationChar(line[at])) ++at;
+  size_t after = at;
+  while (after < line.size() && IsRelationChar(line[after])) ++after;
+  SplitWords(line.substr(after), words);
+  double value = 0;
+  if (words.size() != 1 || !FiniteNumber(words[0], value)) return false;
+  std::string_view before = line.substr(0, at);
+  const size_t colon = before.rfind(':');
+  if (colon != std::string_view::npos) before = before.substr(colon + 1);
+  SplitWords(before, words);
+  return std::any_of(words.begin(), words.end(), IsSurelyName);
+}
+
+// "x <= 5" alone: an upper bound above the lower bound 0 fixes nothing
+// unless some other relation sets the lower bound.
+bool IsPositiveUpperBound(const Words& words) {
+  double value = 0;
+  return words.size() == 3 && IsSurelyName(words[0]) && (words[1] == "<=" || words[1] == "<" || words[1] == "=<") &&
+         FiniteNumber(words[2], value) && value > 0;
+}
+
+void FloorOfLp(std::string_view text, SizeFloor& floor) {
+  enum { Before, Objective, Constraints, After } part = Before;
+  std::unordered_set<std::string_view, NameHash, NameEqual> names;
+  int64_t relations = 0, positiveUpperBounds = 0;
+  Words words, scratch;
+  ForEachLineView(text, [&](std::string_view whole) {
+    const std::string_view line = WithoutLpComment(whole);
+    SplitWords(line, words);
+    if (words.empty()) return;
+    const bool alone = words.size() == 1;
+    if (part == Before) {
+      if (alone && IsAnyOf(words[0], {"MIN", "MINIMIZE", "MINIMISE", "MINIMUM", "MAX", "MAXIMIZE", "MAXIMISE",
+                                       "MAXIMUM"})) {
+        part = Objective;
+      }
+      return;
+    }
+    const bool endsExpressions =
+        alone && IsAnyOf(words[0], {"BOUND", "BOUNDS", "GENERAL", "GENERALS", "GEN", "INTEGER", "INTEGERS", "BINARY",
+                                    "BINARIES", "BIN", "SEMI-CONTINUOUS", "SEMIS", "SEMI", "SOS", "SOS1", "SOS2",
+                                    "END"});
+    if (part == Objective && IsAnyOf(words[0], {"ST", "S.T.", "ST.", "SUBJECT", "SUCH"})) {
+      part = Constraints;
+      return;
+    }
+    if (part != After && endsExpressions) part = After;
+    if (part == After) {
+      relations += RelationCount(line);
+      positiveUpperBounds += IsPositiveUpperBound(words);
+      return;
+    }
+    std::string_view expression = line;
+    const size_t colon = expression.rfind(':');
+    if (colon != std::string_view::npos) expression = expression.substr(colon + 1);
+    SplitWords(expression, words);
+    for (std::string_view word : words) {
+      if (IsSurelyName(word)) names.insert(word);
+    }
+    if (part == Constraints && IsWholeConstraint(line, scratch)) ++floor.limitedRows;
+  });
+  floor.variables = static_cast<int64_t>(names.size());
+  floor.mayBeFixed = relations > positiveUpperBounds ? relations - positiveUpperBounds : 0;
+}
+
 }  // namespace
+
+SizeFloor CountSizeFloor(std::string_view text, FileFormat format) {
+  SizeFloor floor;
+  if (format == FileFormat::Mps) {
+    FloorOfMps(text, floor);
+  } else {
+    FloorOfLp(text, floor);
+  }
+  return floor;
+}
 
 TextScan ScanModelText(const std::string& text, FileFormat format) {
   TextScan scan;

@@ -5,7 +5,9 @@
 // program writes into the files it makes.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,38 @@ struct TextScan {
 };
 
 TextScan ScanModelText(const std::string& text, FileFormat format);
+
+// What the text alone proves of the size of the model in the program's one
+// form, counted before the library reads it (which takes seconds and
+// hundreds of megabytes for a text of many megabytes): only what no
+// transformation can take away is counted, so the sizes of the one form
+// are at least Rows() and Width(), whatever the library reads.
+struct SizeFloor {
+  // Rows written with a limit: MPS rows of type E, L or G; LP constraints
+  // written whole on one line ("name: expression >= 4"), with one relation
+  // and a finite right-hand side.
+  int64_t limitedRows = 0;
+  // Of them, at most this many may come out without limits (an MPS
+  // right-hand side of 1e30 or more is infinite) and be left out.
+  int64_t mayLoseLimits = 0;
+  // Distinct variables written in the model's rows (MPS COLUMNS; LP
+  // objective and constraints).
+  int64_t variables = 0;
+  // Of them, at most this many may be fixed by their bounds and take no
+  // column: MPS FX, UP and UI bounds; LP relations in the bounds, less
+  // those of a positive upper bound alone ("x <= 5"), which fixes nothing.
+  int64_t mayBeFixed = 0;
+
+  // M = G+E+L is at least this: a row with a limit gives one row or two.
+  int64_t Rows() const { return limitedRows > mayLoseLimits ? limitedRows - mayLoseLimits : 0; }
+  // N is at least this: a variable not fixed gives one column or two.
+  int64_t Columns() const { return variables > mayBeFixed ? variables - mayBeFixed : 0; }
+  // N+2G+E+L is at least this.
+  int64_t Width() const { return Columns() + Rows(); }
+};
+
+// One pass over the text, without copies of it.
+SizeFloor CountSizeFloor(std::string_view text, FileFormat format);
 
 // The MPS text with a one-line OBJSENSE card ("OBJSENSE MAX") made a
 // comment: the library takes the card after OBJSENSE for the sense, and

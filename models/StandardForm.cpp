@@ -140,6 +140,18 @@ void CheckModelFits(const LinearModel& model) {
 
 }  // namespace
 
+void RefuseWhenFloorExceedsStore(const SizeFloor& floor) {
+  if (floor.Rows() <= MaxRows && floor.Width() <= MaxColumns) return;
+  std::string rows = "строк модели с пределами " + Count(floor.limitedRows);
+  if (floor.mayLoseLimits > 0) rows += ", из них без пределов могут остаться не больше " + Count(floor.mayLoseLimits);
+  std::string columns = "переменных модели " + Count(floor.variables);
+  if (floor.mayBeFixed > 0) columns += "; закреплённых границами, без столбца, не больше " + Count(floor.mayBeFixed);
+  throw ProblemSizeError("Модель не помещается в программу: ограничений M = G+E+L не меньше " + Count(floor.Rows()) +
+                         " (" + rows + "), столбцов N не меньше " + Count(floor.Columns()) + " (" + columns +
+                         "), так что N+2G+E+L не меньше " + Count(floor.Width()) + "; M должно быть не больше " +
+                         Count(MaxRows) + ", N+2G+E+L не больше " + Count(MaxColumns));
+}
+
 Conversion ToStandardForm(const LinearModel& model) {
   Conversion out;
   CheckModelFits(model);

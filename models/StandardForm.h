@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "LinearModel.h"
+#include "ModelTextScan.h"
 #include "StandardProblem.h"
 
 namespace simplex::models {
@@ -42,6 +43,12 @@ struct Conversion {
 // (contradictory bounds), ProblemSizeError, with the data file's message
 // and the counts after the transformation, for one the store cannot hold.
 Conversion ToStandardForm(const LinearModel& model);
+
+// Throws ProblemSizeError, naming the counts as lower bounds, when what
+// the model's text proves of its size already exceeds the store: a model
+// of hundreds of thousands of rows is refused before the library spends
+// seconds and hundreds of megabytes on reading it.
+void RefuseWhenFloorExceedsStore(const SizeFloor& floor);
 
 // Gives the rows, the objective and the map's variables whose names the
 // CP1251 files (names file, map file) cannot hold a name they can: R<i>

@@ -1,5 +1,6 @@
 #include "FuzzModelEntries.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -7,9 +8,11 @@
 #include "ContainedReader.h"
 #include "store/Errors.h"
 #include "input/LoadView.h"
+#include "ModelBytes.h"
 #include "ModelErrors.h"
 #include "ModelLoader.h"
 #include "store/ProblemStore.h"
+#include "ModelTextScan.h"
 #include "StandardForm.h"
 
 namespace simplexfuzz {
@@ -34,6 +37,14 @@ void ReadModelFile(const uint8_t* data, size_t size) {
     }
     const simplex::models::StandardProblem& p = conversion.problem;
     Require(static_cast<int>(p.costs.size()) == p.N, "a cost per column");
+    // What the text proves of the size is never more than the model read.
+    const simplex::models::SizeFloor floor =
+        simplex::models::CountSizeFloor(simplex::models::ModelTextOfBytes(text), format);
+    const int64_t width = p.N + 2 * p.Count(simplex::RowKind::Greater) + p.Count(simplex::RowKind::Equal) +
+                          p.Count(simplex::RowKind::Less);
+    Require(floor.Rows() <= static_cast<int64_t>(p.rows.size()) && floor.Width() <= width &&
+                floor.Columns() <= p.N,
+            "the size floor of the text is below the model's size");
     simplex::Store.PrintDetails = 0;
     simplex::GridTexts grid;
     // The data-file text made from a model always loads.

@@ -11,11 +11,13 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ContainedReader.h"
 #include "ModelErrors.h"
 #include "ModelFormat.h"
 #include "ModelLoader.h"
+#include "ModelTextScan.h"
 #include "input/ProblemLoader.h"
 #include "store/ProblemStore.h"
 #include "TestSupport.h"
@@ -235,10 +237,10 @@ std::string MessageUnderAddressLimit(const std::string& path, uint64_t budget) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "(child died)";
 }
 
-// A sparse model far beyond the store is refused from its counts, before
-// anything is made dense: the reading and the refusal fit in 200 MB of
-// address space (made dense, the MPS model alone takes 1.7 GB and the LP
-// model some 14 GB).
+// A sparse model far beyond the store is refused from what its text
+// proves of its size, before the library reads it and before anything is
+// made dense: the refusal fits in 200 MB of address space (made dense, the
+// MPS model alone takes 1.7 GB and the LP model some 14 GB).
 TEST(ModelFileSizeTest, AHugeSparseModelIsRefusedWithinTwoHundredMegabytes) {
   if (!models::kAddressSpaceCanBeLimited) GTEST_SKIP() << "AddressSanitizer reserves the address space itself";
   TempDir dir;
@@ -261,14 +263,127 @@ TEST(ModelFileSizeTest, AHugeSparseModelIsRefusedWithinTwoHundredMegabytes) {
   testing::WriteFile(dir.File("big.lp"), lp);
   const uint64_t kBudget = 200ULL * 1024 * 1024;
   EXPECT_EQ(MessageUnderAddressLimit(dir.File("big.mps"), kBudget),
-            "Модель не помещается в программу: ограничений M = G+E+L = 6000 (строк модели 6000), столбцов N = 6000 "
-            "(переменных модели 6000); G = 0, E = 0, L = 6000 дают N+2G+E+L = 12000; M должно быть не больше 120, "
-            "N+2G+E+L не больше 360");
+            "Модель не помещается в программу: ограничений M = G+E+L не меньше 6000 (строк модели с пределами 6000), "
+            "столбцов N не меньше 6000 (переменных модели 6000), так что N+2G+E+L не меньше 12000; M должно быть не "
+            "больше 120, N+2G+E+L не больше 360");
   EXPECT_EQ(MessageUnderAddressLimit(dir.File("big.lp"), kBudget),
-            "Модель не помещается в программу: ограничений M = G+E+L = 179000 (строк модели 179000), столбцов N = "
-            "2000 (переменных модели 2000); G = 179000, E = 0, L = 0 дают N+2G+E+L = 360000; M должно быть не больше "
-            "120, N+2G+E+L не больше 360");
+            "Модель не помещается в программу: ограничений M = G+E+L не меньше 179000 (строк модели с пределами "
+            "179000), столбцов N не меньше 2000 (переменных модели 2000), так что N+2G+E+L не меньше 181000; M должно "
+            "быть не больше 120, N+2G+E+L не больше 360");
 }
+
+// Models at the edge of the store, and models whose text names more rows
+// or variables than the one form keeps. What the text proves of the size
+// (rows, N+2G+E+L) is checked, and the model is read when it fits: the
+// count before the library reads the text never refuses a model that
+// fits; one beyond the store is refused by it, the counts named as lower
+// bounds.
+struct FloorCase {
+  const char* name;
+  const char* file;
+  std::string text;
+  int64_t rows, width;  // what the text proves
+  const char* message;  // "(read)" for a model that fits
+};
+
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.name; }
+
+std::string MpsOfRows(const std::string& rows, int columns, const std::string& tail) {
+  std::string text = "NAME EDGE\nROWS\n N OBJ\n" + rows + "COLUMNS\n";
+  for (int j = 1; j <= columns; ++j) text += " C" + std::to_string(j) + " OBJ 1 R1 1\n C" + std::to_string(j) + " R2 1\n";
+  return text + "RHS\n RHS R1 1\n" + tail + "ENDATA\n";
+}
+
+std::string RowsOfType(const char* type, int from, int to) {
+  std::string rows;
+  for (int i = from; i <= to; ++i) rows += " " + std::string(type) + " R" + std::to_string(i) + "\n";
+  return rows;
+}
+
+std::string LpOfConstraints(int rows, const std::string& extra, const std::string& bounds) {
+  std::string text = "Minimize\n obj: x + y\nSubject To\n";
+  for (int i = 1; i <= rows; ++i) text += " c" + std::to_string(i) + ": x + " + std::to_string(i) + " y >= 1\n";
+  return text + extra + "Bounds\n" + bounds + "End\n";
+}
+
+std::string LpOfVariables(int variables, const std::string& relation) {
+  std::string text = "Minimize\n obj:", bounds;
+  for (int j = 1; j <= variables; ++j) {
+    text += " + x" + std::to_string(j);
+    if (j > 2) bounds += " x" + std::to_string(j) + " " + relation + "\n";
+  }
+  return text + "\nSubject To\n c1: x1 + x2 >= 1\nBounds\n" + bounds + "End\n";
+}
+
+std::vector<FloorCase> FloorCases() {
+  std::string infinite, dropped;
+  for (int i = 121; i <= 125; ++i) infinite += " RHS R" + std::to_string(i) + " 1e30\n";
+  for (int i = 1; i <= 5; ++i) dropped += " d" + std::to_string(i) + ": x + y >= -1e30\n";
+  std::string fixed;
+  for (int j = 1; j <= 300; ++j) fixed += " FX BND C" + std::to_string(j) + " 0\n";
+  return {
+      {"MpsOf120RowsFits", "edge.mps", MpsOfRows(RowsOfType("L", 1, 120), 2, ""), 120, 122, "(read)"},
+      {"MpsFreeRowsAreNotCounted", "free.mps", MpsOfRows(RowsOfType("G", 1, 120) + RowsOfType("N", 121, 400), 2, ""),
+       120, 122, "(read)"},
+      {"MpsInfiniteRightHandSidesMayDropRows", "inf.mps",
+       MpsOfRows(RowsOfType("E", 1, 120) + RowsOfType("L", 121, 125), 2, infinite), 120, 122, "(read)"},
+      {"MpsFixedColumnsAreNotCounted", "fixed.mps",
+       MpsOfRows(RowsOfType("L", 1, 2), 330, "BOUNDS\n" + fixed), 2, 32, "(read)"},
+      {"MpsOf121RowsIsRefusedByItsText", "rows.mps", MpsOfRows(RowsOfType("L", 1, 121), 2, ""), 121, 123,
+       "Модель не помещается в программу: ограничений M = G+E+L не меньше 121 (строк модели с пределами 121), "
+       "столбцов N не меньше 2 (переменных модели 2), так что N+2G+E+L не меньше 123; M должно быть не больше 120, "
+       "N+2G+E+L не больше 360"},
+      {"MpsOf400FreeColumnsIsRefusedByItsText", "wider.mps", MpsOfRows(RowsOfType("L", 1, 2), 400, ""), 2, 402,
+       "Модель не помещается в программу: ограничений M = G+E+L не меньше 2 (строк модели с пределами 2), столбцов "
+       "N не меньше 400 (переменных модели 400), так что N+2G+E+L не меньше 402; M должно быть не больше 120, "
+       "N+2G+E+L не больше 360"},
+      {"LpOf120RowsFits", "edge.lp", LpOfConstraints(120, "", ""), 120, 122, "(read)"},
+      {"LpRowsWithoutLimitsAreNotCounted", "inf.lp", LpOfConstraints(120, dropped, ""), 120, 122, "(read)"},
+      {"LpRowsOverTwoLinesAreNotCounted", "lines.lp", LpOfConstraints(110, " e: x\n + y >= 1\n r: x + y\n >= 2\n", ""),
+       111, 113, "(read)"},
+      {"LpOf121RowsIsRefusedByItsText", "rows.lp", LpOfConstraints(121, "", " x <= 4\n y = 2\n"), 121, 122,
+       "Модель не помещается в программу: ограничений M = G+E+L не меньше 121 (строк модели с пределами 121), "
+       "столбцов N не меньше 1 (переменных модели 2; закреплённых границами, без столбца, не больше 1), так что "
+       "N+2G+E+L не меньше 122; M должно быть не больше 120, N+2G+E+L не больше 360"},
+      {"LpFixedVariablesAreNotCounted", "fixed.lp", LpOfVariables(400, "= 0"), 1, 3, "(read)"},
+      {"LpVariablesFixedByTwoBoundsAreNotCounted", "pairs.lp",
+       "Minimize\n obj: x + y + z + w\nSubject To\n c1: x + y + z + w >= 1\nBounds\n x >= 2\n x <= 2\n 3 <= y\n y <= 3\n"
+       " z <= 0\nEnd\n",
+       1, 2, "(read)"},
+      {"LpOf400BoundedVariablesIsRefusedByItsText", "wide.lp", LpOfVariables(400, "<= 1"), 1, 401,
+       "Модель не помещается в программу: ограничений M = G+E+L не меньше 1 (строк модели с пределами 1), столбцов "
+       "N не меньше 400 (переменных модели 400), так что N+2G+E+L не меньше 401; M должно быть не больше 120, "
+       "N+2G+E+L не больше 360"},
+  };
+}
+
+class SizeFloorTest : public ::testing::TestWithParam<FloorCase> {};
+
+TEST_P(SizeFloorTest, TheTextsCountNeverRefusesAModelThatFits) {
+  const FloorCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.File(c.file);
+  WriteFile(path, c.text);
+  const models::FileFormat format = models::FormatOfPath(path);
+  const models::SizeFloor floor = models::CountSizeFloor(c.text, format);
+  EXPECT_EQ(floor.Rows(), c.rows);
+  EXPECT_EQ(floor.Width(), c.width);
+  std::string message = "(read)";
+  try {
+    const models::Conversion conversion = models::PrepareModel(path, format);
+    const models::StandardProblem& p = conversion.problem;
+    const int64_t width = p.N + 2 * p.Count(RowKind::Greater) + p.Count(RowKind::Equal) + p.Count(RowKind::Less);
+    EXPECT_LE(floor.Rows(), static_cast<int64_t>(p.rows.size()));
+    EXPECT_LE(floor.Columns(), p.N);
+    EXPECT_LE(floor.Width(), width);
+  } catch (const SimplexError& error) {
+    message = error.what();
+  }
+  EXPECT_EQ(message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeModels, SizeFloorTest, ::testing::ValuesIn(FloorCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The wait status of a real child that ends by the signal (0: exits with
 // code), so the test does not depend on how statuses are encoded.

@@ -419,46 +419,69 @@ bool IsPositiveUpperBound(const Words& words) {
          FiniteNumber(words[2], value) && value > 0;
 }
 
+// The library reads an LP text word by word, so a section's word may share
+// its line with anything ("Bounds x = 0"). The parts only go forward: a
+// word taken for a section's by mistake leads to counting less, never more.
+enum class LpPart { Before, Objective, Constraints, After };
+
+// The part a word opens, or `current` for a word that opens none.
+LpPart PartOpenedBy(std::string_view word, LpPart current) {
+  if (current == LpPart::Before &&
+      IsAnyOf(word, {"MIN", "MINIMIZE", "MINIMISE", "MINIMUM", "MAX", "MAXIMIZE", "MAXIMISE", "MAXIMUM"})) {
+    return LpPart::Objective;
+  }
+  if ((current == LpPart::Before || current == LpPart::Objective) &&
+      IsAnyOf(word, {"ST", "S.T.", "ST.", "SUBJECT", "SUCH"})) {
+    return LpPart::Constraints;
+  }
+  if (current != LpPart::Before &&
+      IsAnyOf(word, {"BOUND", "BOUNDS", "GENERAL", "GENERALS", "GEN", "INTEGER", "INTEGERS", "BINARY", "BINARIES",
+                     "BIN", "SEMI-CONTINUOUS", "SEMIS", "SEMI", "SOS", "SOS1", "SOS2", "END"})) {
+    return LpPart::After;
+  }
+  return current;
+}
+
 void FloorOfLp(std::string_view text, SizeFloor& floor) {
-  enum { Before, Objective, Constraints, After } part = Before;
+  LpPart part = LpPart::Before;
   std::unordered_set<std::string_view, NameHash, NameEqual> names;
+  // The last name of an expression line waits for the next line: a line
+  // that starts with ":" makes it a row's name.
+  std::string_view waiting;
   int64_t relations = 0, positiveUpperBounds = 0;
   Words words, scratch;
   ForEachLineView(text, [&](std::string_view whole) {
     const std::string_view line = WithoutLpComment(whole);
     SplitWords(line, words);
     if (words.empty()) return;
-    const bool alone = words.size() == 1;
-    if (part == Before) {
-      if (alone && IsAnyOf(words[0], {"MIN", "MINIMIZE", "MINIMISE", "MINIMUM", "MAX", "MAXIMIZE", "MAXIMISE",
-                                       "MAXIMUM"})) {
-        part = Objective;
-      }
-      return;
-    }
-    const bool endsExpressions =
-        alone && IsAnyOf(words[0], {"BOUND", "BOUNDS", "GENERAL", "GENERALS", "GEN", "INTEGER", "INTEGERS", "BINARY",
-                                    "BINARIES", "BIN", "SEMI-CONTINUOUS", "SEMIS", "SEMI", "SOS", "SOS1", "SOS2",
-                                    "END"});
-    if (part == Objective && IsAnyOf(words[0], {"ST", "S.T.", "ST.", "SUBJECT", "SUCH"})) {
-      part = Constraints;
-      return;
-    }
-    if (part != After && endsExpressions) part = After;
-    if (part == After) {
+    if (!waiting.empty() && words[0][0] != ':') names.insert(waiting);
+    waiting = {};
+    LpPart opened = part;
+    for (std::string_view word : words) opened = PartOpenedBy(word, opened);
+    if (opened != part || part == LpPart::After) {
+      // A line that opens a part is not counted for rows or names; its
+      // relations may be bounds.
+      part = opened;
       relations += RelationCount(line);
-      positiveUpperBounds += IsPositiveUpperBound(words);
+      if (part == LpPart::After) positiveUpperBounds += IsPositiveUpperBound(words);
       return;
     }
+    if (part == LpPart::Before) return;
     std::string_view expression = line;
     const size_t colon = expression.rfind(':');
     if (colon != std::string_view::npos) expression = expression.substr(colon + 1);
     SplitWords(expression, words);
-    for (std::string_view word : words) {
-      if (IsSurelyName(word)) names.insert(word);
+    for (size_t k = 0; k < words.size(); ++k) {
+      if (!IsSurelyName(words[k])) continue;
+      if (k + 1 == words.size()) {
+        waiting = words[k];
+      } else {
+        names.insert(words[k]);
+      }
     }
-    if (part == Constraints && IsWholeConstraint(line, scratch)) ++floor.limitedRows;
+    if (part == LpPart::Constraints && IsWholeConstraint(line, scratch)) ++floor.limitedRows;
   });
+  if (!waiting.empty() && part != LpPart::After) names.insert(waiting);
   floor.variables = static_cast<int64_t>(names.size());
   floor.mayBeFixed = relations > positiveUpperBounds ? relations - positiveUpperBounds : 0;
 }

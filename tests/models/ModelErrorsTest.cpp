@@ -350,6 +350,14 @@ std::vector<FloorCase> FloorCases() {
        "Minimize\n obj: x + y + z + w\nSubject To\n c1: x + y + z + w >= 1\nBounds\n x >= 2\n x <= 2\n 3 <= y\n y <= 3\n"
        " z <= 0\nEnd\n",
        1, 2, "(read)"},
+      {"LpBoundsBesideTheirHeaderAreCounted", "header.lp", [] {
+         std::string text = "Minimize\n obj: x1 + x2", bounds = "Bounds";
+         for (int j = 3; j <= 400; ++j) {
+           text += " + x" + std::to_string(j);
+           bounds += " x" + std::to_string(j) + " = 0";
+         }
+         return text + "\nSubject To\n c1: x1 + x2 >= 1\n" + bounds + "\nEnd\n";
+       }(), 1, 3, "(read)"},
       {"LpOf400BoundedVariablesIsRefusedByItsText", "wide.lp", LpOfVariables(400, "<= 1"), 1, 401,
        "Модель не помещается в программу: ограничений M = G+E+L не меньше 1 (строк модели с пределами 1), столбцов "
        "N не меньше 400 (переменных модели 400), так что N+2G+E+L не меньше 401; M должно быть не больше 120, "

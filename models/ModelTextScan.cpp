@@ -345,7 +345,8 @@ void FloorOfMps(std::string_view text, SizeFloor& floor) {
     if (SameWord(section, "ROWS")) {
       if (words.size() >= 2 && IsAnyOf(words[0], {"E", "L", "G"})) ++floor.limitedRows;
     } else if (SameWord(section, "COLUMNS")) {
-      if (words.size() >= 2 && words[1] == "'MARKER'") return;
+      // An integrality marker names no column.
+      if (std::any_of(words.begin(), words.end(), [](std::string_view w) { return SameWord(w, "'MARKER'"); })) return;
       if (!SameWord(words[0], previousColumn)) ++floor.variables;
       previousColumn = words[0];
     } else if (SameWord(section, "RHS")) {

@@ -334,12 +334,19 @@ bool FiniteNumber(std::string_view word, double& value) {
 void FloorOfMps(std::string_view text, SizeFloor& floor) {
   std::string_view section, previousColumn;
   Words words;
+  // The library reads a text with a section card it does not know (a
+  // misspelt COLUMNS, say) as some other model, even an empty one: such a
+  // text, or one without its COLUMNS or ENDATA card, proves nothing.
+  bool unknownSection = false, sawColumns = false, sawEnd = false;
   ForEachLineView(text, [&](std::string_view line) {
     if (line.empty() || line[0] == '*') return;
     SplitWords(line, words);
     if (words.empty()) return;
     if (!IsBlank(line[0])) {
       section = words[0];
+      sawColumns |= SameWord(section, "COLUMNS");
+      sawEnd |= SameWord(section, "ENDATA");
+      unknownSection |= !IsAnyOf(section, {"NAME", "ROWS", "COLUMNS", "RHS", "RANGES", "BOUNDS", "ENDATA", "OBJSENSE"});
       return;
     }
     if (SameWord(section, "ROWS")) {
@@ -360,6 +367,7 @@ void FloorOfMps(std::string_view text, SizeFloor& floor) {
       if (IsAnyOf(words[0], {"FX", "UP", "UI"})) ++floor.mayBeFixed;
     }
   });
+  if (unknownSection || !sawColumns || !sawEnd) floor = SizeFloor();
 }
 
 bool IsRelationChar(char c) { return c == '<' || c == '>' || c == '='; }
@@ -425,14 +433,10 @@ bool IsPositiveUpperBound(const Words& words) {
 // word taken for a section's by mistake leads to counting less, never more.
 enum class LpPart { Before, Objective, Constraints, After };
 
-// The part a word opens, or `current` for a word that opens none.
+// The part a word opens after the objective's header, or `current` for a
+// word that opens none.
 LpPart PartOpenedBy(std::string_view word, LpPart current) {
-  if (current == LpPart::Before &&
-      IsAnyOf(word, {"MIN", "MINIMIZE", "MINIMISE", "MINIMUM", "MAX", "MAXIMIZE", "MAXIMISE", "MAXIMUM"})) {
-    return LpPart::Objective;
-  }
-  if ((current == LpPart::Before || current == LpPart::Objective) &&
-      IsAnyOf(word, {"ST", "S.T.", "ST.", "SUBJECT", "SUCH"})) {
+  if (current == LpPart::Objective && IsAnyOf(word, {"ST", "S.T.", "ST.", "SUBJECT", "SUCH"})) {
     return LpPart::Constraints;
   }
   if (current != LpPart::Before &&
@@ -457,6 +461,15 @@ void FloorOfLp(std::string_view text, SizeFloor& floor) {
     if (words.empty()) return;
     if (!waiting.empty() && words[0][0] != ':') names.insert(waiting);
     waiting = {};
+    // The library passes over what stands before the objective's header,
+    // counted only when it has a line of its own.
+    if (part == LpPart::Before) {
+      if (words.size() == 1 && IsAnyOf(words[0], {"MIN", "MINIMIZE", "MINIMISE", "MINIMUM", "MAX", "MAXIMIZE",
+                                                  "MAXIMISE", "MAXIMUM"})) {
+        part = LpPart::Objective;
+      }
+      return;
+    }
     LpPart opened = part;
     for (std::string_view word : words) opened = PartOpenedBy(word, opened);
     if (opened != part || part == LpPart::After) {
@@ -467,7 +480,6 @@ void FloorOfLp(std::string_view text, SizeFloor& floor) {
       if (part == LpPart::After) positiveUpperBounds += IsPositiveUpperBound(words);
       return;
     }
-    if (part == LpPart::Before) return;
     std::string_view expression = line;
     const size_t colon = expression.rfind(':');
     if (colon != std::string_view::npos) expression = expression.substr(colon + 1);

@@ -337,7 +337,10 @@ void FloorOfMps(std::string_view text, SizeFloor& floor) {
   // The library reads a text with a section card it does not know (a
   // misspelt COLUMNS, say) as some other model, even an empty one: such a
   // text, or one without its COLUMNS or ENDATA card, proves nothing.
+  // A section card given twice (a second NAME starts another model for
+  // the library) proves nothing either.
   bool unknownSection = false, sawColumns = false, sawEnd = false;
+  std::vector<std::string_view> sections;
   ForEachLineView(text, [&](std::string_view line) {
     if (line.empty() || line[0] == '*') return;
     SplitWords(line, words);
@@ -347,6 +350,8 @@ void FloorOfMps(std::string_view text, SizeFloor& floor) {
       sawColumns |= SameWord(section, "COLUMNS");
       sawEnd |= SameWord(section, "ENDATA");
       unknownSection |= !IsAnyOf(section, {"NAME", "ROWS", "COLUMNS", "RHS", "RANGES", "BOUNDS", "ENDATA", "OBJSENSE"});
+      for (std::string_view seen : sections) unknownSection |= SameWord(seen, section);
+      sections.push_back(section);
       return;
     }
     if (SameWord(section, "ROWS")) {

@@ -372,7 +372,10 @@ void FloorOfMps(std::string_view text, SizeFloor& floor) {
       if (IsAnyOf(words[0], {"FX", "UP", "UI"})) ++floor.mayBeFixed;
     }
   });
-  if (unknownSection || !sawColumns || !sawEnd) floor = SizeFloor();
+  // Without a NAME card first the library reads no model at all.
+  if (unknownSection || !sawColumns || !sawEnd || sections.empty() || !SameWord(sections[0], "NAME")) {
+    floor = SizeFloor();
+  }
 }
 
 bool IsRelationChar(char c) { return c == '<' || c == '>' || c == '='; }

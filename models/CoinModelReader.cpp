@@ -588,6 +588,13 @@ LinearModel ParseModelText(const std::string& text, FileFormat format) {
   } catch (const CoinError& error) {
     throw ModelError(std::string("Модель ") + kind + " не прочитана: " + ShownLibraryText(error.message()));
   }
+  // The library reads an MPS text whose NAME card is missing or comes late,
+  // or whose COLUMNS card is misspelt, as a model of nothing; solving that
+  // would answer for a model the file does not hold.
+  if (format == FileFormat::Mps && model.variables.empty() && model.rows.empty()) {
+    throw ModelError("Модель MPS не прочитана: в ней не найдено ни одной переменной и ни одного ограничения "
+                     "(файл MPS начинается картой NAME, за ней идут разделы ROWS и COLUMNS)");
+  }
   if (format == FileFormat::Mps) model.maximise = scan.maximise;
   model.hasPrecision = scan.hasPrecision;
   model.precision = scan.precision;

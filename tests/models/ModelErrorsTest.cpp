@@ -99,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Модель MPS не прочитана: Bad image at line 7 <     Y         R1        1.x >"},
         ErrorCase{"MpsMissingSections", "m.mps", "NAME          T\nENDATA\n",
                   "Модель MPS не прочитана: в файле нет раздела ROWS: это не модель MPS"},
+        // The library reads this as a model of nothing at all.
+        ErrorCase{"MpsNameCardLate", "m.mps",
+                  "* no NAME first\nROWS\n N  COST\n G  LIM\nCOLUMNS\n    X  COST  1  LIM  1\nRHS\n    RHS  LIM  2\n"
+                  "NAME  LATE\nENDATA\n",
+                  "Модель MPS не прочитана: в ней не найдено ни одной переменной и ни одного ограничения (файл MPS "
+                  "начинается картой NAME, за ней идут разделы ROWS и COLUMNS)"},
         ErrorCase{"Garbage", "m.mps", Garbage(),
                   "Файл не является текстом модели: управляющий символ с кодом 4, строка 1, позиция 2"},
         // Without ENDATA the library blames the last card it read.

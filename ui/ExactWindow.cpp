@@ -78,7 +78,13 @@ std::vector<std::string> ExactWindowLines(SolveOutcome floatOutcome, const std::
   progress.setLabelText(QStringLiteral("Точное решение ищется..."));
   progress.setCancelButtonText(QStringLiteral("Отмена"));
   progress.setRange(0, 0);
+  // The dialog's own delay runs from its first value, which a busy
+  // indicator never sets (it would show after its default 4 s): a timer of
+  // the window's shows it once the solve has taken kProgressDelayMs.
   progress.setMinimumDuration(kProgressDelayMs);
+  QTimer::singleShot(kProgressDelayMs, &progress, [&] {
+    if (!done.load()) progress.show();
+  });
   progress.setWindowModality(Qt::ApplicationModal);
   progress.setMinimumWidth(kProgressWidth);
   QEventLoop loop;

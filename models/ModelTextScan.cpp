@@ -394,6 +394,8 @@ std::string_view WithoutLpComment(std::string_view line) {
 bool IsSurelyName(std::string_view word) {
   if (word.empty() || !(std::isalpha(static_cast<unsigned char>(word[0])) || word[0] == '_')) return false;
   for (char c : word) {
+    // Bytes outside printable ASCII may split the library's word elsewhere.
+    if (static_cast<unsigned char>(c) < 33 || static_cast<unsigned char>(c) > 126) return false;
     if (std::strchr("+-*^:<>=[]\\", c) != nullptr) return false;
   }
   return !IsAnyOf(word, {"inf", "infinity"});
@@ -491,6 +493,10 @@ void FloorOfLp(std::string_view text, SizeFloor& floor) {
     std::string_view expression = line;
     const size_t colon = expression.rfind(':');
     if (colon != std::string_view::npos) expression = expression.substr(colon + 1);
+    // What stands after a relation is a limit, not surely a variable.
+    size_t relation = 0;
+    while (relation < expression.size() && !IsRelationChar(expression[relation])) ++relation;
+    expression = expression.substr(0, relation);
     SplitWords(expression, words);
     for (size_t k = 0; k < words.size(); ++k) {
       if (!IsSurelyName(words[k])) continue;

@@ -44,7 +44,7 @@ TEST(DesktopEntry, CommandTakesTheOpenedFile) {
 }
 
 TEST(DesktopEntry, OneMainCategory) {
-  // The main categories of the desktop menu specification.
+  // The main categories a desktop menu sorts its entries by.
   const std::set<std::string> main = {"AudioVideo", "Audio",    "Video",   "Development", "Education",
                                       "Game",       "Graphics", "Network", "Office",      "Science",
                                       "Settings",   "System",   "Utility"};

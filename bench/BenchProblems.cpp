@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "input/LoadView.h"
+#include "StoreHarness.h"
 #include "LpFiles.h"
 #include "input/ProblemLoader.h"
 #include "store/ProblemStore.h"

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchProblems.h"
-#include "input/LoadView.h"
 #include "steps/PageWriter.h"
 #include "store/ProblemStore.h"
 #include "report/ResultsMemo.h"

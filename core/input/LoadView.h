@@ -1,6 +1,6 @@
 // Where the open command puts the texts it shows: the grid, the five edits,
 // the column widths and the plain messages. The main window binds these to
-// its widgets; GridTexts keeps them as plain values.
+// its widgets; the command line keeps only what it prints.
 #pragma once
 
 #include <string>
@@ -26,32 +26,6 @@ class LoadView {
   virtual void ProblemLoaded() = 0;
   // A plain message box: a text and an OK button.
   virtual void ShowMessage(const std::string& text) = 0;
-};
-
-// The texts as plain values, the way the main window would show them.
-class GridTexts : public LoadView {
- public:
-  GridTexts();
-
-  void SetGridSize(int columns, int rows) override;
-  void SetCell(int column, int row, const std::string& text) override;
-  void SetEdit(int index, const std::string& text) override;
-  void SetColumnWidth(int column, int width) override;
-  void ProblemLoaded() override { loaded = true; }
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-
-  const std::string& Cell(int column, int row) const { return cells[row][column]; }
-  int Columns() const { return columns; }
-  int Rows() const { return static_cast<int>(cells.size()); }
-
-  int columns = 0;
-  std::vector<std::vector<std::string>> cells;  // [row][column]
-  std::vector<int> widths;                      // per column
-  std::string edits[6];                         // 1..5
-  std::vector<std::string> messages;
-  bool loaded = false;
-
-  static constexpr int kDefaultColumnWidth = 100;
 };
 
 }  // namespace simplex

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <type_traits>
 
 #include "store/Prefault.h"
@@ -80,7 +79,5 @@ void ComputeSizes() {
     s.Solution[j] = 0;
   }
 }
-
-void ResetStore() { std::memset(static_cast<void*>(&Store), 0, sizeof Store); }
 
 }  // namespace simplex

@@ -86,7 +86,4 @@ extern ProblemStore Store;
 // of the new problem. Requires counts within the limits.
 void ComputeSizes();
 
-// Puts every variable of the store back to zero, as at program start.
-void ResetStore();
-
 }  // namespace simplex

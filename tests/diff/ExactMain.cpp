@@ -36,7 +36,7 @@
 
 #include "exact/ExactCertificate.h"
 #include "exact/ExactProblem.h"
-#include "input/LoadView.h"
+#include "StoreHarness.h"
 #include "LpFiles.h"
 #include "ProblemFamilies.h"
 #include "input/ProblemLoader.h"

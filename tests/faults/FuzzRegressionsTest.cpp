@@ -8,7 +8,6 @@
 
 #include "store/Errors.h"
 #include "FuzzEntries.h"
-#include "input/LoadView.h"
 #include "input/ProblemLoader.h"
 #include "TestSupport.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "store/Errors.h"
-#include "input/LoadView.h"
+#include "StoreHarness.h"
 #include "input/ProblemLoader.h"
 #include "store/ProblemStore.h"
 #include "report/ResultsMemo.h"

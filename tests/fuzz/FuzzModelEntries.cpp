@@ -7,7 +7,7 @@
 
 #include "ContainedReader.h"
 #include "store/Errors.h"
-#include "input/LoadView.h"
+#include "StoreHarness.h"
 #include "ModelBytes.h"
 #include "ModelErrors.h"
 #include "ModelLoader.h"

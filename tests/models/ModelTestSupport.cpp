@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <regex>
 
-#include "input/LoadView.h"
+#include "StoreHarness.h"
 #include "ModelFormat.h"
 #include "ModelLoader.h"
 #include "store/ProblemStore.h"

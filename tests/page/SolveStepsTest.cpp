@@ -9,7 +9,7 @@
 #include <string>
 
 #include "store/Errors.h"
-#include "input/LoadView.h"
+#include "StoreHarness.h"
 #include "LpFiles.h"
 #include "steps/PageWriter.h"
 #include "steps/PlanGap.h"

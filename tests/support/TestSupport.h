@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "input/LoadView.h"
+#include "StoreHarness.h"
 #include "store/ProblemStore.h"
 
 namespace simplex::testing {

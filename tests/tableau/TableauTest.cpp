@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "exact/ExactNumbers.h"
-#include "input/LoadView.h"
+#include "StoreHarness.h"
 #include "input/ProblemLoader.h"
 #include "RandomProblems.h"
 #include "solve/Solver.h"

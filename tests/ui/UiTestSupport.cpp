@@ -11,6 +11,7 @@
 
 #include "text/Cp1251.h"
 #include "MemoView.h"
+#include "StoreHarness.h"
 #include "store/ProblemStore.h"
 #include "Unit1.h"
 #include "Unit3.h"

@@ -1,4 +1,8 @@
-#include "input/LoadView.h"
+#include "StoreHarness.h"
+
+#include <cstring>
+
+#include "store/ProblemStore.h"
 
 namespace simplex {
 
@@ -27,5 +31,7 @@ void GridTexts::SetEdit(int index, const std::string& text) {
 void GridTexts::SetColumnWidth(int column, int width) {
   if (column >= 0 && column < columns) widths[column] = width;
 }
+
+void ResetStore() { std::memset(static_cast<void*>(&Store), 0, sizeof Store); }
 
 }  // namespace simplex

@@ -12,6 +12,7 @@
 #include "solve/Solver.h"
 #include "steps/StepRecord.h"
 #include "steps/StepRecorder.h"
+#include "input/ProblemBuilders.h"
 
 namespace {
 
@@ -31,13 +32,13 @@ void BM_SolveLargestWithSteps(benchmark::State& state) {
     state.ResumeTiming();
     if (listener == kPage) {
       simplex::PageWriter writer(page);
-      simplex::StepRecorder recorder(simplex::LoadedFromStore(path, {}), {&writer});
+      simplex::StepRecorder recorder(simplex::ProblemFromStore(path, {}), {&writer});
       simplex::SolveSimplex(recorder);
       writer.Finish();
       bytes = writer.Written();
     } else {
       simplex::StepRecord record;
-      simplex::StepRecorder recorder(simplex::LoadedFromStore(path, {}), {&record});
+      simplex::StepRecorder recorder(simplex::ProblemFromStore(path, {}), {&record});
       simplex::SolveSimplex(recorder);
       bytes = static_cast<int64_t>(record.HeldBytes());
     }

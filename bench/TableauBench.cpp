@@ -11,6 +11,7 @@
 #include "solve/Solver.h"
 #include "steps/StepRecord.h"
 #include "steps/StepRecorder.h"
+#include "input/ProblemBuilders.h"
 #include "tableau/TableauReport.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 void SolveRecorded(const std::string& file, simplex::StepRecord& record) {
   simplexbench::LoadProblem(file, 0);
   simplex::DefaultResultLines().Clear();
-  simplex::StepRecorder recorder(simplex::LoadedFromStore(file, {}), {&record});
+  simplex::StepRecorder recorder(simplex::ProblemFromStore(file, {}), {&record});
   simplex::SolveSimplex(recorder);
 }
 

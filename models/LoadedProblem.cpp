@@ -1,7 +1,7 @@
 #include "LoadedProblem.h"
 
 #include "input/NumberTexts.h"
-#include "ShortestText.h"
+#include "text/ShortestText.h"
 #include "store/ProblemStore.h"
 
 namespace simplex::models {

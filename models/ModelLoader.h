@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "input/LoadView.h"
-#include "steps/SolveSteps.h"
+#include "store/Problem.h"
 #include "ModelFormat.h"
 #include "StandardForm.h"
 

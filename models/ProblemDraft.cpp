@@ -4,7 +4,7 @@
 
 #include "input/NumberReader.h"
 #include "input/ProblemLoader.h"
-#include "ShortestText.h"
+#include "text/ShortestText.h"
 #include "store/Errors.h"
 #include "text/Cp1251.h"
 

@@ -13,7 +13,7 @@
 #include "ModelTextScan.h"
 #include "input/NumberReader.h"
 #include "input/ProblemLoader.h"
-#include "ShortestText.h"
+#include "text/ShortestText.h"
 #include "input/TextLines.h"
 
 namespace simplex::models {

@@ -6,7 +6,7 @@
 
 #include "ModelErrors.h"
 #include "input/ProblemLoader.h"
-#include "ShortestText.h"
+#include "text/ShortestText.h"
 #include "text/Cp1251.h"
 #include "store/ProblemStore.h"
 

@@ -4,7 +4,7 @@
 
 #include "ModelFormat.h"
 #include "ProblemWriter.h"
-#include "ShortestText.h"
+#include "text/ShortestText.h"
 
 namespace lpfiles {
 namespace {
@@ -21,7 +21,7 @@ bool Write(const std::string& path, const LpProblem& p, simplex::models::FileFor
 }  // namespace
 
 simplex::models::StandardProblem ToStandardProblem(const LpProblem& p) {
-  using simplex::models::ShortestText;
+  using simplex::ShortestText;
   simplex::models::StandardProblem s;
   s.N = p.N;
   s.precision = ShortestText(p.precision);

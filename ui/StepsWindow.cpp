@@ -71,7 +71,7 @@ QString ListLine(const PlanStep& p, bool last, const SolveEnd* end) {
   return line;
 }
 
-QString Summary(const PlanStep& p, const LoadedProblem& problem, int64_t cellsPerTable) {
+QString Summary(const PlanStep& p, const Problem& problem, int64_t cellsPerTable) {
   QString text;
   if (p.enterCol != 0 && p.leaveRow != 0) {
     text = QStringLiteral("Вводится %1 (оценка %2), выводится %3 из условия %4")
@@ -195,7 +195,7 @@ void TSteps::ShowPlan(int index) {
   const auto& plans = record_.Plans();
   if (index < 0 || static_cast<size_t>(index) >= plans.size()) return;
   const PlanStep& p = plans[static_cast<size_t>(index)];
-  const LoadedProblem& problem = record_.Problem();
+  const Problem& problem = record_.Problem();
   PlanSummary->setText(Summary(p, problem, record_.Rule().cellsPerTable));
 
   pivotCell_ = nullptr;

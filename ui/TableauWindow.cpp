@@ -296,7 +296,7 @@ void TTableau::ShowPlan(int index) {
   ForgetLearner();
   plan_ = index;
   const PlanRequest request{++generation_, index, Numbers()};
-  const LoadedProblem& p = path_.Record().Problem();
+  const Problem& p = path_.Record().Problem();
   const int64_t numbers = static_cast<int64_t>(p.M()) * (path_.Columns() + 1);
   if (numbers <= TableRule::kUsefulCells) {
     WaitCursor wait;

@@ -37,6 +37,7 @@
 #include "SensitivityWindow.h"
 #include "steps/StepRecord.h"
 #include "steps/StepRecorder.h"
+#include "input/ProblemBuilders.h"
 #include "StepsWindow.h"
 #include "TableauWindow.h"
 #include "tableau/TableauPath.h"
@@ -348,7 +349,7 @@ void TForm1::BitBtn2Click(QObject* sender) {
   std::vector<std::string> labels = labelRecorder_.Labels();
   labels.resize(static_cast<size_t>(simplex::Store.M));
   labels.push_back(labelRecorder_.ObjectiveLabel());
-  simplex::LoadedProblem problem = simplex::LoadedFromStore(problemFile_.toStdString(), labels);
+  simplex::Problem problem = simplex::ProblemFromStore(problemFile_.toStdString(), labels);
   problem.model = modelOrigin_;
   simplex::StepRecorder recorder(std::move(problem), {steps.get()});
   const simplex::SolveOutcome outcome = simplex::SolveSimplex(recorder);

@@ -94,7 +94,7 @@ std::string ColumnRange(int first, int last, const char* one, const char* many) 
 }
 
 // What column j is in the problem's layout.
-std::string ColumnRole(const LoadedProblem& p, int j) {
+std::string ColumnRole(const Problem& p, int j) {
   const int G = p.G, E = p.E, L = p.L, N = p.N;
   if (j <= N) return "неизвестная";
   if (j <= N + G) return "избыток условия " + std::to_string(j - N);
@@ -103,7 +103,7 @@ std::string ColumnRole(const LoadedProblem& p, int j) {
   return "";
 }
 
-void AppendColumnHeader(std::string& out, const LoadedProblem& p, int j, const char* prefix, const char* cls = nullptr) {
+void AppendColumnHeader(std::string& out, const Problem& p, int j, const char* prefix, const char* cls = nullptr) {
   out += "<th";
   if (cls) out += " class=\"", out += cls, out += '"';
   out += " title=\"" + Column(j) + ": " + ColumnRole(p, j) + "\">";
@@ -111,7 +111,7 @@ void AppendColumnHeader(std::string& out, const LoadedProblem& p, int j, const c
 }
 
 // "2 (Ограничение ресурса)" or "2".
-void AppendRowLabel(std::string& out, const LoadedProblem& p, int row) {
+void AppendRowLabel(std::string& out, const Problem& p, int row) {
   out += "<td class=\"label\">";
   out += std::to_string(row);
   const std::string& label = p.Label(row);
@@ -198,10 +198,10 @@ size_t PageWriter::HeldBytes() const {
   return bytes;
 }
 
-void PageWriter::Begin(const LoadedProblem& problem, const TableRule& rule) {
+void PageWriter::Begin(const Problem& problem, const TableRule& rule) {
   problem_ = problem;
   rule_ = rule;
-  const LoadedProblem& p = problem_;
+  const Problem& p = problem_;
   std::string& out = buffer_;
   out += "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n";
   out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>Ход решения";
@@ -328,7 +328,7 @@ void PageWriter::BriefPlan(const PlanStep& step) {
 }
 
 void PageWriter::WholePlan(const PlanStep& t, bool last) {
-  const LoadedProblem& p = problem_;
+  const Problem& p = problem_;
   std::string& out = buffer_;
   out += "<section class=\"plan\" id=\"plan-" + std::to_string(t.plan) + "\">\n<h2>План " + std::to_string(t.plan);
   out += std::string(" <small>этап ") + (t.phaseOne ? "1" : "2");

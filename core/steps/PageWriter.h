@@ -35,7 +35,7 @@ class PageWriter : public StepSink {
   PageWriter(const PageWriter&) = delete;
   PageWriter& operator=(const PageWriter&) = delete;
 
-  void Begin(const LoadedProblem& problem, const TableRule& rule) override;
+  void Begin(const Problem& problem, const TableRule& rule) override;
   void Plan(const PlanStep& step) override;
   void PhaseOneEnded(Real80 artificialSum) override;
   void End(const PlanStep& last, const SolveEnd& end) override;
@@ -71,7 +71,7 @@ class PageWriter : public StepSink {
   int systemError_ = 0;
   std::string buffer_;
   int64_t written_ = 0;
-  LoadedProblem problem_;
+  Problem problem_;
   TableRule rule_;
   bool briefOpen_ = false;
   bool briefNoted_ = false;  // the summary's note was written

@@ -178,7 +178,7 @@ bool ClipLine(const ConstraintLine& l, const PlotFrame& f, PlanePoint& from, Pla
   return true;
 }
 
-PlaneGeometry PlaneGeometryOf(const LoadedProblem& problem, const std::vector<PathPoint>& path, const SolveEnd& end,
+PlaneGeometry PlaneGeometryOf(const Problem& problem, const std::vector<PathPoint>& path, const SolveEnd& end,
                               AxisScale scale) {
   PlaneGeometry g;
   for (int i = 1; i <= problem.M(); ++i) {

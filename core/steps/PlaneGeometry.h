@@ -66,7 +66,7 @@ struct PlaneGeometry {
 
 // The geometry of a problem with N = 2 after the solve that took path and
 // ended as end. Only N = 2 is meaningful.
-PlaneGeometry PlaneGeometryOf(const LoadedProblem& problem, const std::vector<PathPoint>& path, const SolveEnd& end,
+PlaneGeometry PlaneGeometryOf(const Problem& problem, const std::vector<PathPoint>& path, const SolveEnd& end,
                               AxisScale scale = AxisScale::Automatic);
 
 // Whether two points are the same within a tolerance relative to their size.

@@ -245,7 +245,7 @@ std::vector<Stop> StopsOf(const std::vector<PathPoint>& path, const PlotFrame& f
 
 }  // namespace
 
-std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<PathPoint>& path, const SolveEnd& end,
+std::string DrawPlanePicture(const Problem& problem, const std::vector<PathPoint>& path, const SolveEnd& end,
                              const PictureOptions& options) {
   if (problem.N != 2) return "";
   // The frame shows the learner's points too; the method's path stays last,

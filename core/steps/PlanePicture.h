@@ -31,7 +31,7 @@ struct PictureOptions {
 };
 
 // The SVG text (a whole document, UTF-8); "" unless problem.N == 2.
-std::string DrawPlanePicture(const LoadedProblem& problem, const std::vector<PathPoint>& path, const SolveEnd& end,
+std::string DrawPlanePicture(const Problem& problem, const std::vector<PathPoint>& path, const SolveEnd& end,
                              const PictureOptions& options = {});
 
 }  // namespace simplex

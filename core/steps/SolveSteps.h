@@ -10,60 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "store/Problem.h"
 #include "store/Real80.h"
-#include "store/RowKind.h"
 
 namespace simplex {
 
 enum class SolveOutcome;
 
-// What a problem read from an LP or MPS model keeps of the model: its own
-// objective is (maximise ? -Z : Z) + constant, and columnNames[j - 1] is the
-// model's name of column j where that column is a model variable as it
-// stands ("" where it is not).
-struct ModelOrigin {
-  bool maximise = false;
-  Real80 constant = 0;
-  std::vector<std::string> columnNames;
-
-  // The names from the model's variable map, whose lines read "x = X1"
-  // for a variable that is a column as it stands ("y = X2 + 2", "w = X4 - X5"
-  // and the like name no column).
-  static std::vector<std::string> ColumnNamesFromMap(const std::vector<std::string>& map, int N);
-};
-
-// The problem as loaded, with the labels of the names file.
-struct LoadedProblem {
-  std::string source;  // the data file's name as the user gave it
-  int G = 0, E = 0, L = 0, N = 0;
-  Real80 precision = 0;
-  std::vector<Real80> a;  // M x N, row by row
-  std::vector<Real80> b;  // M
-  std::vector<Real80> c;  // N, the objective's coefficients
-  // Up to M + 1 labels: one per constraint row, then the objective's; a row
-  // without a label has none here or an empty text.
-  std::vector<std::string> labels;
-  // Set for a problem read from an LP or MPS model.
-  std::optional<ModelOrigin> model;
-
-  int M() const { return G + E + L; }
-  Real80 A(int row, int column) const { return a[static_cast<size_t>(row - 1) * N + (column - 1)]; }
-  // The relation of row 1..M.
-  RowKind Kind(int row) const { return RowKindAt(row, G, E); }
-  // The label of row 1..M + 1 (M + 1: the objective), "" when none.
-  const std::string& Label(int row) const;
-  // The model's name of column j, else "X" and its number.
-  std::string ColumnName(int j) const;
-};
-
 // The model's own objective at the optimum whose minimum of Z is given:
 // "Максимум модели = 12" (or "Минимум модели = ..." for a minimised model
 // with a constant); "" when the model's objective is Z itself.
-std::string ModelObjectiveLine(const LoadedProblem& problem, Real80 minimum);
-
-// Builds the problem from the store as loading left it, with the labels
-// given (the names file's lines).
-LoadedProblem LoadedFromStore(const std::string& source, const std::vector<std::string>& labels);
+std::string ModelObjectiveLine(const Problem& problem, Real80 minimum);
 
 // A plan's point (X1, X2) on the method's path, for the picture of a
 // two-variable problem.
@@ -146,7 +103,7 @@ struct TableRule {
 class StepSink {
  public:
   virtual ~StepSink() = default;
-  virtual void Begin(const LoadedProblem& problem, const TableRule& rule) = 0;
+  virtual void Begin(const Problem& problem, const TableRule& rule) = 0;
   virtual void Plan(const PlanStep& step) = 0;
   virtual void PhaseOneEnded(Real80 artificialSum) = 0;
   virtual void End(const PlanStep& last, const SolveEnd& end) = 0;

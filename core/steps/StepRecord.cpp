@@ -17,7 +17,7 @@ size_t Bytes(const PlanStep& p) {
 
 }  // namespace
 
-void StepRecord::Begin(const LoadedProblem& problem, const TableRule& rule) {
+void StepRecord::Begin(const simplex::Problem& problem, const TableRule& rule) {
   problem_ = problem;
   rule_ = rule;
   plans_.clear();

@@ -17,7 +17,7 @@ class StepRecord : public StepSink {
  public:
   static constexpr size_t kKeptPlans = 20000;
 
-  void Begin(const LoadedProblem& problem, const TableRule& rule) override;
+  void Begin(const simplex::Problem& problem, const TableRule& rule) override;
   void Plan(const PlanStep& step) override;
   void PhaseOneEnded(Real80 artificialSum) override;
   void End(const PlanStep& last, const SolveEnd& end) override;
@@ -26,7 +26,7 @@ class StepRecord : public StepSink {
   void Replay(StepSink& sink) const;
 
   bool Finished() const { return end_.has_value(); }
-  const LoadedProblem& Problem() const { return problem_; }
+  const simplex::Problem& Problem() const { return problem_; }
   const TableRule& Rule() const { return rule_; }
   // The plans a pivot left, then the last one (once finished).
   const std::vector<PlanStep>& Plans() const { return plans_; }
@@ -46,7 +46,7 @@ class StepRecord : public StepSink {
   size_t HeldBytes() const;
 
  private:
-  LoadedProblem problem_;
+  simplex::Problem problem_;
   TableRule rule_;
   std::vector<PlanStep> plans_;
   size_t dropped_ = 0;

@@ -6,7 +6,7 @@
 
 namespace simplex {
 
-StepRecorder::StepRecorder(LoadedProblem problem, std::vector<StepSink*> sinks)
+StepRecorder::StepRecorder(Problem problem, std::vector<StepSink*> sinks)
     : problem_(std::move(problem)), sinks_(std::move(sinks)) {}
 
 void StepRecorder::SolveStarted(const ProblemStore& s) {

@@ -12,7 +12,7 @@ namespace simplex {
 class StepRecorder : public SolveObserver {
  public:
   // The problem as loaded goes to every sink first; sinks are not owned.
-  StepRecorder(LoadedProblem problem, std::vector<StepSink*> sinks);
+  StepRecorder(Problem problem, std::vector<StepSink*> sinks);
 
   void SolveStarted(const ProblemStore& s) override;
   void PassPriced(const ProblemStore& s) override;
@@ -26,7 +26,7 @@ class StepRecorder : public SolveObserver {
   void TakeSummary(const ProblemStore& s);
   void TakeTable(const ProblemStore& s, bool withPivot);
 
-  LoadedProblem problem_;
+  Problem problem_;
   std::vector<StepSink*> sinks_;
   TableRule rule_;
   int64_t index_ = 0;   // plans handed over so far

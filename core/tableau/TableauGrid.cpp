@@ -89,7 +89,7 @@ TableGrid GridOf(const TableauProblem& p, const Tableau& t, const GridPivot& piv
   return Build(t.basis, t.phaseOne, t.rows, t.costRow, t.artificialRow, costOfBasis, pivot, numbers);
 }
 
-TableGrid GridOf(const LoadedProblem& p, const std::vector<int>& basis, bool phaseOne, const FloatTableau& t,
+TableGrid GridOf(const Problem& p, const std::vector<int>& basis, bool phaseOne, const FloatTableau& t,
                  const GridPivot& pivot, int realColumns) {
   std::vector<std::string> costOfBasis;
   for (int j : basis) {

@@ -28,7 +28,7 @@ struct GridPivot {
 // trace's form (two decimals) from the fractions.
 TableGrid GridOf(const TableauProblem& p, const Tableau& t, const GridPivot& pivot, TableNumbers numbers);
 // The grid of an 80-bit table of the method (the trace's number form).
-TableGrid GridOf(const LoadedProblem& p, const std::vector<int>& basis, bool phaseOne, const FloatTableau& t,
+TableGrid GridOf(const Problem& p, const std::vector<int>& basis, bool phaseOne, const FloatTableau& t,
                  const GridPivot& pivot, int realColumns);
 
 // The grid as lines of text with aligned columns (UTF-8; widths counted in

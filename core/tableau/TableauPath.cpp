@@ -15,7 +15,7 @@ namespace {
 // Entry (row, column) of the store's matrix for the loaded problem:
 // the variables' coefficients, then the unit surplus, slack and artificial
 // columns (row 1..M, column 1..ColCount).
-Real80 FloatEntry(const LoadedProblem& p, int row, int column) {
+Real80 FloatEntry(const simplex::Problem& p, int row, int column) {
   const int N = p.N, G = p.G, E = p.E;
   if (column <= N) return p.A(row, column);
   const int real = N + p.G + p.L;
@@ -33,7 +33,7 @@ const int kShownSignCells = 3;
 
 std::unique_ptr<TableauPath> TableauPath::FromStore(const StepRecord& record) {
   std::unique_ptr<TableauPath> path(new TableauPath(record));
-  const LoadedProblem& loaded = record.Problem();
+  const simplex::Problem& loaded = record.Problem();
   try {
     path->problem_ = std::make_unique<TableauProblem>(ExactProblemFromStore());
     path->eps_ = ExactReal80(loaded.precision);
@@ -67,12 +67,12 @@ std::unique_ptr<TableauPath> TableauPath::FromStore(const StepRecord& record) {
 }
 
 int TableauPath::Columns() const {
-  const LoadedProblem& p = record_.Problem();
+  const simplex::Problem& p = record_.Problem();
   return p.N + 2 * p.G + p.E + p.L;
 }
 
 int TableauPath::RealColumns() const {
-  const LoadedProblem& p = record_.Problem();
+  const simplex::Problem& p = record_.Problem();
   return p.N + p.G + p.L;
 }
 
@@ -116,7 +116,7 @@ std::shared_ptr<const FloatTableau> TableauPath::Float(size_t k) const {
     if (floatAt_ == k) return float_;
   }
   const PlanStep& s = *plans_[k].step;
-  const LoadedProblem& p = record_.Problem();
+  const simplex::Problem& p = record_.Problem();
   const int M = s.m, columns = Columns();
   // The inverse's columns 1..M times each column of the matrix, in the
   // method's order (k ascending from 0); the objective rows add their own

@@ -10,7 +10,7 @@
 #include "ModelLoader.h"
 #include "ModelTestSupport.h"
 #include "ProblemFiles.h"
-#include "ShortestText.h"
+#include "text/ShortestText.h"
 #include "TestSupport.h"
 
 namespace simplex {
@@ -27,7 +27,7 @@ TEST(ShortestTextTest, ReadsBackToTheSameValue) {
     const char* text;
   } doubles[] = {{0.1, "0.1"}, {0.06, "0.06"}, {-7.25, "-7.25"}, {1e-7, "0.0000001"}, {1e-9, "1e-09"}, {0.0001, "0.0001"}, {123456.789, "123456.789"},
                  {-0.0, "0"},  {2.5e20, "2.5e+20"}, {1.0 / 3, "0.3333333333333333"}};
-  for (const auto& c : doubles) EXPECT_EQ(models::ShortestText(c.value), c.text);
+  for (const auto& c : doubles) EXPECT_EQ(ShortestText(c.value), c.text);
   // The 80-bit value of "0.1" is not the double 0.1, and its own shortest
   // text is "0.1" again.
   const struct {
@@ -35,7 +35,7 @@ TEST(ShortestTextTest, ReadsBackToTheSameValue) {
     const char* text;
   } reals[] = {{0.1L, "0.1"}, {0.06L, "0.06"}, {static_cast<long double>(0.1), "0.10000000000000000555"},
                {-0.0L, "0"}, {1.0L / 3, "0.33333333333333333334"}};
-  for (const auto& c : reals) EXPECT_EQ(models::ShortestText(c.value), c.text);
+  for (const auto& c : reals) EXPECT_EQ(ShortestText(c.value), c.text);
 }
 
 // The first prepared example as the files for other solvers: its labels

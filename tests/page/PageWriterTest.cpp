@@ -27,8 +27,8 @@ size_t Count(const std::string& text, const std::string& part) {
 }
 
 // X1 + 2 X2 <= 4, 3 X1 + X2 <= 6, minimise -X1 - X2, with labels.
-LoadedProblem TwoRows(std::vector<std::string> labels) {
-  LoadedProblem p;
+Problem TwoRows(std::vector<std::string> labels) {
+  Problem p;
   p.source = "two_rows.dat";
   p.L = 2, p.N = 2;
   p.precision = 0.0001L;
@@ -78,7 +78,7 @@ SolveEnd Optimum() {
   return end;
 }
 
-std::string WritePage(const TempDir& dir, const LoadedProblem& problem, const TableRule& rule,
+std::string WritePage(const TempDir& dir, const Problem& problem, const TableRule& rule,
                       const std::vector<PlanStep>& plans, const std::vector<std::string>& check = {}) {
   PageWriter page(dir.File("page.html"));
   page.Begin(problem, rule);
@@ -92,7 +92,7 @@ std::string WritePage(const TempDir& dir, const LoadedProblem& problem, const Ta
 TEST(PageWriterTest, LabelsFromOutsideShowAsText) {
   TempDir dir;
   const std::string long_label(400, 'W');
-  LoadedProblem p = TwoRows({"<script>alert(1)</script>", long_label + " \"кавычки\" & <b>", "Z <цель>"});
+  Problem p = TwoRows({"<script>alert(1)</script>", long_label + " \"кавычки\" & <b>", "Z <цель>"});
   p.source = "<b>task</b>.dat";
   const std::string page = WritePage(dir, p, TableRule::For(2, 4), {FirstPlan(true)}, {"<check & line>"});
   EXPECT_EQ(XmlError(page), "");
@@ -206,7 +206,7 @@ TEST(PageWriterTest, WhatALearnerReadsIsPlain) {
     EXPECT_NE(page.find("Столбцы таблиц: X1..X2 — неизвестные, X3..X4 — остатки условий вида ≤."), std::string::npos);
   }
   // One column of a kind reads in the singular.
-  LoadedProblem one = TwoRows({});
+  Problem one = TwoRows({});
   one.G = 1, one.L = 1;
   const std::string page = WritePage(dir, one, TableRule::For(2, 5), {FirstPlan(true)});
   EXPECT_NE(page.find("Столбцы таблиц: X1..X2 — неизвестные, X3 — избыток условия вида ≥, X4 — остаток условия "
@@ -242,7 +242,7 @@ TEST(PageWriterTest, WhatALearnerReadsIsPlain) {
 // the picture's axes carry the model's names.
 TEST(PageWriterTest, AMaximisedModelShowsItsOwnObjective) {
   TempDir dir;
-  LoadedProblem model = TwoRows({});
+  Problem model = TwoRows({});
   model.model = ModelOrigin{true, 5, ModelOrigin::ColumnNamesFromMap({"apples = X1", "pears = X2 + 2"}, 2)};
   const std::string page = WritePage(dir, model, TableRule::For(2, 4), {FirstPlan(true)});
   ASSERT_EQ(XmlError(page), "");

@@ -29,8 +29,8 @@ struct Row {
 };
 
 // Rows in the order ">=", "=", "<=", as a data file holds them.
-LoadedProblem Problem(const std::vector<Row>& rows, Real80 c1, Real80 c2) {
-  LoadedProblem p;
+Problem ProblemOf(const std::vector<Row>& rows, Real80 c1, Real80 c2) {
+  Problem p;
   p.N = 2;
   for (const char* kind : {">=", "=", "<="}) {
     for (const Row& r : rows) {
@@ -126,7 +126,7 @@ TEST(PlaneGeometryTest, RegionsWorkedOutByHand) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const PlaneGeometry g = PlaneGeometryOf(Problem(c.rows, 1, 1), {}, Ended(c.feasible ? SolveOutcome::Optimum
+    const PlaneGeometry g = PlaneGeometryOf(ProblemOf(c.rows, 1, 1), {}, Ended(c.feasible ? SolveOutcome::Optimum
                                                                                        : SolveOutcome::Infeasible));
     EXPECT_EQ(g.feasible, c.feasible);
     EXPECT_EQ(g.halfPlanes.size(), c.halfPlanes);
@@ -158,7 +158,7 @@ TEST(PlaneGeometryTest, EqualScalesWhenTheRangesAreWithinOneToTen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " by " + std::to_string(c.height));
     const PlaneGeometry g =
-        PlaneGeometryOf(Problem({{1, 0, "<=", c.width}, {0, 1, "<=", c.height}}, -1, -1), {},
+        PlaneGeometryOf(ProblemOf({{1, 0, "<=", c.width}, {0, 1, "<=", c.height}}, -1, -1), {},
                         Ended(SolveOutcome::Optimum, {c.width, c.height}), c.scale);
     EXPECT_EQ(g.equalScale, c.equal);
     if (c.equal) EXPECT_NEAR(g.frame.Width(), g.frame.Height(), 1e-12 * g.frame.Width());
@@ -194,7 +194,7 @@ TEST(PlaneGeometryTest, TheArrowPointsWhereZDecreases) {
       const double width = 3, height = 3 * aspect;
       for (const AxisScale scale : {AxisScale::Automatic, AxisScale::Equal, AxisScale::Free}) {
         SCOPED_TRACE("c = (" + std::to_string(c1) + ", " + std::to_string(c2) + "), aspect " + std::to_string(aspect));
-        const LoadedProblem p = Problem({{1, 0, "<=", width}, {0, 1, "<=", height}}, c1, c2);
+        const Problem p = ProblemOf({{1, 0, "<=", width}, {0, 1, "<=", height}}, c1, c2);
         const SolveEnd end = Ended(SolveOutcome::Optimum, {width / 2, height / 2});
         const PlaneGeometry g = PlaneGeometryOf(p, {}, end, scale);
         ASSERT_TRUE(g.hasObjective);
@@ -228,7 +228,7 @@ TEST(PlaneGeometryTest, TheArrowPointsWhereZDecreases) {
 
 TEST(PlanePictureTest, OnlyTwoVariablesHaveAPicture) {
   for (const int n : {0, 1, 3}) {
-    LoadedProblem p;
+    Problem p;
     p.N = n;
     p.c.assign(static_cast<size_t>(n), 1);
     EXPECT_EQ(DrawPlanePicture(p, {}, Ended(SolveOutcome::Optimum)), "") << n;
@@ -255,7 +255,7 @@ TEST(PlanePictureTest, KindsOfRegion) {
       {"infeasible", {{1, 1, ">=", 5}, {1, 1, "<=", 2}}, 1, 1, SolveOutcome::Infeasible, {}, 0, false, "verdict"},
   };
   for (const auto& c : cases) {
-    const std::string svg = DrawPlanePicture(Problem(c.rows, c.c1, c.c2), {{0, false, 0, 0}}, Ended(c.outcome, c.optimum));
+    const std::string svg = DrawPlanePicture(ProblemOf(c.rows, c.c1, c.c2), {{0, false, 0, 0}}, Ended(c.outcome, c.optimum));
     EXPECT_EQ(XmlError(svg), "") << c.name;
     EXPECT_EQ(RegionCount(svg), c.polygons) << c.name;
     EXPECT_EQ(svg.find("pp-region pp-flat") != std::string::npos, c.flat) << c.name;
@@ -276,7 +276,7 @@ TEST(PlanePictureTest, UnboundedObjectiveDrawsItsRayOpenToTheFrame) {
   end.rayX1 = 1, end.rayX2 = 1;
   for (const AxisScale scale : {AxisScale::Free, AxisScale::Automatic}) {
     const std::string svg =
-        DrawPlanePicture(Problem({{1, -1, ">=", 1}}, -1, -1), {{0, true, 0, 0}, {1, false, 1, 0}}, end, {scale});
+        DrawPlanePicture(ProblemOf({{1, -1, ">=", 1}}, -1, -1), {{0, true, 0, 0}, {1, false, 1, 0}}, end, {scale});
     ASSERT_EQ(XmlError(svg), "");
     EXPECT_EQ(RegionCount(svg), 1);
     EXPECT_NE(svg.find("class=\"pp-ray\""), std::string::npos);
@@ -292,7 +292,7 @@ TEST(PlanePictureTest, UnboundedObjectiveDrawsItsRayOpenToTheFrame) {
 }
 
 TEST(PlanePictureTest, InfeasibleProblemShowsTheLinesAloneWithTheVerdict) {
-  const std::string svg = DrawPlanePicture(Problem({{1, 1, ">=", 5}, {1, 1, "<=", 2}}, 1, 1), {},
+  const std::string svg = DrawPlanePicture(ProblemOf({{1, 1, ">=", 5}, {1, 1, "<=", 2}}, 1, 1), {},
                                            Ended(SolveOutcome::Infeasible));
   ASSERT_EQ(XmlError(svg), "");
   EXPECT_EQ(RegionCount(svg), 0);
@@ -314,7 +314,7 @@ TEST(PlanePictureTest, FrameShowsTheRegionAtAnyScale) {
   for (const auto& c : cases) {
     // Each axis with its own scale: the region fills the frame both ways.
     const std::string svg =
-        DrawPlanePicture(Problem(c.rows, -1, -1), {}, Ended(SolveOutcome::Optimum), {AxisScale::Free});
+        DrawPlanePicture(ProblemOf(c.rows, -1, -1), {}, Ended(SolveOutcome::Optimum), {AxisScale::Free});
     SCOPED_TRACE(c.name);
     ASSERT_EQ(XmlError(svg), "");
     EXPECT_EQ(svg.find("nan"), std::string::npos);
@@ -326,20 +326,20 @@ TEST(PlanePictureTest, FrameShowsTheRegionAtAnyScale) {
 TEST(PlanePictureTest, NumbersBeyondDoublesStillGiveAPicture) {
   // Coefficients an 80-bit real holds but a double does not: the line
   // cannot be drawn, the picture is still whole.
-  const std::string svg = DrawPlanePicture(Problem({{1e4000L, 1, "<=", 1}, {1, 1, "<=", 2}}, -1, -1),
+  const std::string svg = DrawPlanePicture(ProblemOf({{1e4000L, 1, "<=", 1}, {1, 1, "<=", 2}}, -1, -1),
                                            {{0, false, 0, 0}}, Ended(SolveOutcome::Optimum, {0, 0}));
   EXPECT_EQ(XmlError(svg), "");
   EXPECT_EQ(svg.find("nan"), std::string::npos);
   // A region 1e20 from the origin and a few units wide, narrower than a
   // double can tell apart there: the picture still ends, with its ticks.
   const std::string far = DrawPlanePicture(
-      Problem({{1, 0, ">=", 1e20L}, {1, 0, "<=", 1e20L + 65536}, {0, 1, "<=", 1}}, 1, 1), {},
+      ProblemOf({{1, 0, ">=", 1e20L}, {1, 0, "<=", 1e20L + 65536}, {0, 1, "<=", 1}}, 1, 1), {},
       Ended(SolveOutcome::Optimum, {1e20L, 0}));
   EXPECT_EQ(XmlError(far), "");
 }
 
 TEST(PlanePictureTest, PlansAtOnePointShareALabelAndLongLabelsWrap) {
-  LoadedProblem p = Problem({{1, 1, "<=", 2}}, -1, -2);
+  Problem p = ProblemOf({{1, 1, "<=", 2}}, -1, -2);
   p.labels = {std::string(200, 'L') + " <конец>"};
   const std::vector<PathPoint> path = {{0, false, 0, 0}, {1, false, 0, 0}, {2, false, 0, 0}, {3, false, 0, 2}};
   const std::string svg = DrawPlanePicture(p, path, Ended(SolveOutcome::Optimum, {0, 2}));
@@ -375,7 +375,7 @@ TEST(PlanePictureTest, DrawsALearnersOwnPathBesideTheMethods) {
   // X1 + X2 >= 1, X1 - X2 = 0, X1 + 2 X2 <= 4, minimise -X1 - 2 X2: the
   // method goes (0, 0), (0, 0), (1/2, 1/2), (4/3, 4/3); a learner who
   // started from plan 2 went on to the optimum in one step of their own.
-  const LoadedProblem p = Problem({{1, 1, ">=", 1}, {1, -1, "=", 0}, {1, 2, "<=", 4}}, -1, -2);
+  const Problem p = ProblemOf({{1, 1, ">=", 1}, {1, -1, "=", 0}, {1, 2, "<=", 4}}, -1, -2);
   const std::vector<PathPoint> method = {
       {0, true, 0, 0}, {1, true, 0, 0}, {2, false, 0.5L, 0.5L}, {4, false, 4.0L / 3, 4.0L / 3}};
   const SolveEnd end = Ended(SolveOutcome::Optimum, {4.0L / 3, 4.0L / 3});

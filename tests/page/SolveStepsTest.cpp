@@ -20,6 +20,7 @@
 #include "solve/Solver.h"
 #include "steps/StepRecord.h"
 #include "steps/StepRecorder.h"
+#include "input/ProblemBuilders.h"
 #include "TestSupport.h"
 #include "WellFormed.h"
 
@@ -51,7 +52,7 @@ SolveRun Solve(const std::string& path, int details, std::vector<StepSink*> sink
     if (sinks.empty()) {
       run.outcome = SolveSimplex();
     } else {
-      StepRecorder recorder(LoadedFromStore(std::filesystem::path(path).filename().string(), labels), sinks);
+      StepRecorder recorder(ProblemFromStore(std::filesystem::path(path).filename().string(), labels), sinks);
       run.outcome = SolveSimplex(recorder);
     }
   } catch (const SimplexError& e) {

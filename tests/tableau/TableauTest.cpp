@@ -16,6 +16,7 @@
 #include "solve/Solver.h"
 #include "steps/StepRecord.h"
 #include "steps/StepRecorder.h"
+#include "input/ProblemBuilders.h"
 #include "store/Errors.h"
 #include "store/ProblemStore.h"
 #include "tableau/LearnerPath.h"
@@ -33,7 +34,7 @@ SolveOutcome SolveRecorded(const std::string& path, StepRecord& record) {
   ResetStore();
   GridTexts view;
   LoadProblemFile(path, view);
-  StepRecorder recorder(LoadedFromStore(std::filesystem::path(path).filename().string(), {}), {&record});
+  StepRecorder recorder(ProblemFromStore(std::filesystem::path(path).filename().string(), {}), {&record});
   return SolveSimplex(recorder);
 }
 

@@ -1,8 +1,8 @@
-#include "ShortestText.h"
+#include "text/ShortestText.h"
 
 #include <charconv>
 
-namespace simplex::models {
+namespace simplex {
 namespace {
 
 template <typename T>
@@ -23,4 +23,4 @@ std::string Shortest(T value) {
 std::string ShortestText(double value) { return Shortest(value); }
 std::string ShortestText(long double value) { return Shortest(value); }
 
-}  // namespace simplex::models
+}  // namespace simplex

@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace simplex::models {
+namespace simplex {
 
 // For a value the LP or MPS reader produced (a double). Zero is "0".
 std::string ShortestText(double value);
 // For a value of the store (80-bit). Zero is "0".
 std::string ShortestText(long double value);
 
-}  // namespace simplex::models
+}  // namespace simplex

@@ -12,7 +12,12 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,12 +26,14 @@
 #include "ModelLoader.h"
 #include "ProblemWriter.h"
 #include "Platform.h"
+#include "TableauWindow.h"
 #include "Unit1.h"
 
 namespace {
 
 using simplex::ui::Form1;
 using simplex::ui::TForm1;
+using simplex::ui::TTableau;
 
 // Answers every dialog and box at once; the windows that stay open are
 // shown for real (offscreen).
@@ -133,6 +140,149 @@ BENCHMARK(BM_OpenSensitivityWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenExactWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenStepsWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTableauWindow)->Unit(benchmark::kMillisecond);
+
+// Waits, turning the event loop as the window's own would, until `done`;
+// a timer ticking every 5 ms meanwhile records the longest the window's
+// thread went without answering (the ui_gap_ms counter: a window that
+// computes on its own thread would show its whole time there).
+class ResponsiveWait {
+ public:
+  ResponsiveWait() {
+    QObject::connect(&ticker_, &QTimer::timeout, [this] { Tick(); });
+    ticker_.start(5);
+    clock_.start();
+  }
+  // From now on: what the window's thread does next counts.
+  void Start() {
+    clock_.restart();
+    last_ = 0;
+    longest_ = 0;
+  }
+  template <class Done>
+  void Until(Done done) {
+    while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Tick();
+  }
+  // The longest gap up to now, the work since the last tick included.
+  double LongestGapMs() {
+    Tick();
+    return longest_ / 1e6;
+  }
+
+ private:
+  void Tick() {
+    const qint64 now = clock_.nsecsElapsed();
+    longest_ = std::max(longest_, now - last_);
+    last_ = now;
+  }
+  QTimer ticker_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0, longest_ = 0;
+};
+
+// The window "Симплекс-таблицы" over the solve of a largest problem, open.
+TTableau* OpenTableauWindow(int shape) {
+  Form1->OpenProblemFile(Path(simplexbench::LargestProblemFile(shape, 1)));
+  Form1->BitBtn2->click();
+  Form1->TableauItem->trigger();
+  auto* window = qobject_cast<TTableau*>(Form1->AnalysisWindow(TForm1::kTableauWindow));
+  if (window) {
+    ResponsiveWait wait;
+    wait.Start();
+    wait.Until([&] { return !window->Computing(); });
+  }
+  return window;
+}
+
+// A plan of a largest problem chosen in the list, from the click to its
+// table computed in the background and drawn (wall time); two plans in the
+// middle of the path by turns, so that none is the one computed before.
+void BM_TableauPlanOnDemandWindow(benchmark::State& state) {
+  const int shape = static_cast<int>(state.range(0));
+  state.SetLabel(lpfiles::kLargestShapes[shape].name);
+  TTableau* window = OpenTableauWindow(shape);
+  if (window == nullptr) {
+    state.SkipWithError("the window did not open");
+    return;
+  }
+  const int rows = window->PlanList->count();
+  const int choices[] = {rows / 2, rows / 3};
+  ResponsiveWait wait;
+  double gap = 0;
+  int turn = 0;
+  for (auto _ : state) {
+    const int row = choices[turn++ % 2];
+    int shown = -1;
+    const QMetaObject::Connection seen = QObject::connect(window, &TTableau::PlanShown, [&](int k) { shown = k; });
+    wait.Start();
+    window->PlanList->setCurrentRow(row);
+    wait.Until([&] { return shown >= 0; });
+    Drawn(*window);
+    QObject::disconnect(seen);
+    gap = std::max(gap, wait.LongestGapMs());
+  }
+  state.counters["ui_gap_ms"] = gap;
+  delete window;
+}
+BENCHMARK(BM_TableauPlanOnDemandWindow)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+
+// The learner's own pivot on a largest problem: the method's pivot of a
+// plan in the middle of the path chosen as their own, from "Выполнить" to
+// the next table computed in the background and drawn (wall time). Back to
+// the method's plan outside the timing.
+void BM_TableauOwnPivotWindow(benchmark::State& state) {
+  const int shape = static_cast<int>(state.range(0));
+  state.SetLabel(lpfiles::kLargestShapes[shape].name);
+  TTableau* window = OpenTableauWindow(shape);
+  if (window == nullptr) {
+    state.SkipWithError("the window did not open");
+    return;
+  }
+  ResponsiveWait wait;
+  int shown = -1;
+  QObject::connect(window, &TTableau::PlanShown, [&](int k) { shown = k; });
+  wait.Start();
+  window->PlanList->setCurrentRow(window->PlanList->count() / 2);
+  wait.Until([&] { return shown >= 0; });
+  // The method's pivot cell is written in brackets.
+  int pivotRow = -1, pivotColumn = -1;
+  for (int r = 0; r < window->Table->rowCount() && pivotRow < 0; ++r) {
+    for (int c = 0; c < window->Table->columnCount(); ++c) {
+      const QTableWidgetItem* item = window->Table->item(r, c);
+      if (item && item->text().startsWith(u'[')) {
+        pivotRow = r;
+        pivotColumn = c;
+        break;
+      }
+    }
+  }
+  if (pivotRow < 0) {
+    state.SkipWithError("the plan has no pivot");
+    delete window;
+    return;
+  }
+  int own = 0;
+  QObject::connect(window, &TTableau::OwnTableShown, [&](int step) { own = step; });
+  double gap = 0;
+  for (auto _ : state) {
+    window->ChoosePivot(pivotColumn - 1, pivotRow + 1);
+    own = 0;
+    wait.Start();
+    window->MakePivotButton->click();
+    wait.Until([&] { return own == 1; });
+    Drawn(*window);
+    gap = std::max(gap, wait.LongestGapMs());
+    state.PauseTiming();
+    shown = -1;
+    wait.Start();
+    window->BackButton->click();
+    wait.Until([&] { return shown >= 0; });
+    state.ResumeTiming();
+  }
+  state.counters["ui_gap_ms"] = gap;
+  delete window;
+}
+BENCHMARK(BM_TableauOwnPivotWindow)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 // The picture of a two-variable problem with many constraints.
 void BM_OpenPictureWindow(benchmark::State& state) {

@@ -47,6 +47,9 @@ constexpr int kPlanIndexRole = Qt::UserRole + 2;
 
 const char* kClickHint = "Щёлкните клетку столбца X, чтобы проверить её как ведущий элемент.";
 const char* kBusyHint = "Таблица вычисляется в фоне: можно выбрать другой план или закрыть окно.";
+// The learner's next table: the commands that would start another pivot or
+// leave their path wait for it.
+const char* kOwnBusyHint = "Таблица вычисляется в фоне: можно закрыть окно.";
 
 // Shows the wait cursor while a table is computed.
 class WaitCursor {
@@ -227,11 +230,6 @@ TableNumbers TTableau::Numbers() const {
   return FractionsButton->isChecked() ? TableNumbers::Fractions : TableNumbers::Decimals;
 }
 
-const Tableau* TTableau::CurrentExact() const {
-  if (!learner_.empty()) return &learner_.back();
-  return planExact_.get();
-}
-
 void TTableau::ShowGrid(const TableGrid& grid) {
   Table->clear();
   Table->setColumnCount(static_cast<int>(grid.header.size()));
@@ -272,84 +270,103 @@ void TTableau::ForgetLearner() {
   PictureButton->setEnabled(false);
 }
 
+// While the learner's next table is computed, neither another pivot nor a
+// way off their path (another plan, the other numbers, back to the method)
+// is open; afterwards the way back and the picture are, once there is a
+// table of their own. "Выполнить" waits for a new choice either way.
+void TTableau::HoldLearnerCommands(bool hold) {
+  PlanList->setEnabled(!hold);
+  FractionsButton->setEnabled(!hold && path_.Problem() != nullptr);
+  DecimalsButton->setEnabled(!hold);
+  MakePivotButton->setEnabled(false);
+  BackButton->setEnabled(!hold && !learner_.empty());
+  PictureButton->setEnabled(!hold && !learner_.empty());
+}
+
 TTableau::~TTableau() {
   if (worker_.joinable()) worker_.join();
 }
 
-TTableau::PlanResult TTableau::Compute(const TableauPath& path, const PlanRequest& request) {
-  PlanResult result{request.generation, request.index, nullptr, {}};
-  const size_t k = static_cast<size_t>(request.index);
+TTableau::Shown TTableau::Compute(const TableauPath& path, int index, TableNumbers numbers) {
+  Shown shown;
+  const size_t k = static_cast<size_t>(index);
   try {
-    result.exact = path.Exact(k);
-    result.view = ViewOfPlan(path, k, request.numbers, true);
+    shown.exact = path.Exact(k);
+    shown.view = ViewOfPlan(path, k, numbers, true);
   } catch (const std::exception& error) {
-    result.exact = nullptr;
-    result.view = PlanView{};
-    result.view.heading = "План " + std::to_string(path.Plans()[k].plan);
-    result.view.sentences.push_back(std::string("Таблица не вычислена: ") + error.what());
+    shown.exact = nullptr;
+    shown.view = PlanView{};
+    shown.view.heading = "План " + std::to_string(path.Plans()[k].plan);
+    shown.view.sentences.push_back(std::string("Таблица не вычислена: ") + error.what());
   }
-  return result;
+  return shown;
 }
 
 void TTableau::ShowPlan(int index) {
   if (index < 0 || static_cast<size_t>(index) >= path_.Plans().size()) return;
   ForgetLearner();
   plan_ = index;
-  const PlanRequest request{++generation_, index, Numbers()};
+  planExact_ = nullptr;
+  Work work;
+  work.index = index;
+  work.compute = [path = &path_, index, numbers = Numbers()] { return Compute(*path, index, numbers); };
+  Schedule(std::move(work),
+           QStringLiteral("План %1 · таблица вычисляется…").arg(path_.Plans()[static_cast<size_t>(index)].plan));
+}
+
+void TTableau::Schedule(Work work, const QString& busyHeading) {
+  work.generation = ++generation_;
   const Problem& p = path_.Record().Problem();
   const int64_t numbers = static_cast<int64_t>(p.M()) * (path_.Columns() + 1);
   if (numbers <= TableRule::kUsefulCells) {
     WaitCursor wait;
-    ShowComputed(Compute(path_, request));
+    ShowComputed(work, work.compute());
     return;
   }
-  ShowBusy(index);
+  ShowBusy(busyHeading, work.step > 0);
   if (busy_) {
-    pending_ = request;  // after the one being computed; any earlier waiting request is dropped
+    pending_ = std::move(work);  // after the one being computed; any earlier waiting request is dropped
   } else {
-    StartComputing(request);
+    StartComputing(std::move(work));
   }
 }
 
-void TTableau::StartComputing(const PlanRequest& request) {
+void TTableau::StartComputing(Work work) {
   busy_ = true;
   if (worker_.joinable()) worker_.join();  // it has posted its result and is ending
-  const TableauPath* path = &path_;
-  worker_ = std::thread([this, path, request] {
-    const PlanResult result = Compute(*path, request);
+  worker_ = std::thread([this, work = std::move(work)] {
+    const Shown shown = work.compute();
     // Shown on the window's own thread; dropped with the window if it is
     // gone by then (the destructor waits for this thread first).
-    QMetaObject::invokeMethod(this, [this, result] { Delivered(result); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, work, shown] { Delivered(work, shown); }, Qt::QueuedConnection);
   });
 }
 
-void TTableau::Delivered(const PlanResult& result) {
+void TTableau::Delivered(const Work& work, const Shown& shown) {
   busy_ = false;
   if (pending_) {
-    const PlanRequest next = *pending_;
+    Work next = std::move(*pending_);
     pending_.reset();
-    StartComputing(next);
+    StartComputing(std::move(next));
   }
-  if (result.generation == generation_) ShowComputed(result);
+  if (work.generation == generation_) ShowComputed(work, shown);
 }
 
-void TTableau::ShowBusy(int index) {
-  planExact_ = nullptr;
-  const TablePlan& plan = path_.Plans()[static_cast<size_t>(index)];
-  Heading->setText(QStringLiteral("План %1 · таблица вычисляется…").arg(plan.plan));
+void TTableau::ShowBusy(const QString& heading, bool ownTable) {
+  shownExact_ = nullptr;
+  Heading->setText(heading);
   Table->clear();
   Table->setRowCount(0);
   Table->setColumnCount(0);
   Sentences->clear();
-  PivotAdvice->setText(QString::fromUtf8(kBusyHint));
+  PivotAdvice->setText(QString::fromUtf8(ownTable ? kOwnBusyHint : kBusyHint));
   shownText_ = QStringList{Heading->text()};
+  if (ownTable) HoldLearnerCommands(true);
   setCursor(Qt::BusyCursor);
 }
 
-void TTableau::ShowComputed(const PlanResult& result) {
-  unsetCursor();
-  planExact_ = result.exact;
-  const PlanView& view = result.view;
+void TTableau::ShowView(const PlanView& view) {
   Heading->setText(Text(view.heading));
   if (view.grid) {
     ShowGrid(*view.grid);
@@ -363,14 +380,38 @@ void TTableau::ShowComputed(const PlanResult& result) {
   for (const std::string& s : view.sentences) sentences << Text(s);
   Sentences->setText(sentences.join(QLatin1Char('\n')));
   shownText_ << sentences;
-  PivotAdvice->setText(planExact_ ? QString::fromUtf8(kClickHint) : QString());
-  emit PlanShown(result.index);
+  PivotAdvice->setText(shownExact_ ? QString::fromUtf8(kClickHint) : QString());
+}
+
+void TTableau::ShowComputed(const Work& work, const Shown& shown) {
+  unsetCursor();
+  if (work.step == 0) {
+    planExact_ = shown.exact;
+    shownExact_ = shown.exact;
+    ShowView(shown.view);
+    emit PlanShown(work.index);
+    return;
+  }
+  if (shown.exact && static_cast<size_t>(work.step) > learner_.size()) {
+    learner_.push_back(shown.exact);
+    auto* item = new QListWidgetItem(
+        QStringLiteral("Свой ход %1: X%2 в строке %3").arg(learner_.size()).arg(work.column).arg(work.row));
+    item->setData(kLearnerStepRole, static_cast<int>(learner_.size()));
+    item->setForeground(QColor(0x2f, 0x6f, 0xb0));
+    const QSignalBlocker block(PlanList);
+    PlanList->addItem(item);
+    PlanList->setCurrentItem(item);
+  }
+  HoldLearnerCommands(false);
+  shownExact_ = shown.exact;
+  ShowView(shown.view);
+  if (shown.exact) emit OwnTableShown(work.step);
 }
 
 std::vector<PathPoint> TTableau::OwnPath() const {
   if (learner_.empty() || !planExact_) return {};
   std::vector<const Tableau*> tables{planExact_.get()};
-  for (const Tableau& t : learner_) tables.push_back(&t);
+  for (const std::shared_ptr<const Tableau>& t : learner_) tables.push_back(t.get());
   return LearnerPathPoints(LearnerVertices(tables));
 }
 
@@ -385,19 +426,31 @@ void TTableau::ShowPicture() {
   CurrentPlatform().ShowWindow(*picture_);
 }
 
+TTableau::Shown TTableau::ComputeOwn(const TableauProblem& p, const std::shared_ptr<const Tableau>& from, int column,
+                                     int row, int step, TableNumbers numbers) {
+  const std::string heading = "Свой путь, ход " + std::to_string(step);
+  Shown shown;
+  try {
+    shown.exact = column == 0 ? from : std::make_shared<const Tableau>(LearnerPivot(p, *from, column, row));
+    shown.view = LearnerView(p, *shown.exact, heading, numbers);
+  } catch (const std::exception& error) {
+    shown.exact = nullptr;
+    shown.view = PlanView{};
+    shown.view.heading = heading;
+    shown.view.sentences.push_back(std::string("Таблица не вычислена: ") + error.what());
+  }
+  return shown;
+}
+
 void TTableau::ShowLearnerTable() {
   if (learner_.empty() || !path_.Problem()) return;
-  const Tableau& t = learner_.back();
-  const TableauProblem& p = *path_.Problem();
-  const std::vector<std::string> lines =
-      LearnerTableLines(p, t, "Свой путь, ход " + std::to_string(learner_.size()), GridPivot{}, Numbers());
-  Heading->setText(Text(lines.front()));
-  ShowGrid(GridOf(p, t, GridPivot{}, Numbers()));
-  const QString state = Text(StateSentence(p, t));
-  Sentences->setText(state);
-  shownText_ << state;
-  PivotAdvice->setText(QString::fromUtf8(kClickHint));
-  MakePivotButton->setEnabled(false);
+  Work work;
+  work.index = plan_;
+  work.step = static_cast<int>(learner_.size());
+  work.compute = [p = path_.Problem(), from = learner_.back(), step = work.step, numbers = Numbers()] {
+    return ComputeOwn(*p, from, 0, 0, step, numbers);
+  };
+  Schedule(std::move(work), QStringLiteral("Свой путь, ход %1 · таблица вычисляется…").arg(work.step));
 }
 
 void TTableau::ChoosePivot(int column, int row) {
@@ -426,19 +479,14 @@ void TTableau::MakePivot() {
   if (!t || !path_.Problem() || CheckPivot(*path_.Problem(), *t, chosenColumn_, chosenRow_).rule != PivotRule::Allowed) {
     return;
   }
-  WaitCursor wait;
-  Tableau next = LearnerPivot(*path_.Problem(), *t, chosenColumn_, chosenRow_);
-  learner_.push_back(std::move(next));
-  auto* item = new QListWidgetItem(
-      QStringLiteral("Свой ход %1: X%2 в строке %3").arg(learner_.size()).arg(chosenColumn_).arg(chosenRow_));
-  item->setData(kLearnerStepRole, static_cast<int>(learner_.size()));
-  item->setForeground(QColor(0x2f, 0x6f, 0xb0));
-  const QSignalBlocker block(PlanList);
-  PlanList->addItem(item);
-  PlanList->setCurrentItem(item);
-  BackButton->setEnabled(true);
-  PictureButton->setEnabled(true);
-  ShowLearnerTable();
+  Work work;
+  work.index = plan_;
+  work.step = static_cast<int>(learner_.size()) + 1;
+  work.column = chosenColumn_;
+  work.row = chosenRow_;
+  work.compute = [p = path_.Problem(), from = shownExact_, column = work.column, row = work.row, step = work.step,
+                  numbers = Numbers()] { return ComputeOwn(*p, from, column, row, step, numbers); };
+  Schedule(std::move(work), QStringLiteral("Свой путь, ход %1 · таблица вычисляется…").arg(work.step));
 }
 
 void TTableau::BackToMethod() {

@@ -4,15 +4,19 @@
 // page with the tables, and "what if I pivot here?": a click on a cell says
 // whether that pivot is allowed and what it would do, "Выполнить" makes it
 // and the learner goes on from the new table on their own path, "Вернуться к
-// ходу метода" goes back to the method's plans. A large table is computed
-// in the background, one at a time: the window stays responsive, and a plan
-// chosen meanwhile supersedes the one asked for before. For a problem in
-// two variables, "График" draws the learner's own path beside the method's.
+// ходу метода" goes back to the method's plans. A large table, the
+// method's or the learner's, is computed in the background, one at a time:
+// the window stays responsive, and a plan chosen meanwhile supersedes the
+// one asked for before; while a learner's table is computed, the commands
+// that would start another or leave their path wait for it. For a problem
+// in two variables, "График" draws the learner's own path beside the
+// method's.
 #pragma once
 
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -75,7 +79,9 @@ class TTableau : public QDialog {
   // The learner clicks the cell of column `column` (1..ColCount) in row
   // `row` (1..M) of the table shown: the verdict goes to PivotAdvice.
   void ChoosePivot(int column, int row);
-  // Makes the chosen pivot (when allowed) and shows the next table.
+  // Makes the chosen pivot (when allowed) and shows the next table: a
+  // table of up to TableRule::kUsefulCells numbers at once, a larger one
+  // when its computation in the background is done (OwnTableShown).
   void MakePivot();
   // Back to the method's plan the learner started from.
   void BackToMethod();
@@ -88,42 +94,61 @@ class TTableau : public QDialog {
   // The method's plan `index` is shown (a table computed in the background
   // and superseded by a later choice is never shown).
   void PlanShown(int index);
+  // The learner's table after their own pivot `step` (1, 2, ...) is shown.
+  void OwnTableShown(int step);
 
  private:
-  struct PlanRequest {
-    int generation = 0;
-    int index = 0;
-    TableNumbers numbers = TableNumbers::Fractions;
-  };
-  struct PlanResult {
-    int generation = 0;
-    int index = 0;
+  // A table as the window shows it: the exact one (null when there is
+  // none) and its heading, grid and sentences.
+  struct Shown {
     std::shared_ptr<const Tableau> exact;
     PlanView view;
   };
-  static PlanResult Compute(const TableauPath& path, const PlanRequest& request);
-  void StartComputing(const PlanRequest& request);
-  void Delivered(const PlanResult& result);
-  void ShowComputed(const PlanResult& result);
-  void ShowBusy(int index);
+  // A table to show: the method's plan `index` (step 0), or the learner's
+  // table `step`, a new one (made by their pivot) when step is past the
+  // tables they have. generation_ tells a result that is still wanted.
+  struct Work {
+    int generation = 0;
+    int index = 0;
+    int step = 0;
+    int column = 0, row = 0;  // the learner's pivot that makes a new table
+    std::function<Shown()> compute;
+  };
+  static Shown Compute(const TableauPath& path, int index, TableNumbers numbers);
+  // The learner's table `step`: `from` itself when column is 0, else made
+  // from it by the pivot in column/row.
+  static Shown ComputeOwn(const TableauProblem& p, const std::shared_ptr<const Tableau>& from, int column, int row,
+                          int step, TableNumbers numbers);
+  // Computes the table at once when it is small, else in the background
+  // with `busyHeading` shown until it is done.
+  void Schedule(Work work, const QString& busyHeading);
+  void StartComputing(Work work);
+  void Delivered(const Work& work, const Shown& shown);
+  void ShowComputed(const Work& work, const Shown& shown);
+  void ShowBusy(const QString& heading, bool ownTable);
+  void ShowView(const PlanView& view);
   void ShowGrid(const TableGrid& grid);
+  void HoldLearnerCommands(bool hold);
   void ForgetLearner();
   void ShowLearnerTable();
-  const Tableau* CurrentExact() const;
+  const Tableau* CurrentExact() const { return shownExact_.get(); }
   TableNumbers Numbers() const;
 
   const TableauPath& path_;
   QStringList checkLines_;
-  int plan_ = -1;                 // the method's plan shown or branched from
-  std::vector<Tableau> learner_;  // the learner's own tables after the branch
+  int plan_ = -1;  // the method's plan shown or branched from
   std::shared_ptr<const Tableau> planExact_;
+  // The learner's own tables after the branch.
+  std::vector<std::shared_ptr<const Tableau>> learner_;
+  // The exact table on the screen, the one a click checks as a pivot.
+  std::shared_ptr<const Tableau> shownExact_;
   int chosenColumn_ = 0, chosenRow_ = 0;
   QStringList shownText_;
   // The background computation: one thread at a time, the latest request
-  // waiting for it; generation_ tells a result that is still wanted.
+  // waiting for it.
   std::thread worker_;
   bool busy_ = false;
-  std::optional<PlanRequest> pending_;
+  std::optional<Work> pending_;
   int generation_ = 0;
   QPointer<TPicture> picture_;
 };

@@ -18,6 +18,10 @@ std::string Heading(const TablePlan& plan) {
   return "План " + std::to_string(plan.plan) + " · этап " + (plan.phaseOne ? "1" : "2") + " · базис" + Basis(plan.basis);
 }
 
+std::string LearnerHeading(const Tableau& t, const std::string& heading) {
+  return heading + " · этап " + (t.phaseOne ? "1" : "2") + " · базис" + Basis(t.basis);
+}
+
 std::string Summary(const TablePlan& plan) {
   std::string text = "План " + std::to_string(plan.plan) + " · этап " + (plan.phaseOne ? "1" : "2");
   if (plan.enterCol != 0) {
@@ -258,9 +262,17 @@ std::string StateSentence(const TableauProblem& p, const Tableau& t) {
 
 std::vector<std::string> LearnerTableLines(const TableauProblem& p, const Tableau& t, const std::string& heading,
                                            const GridPivot& next, TableNumbers numbers) {
-  std::vector<std::string> lines{heading + " · этап " + (t.phaseOne ? "1" : "2") + " · базис" + Basis(t.basis)};
+  std::vector<std::string> lines{LearnerHeading(t, heading)};
   Append(lines, GridLines(GridOf(p, t, next, numbers)));
   return lines;
+}
+
+PlanView LearnerView(const TableauProblem& p, const Tableau& t, const std::string& heading, TableNumbers numbers) {
+  PlanView view;
+  view.heading = LearnerHeading(t, heading);
+  view.grid = GridOf(p, t, GridPivot{}, numbers);
+  view.sentences.push_back(StateSentence(p, t));
+  return view;
 }
 
 LearnerRun ApplyPivots(const TableauProblem& p, const std::vector<std::pair<int, int>>& pivots, TableNumbers numbers) {

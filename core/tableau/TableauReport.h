@@ -56,6 +56,10 @@ LearnerRun ApplyPivots(const TableauProblem& p, const std::vector<std::pair<int,
 std::vector<std::string> LearnerTableLines(const TableauProblem& p, const Tableau& t, const std::string& heading,
                                            const GridPivot& next, TableNumbers numbers);
 
+// A learner's table as the window shows it: its heading, the grid and
+// where the path stands.
+PlanView LearnerView(const TableauProblem& p, const Tableau& t, const std::string& heading, TableNumbers numbers);
+
 // Where a table leaves a learner: "Оптимум: Z = ..." and the like.
 std::string StateSentence(const TableauProblem& p, const Tableau& t);
 

@@ -1,13 +1,16 @@
 // The menu item "Анализ" -> "Симплекс-таблицы" and its window: the full
 // table of a plan in fractions and in decimals, a learner's click that is
 // refused with its reason, an allowed one made with "Выполнить", the way
-// back to the method's path, the learner's path in the picture, and a
-// large table computed in the background, the latest choice winning.
+// back to the method's path, the learner's path in the picture, a large
+// table computed in the background, the latest choice winning, and a
+// learner's large table computed there too, with their commands held until
+// it comes and nothing of it left once its window has gone.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -157,6 +160,105 @@ class TableauWindowTest : public FormsTest {
     QVERIFY(seen);
   }
 
+  void aLearnersLargeTableComesFromTheBackgroundWithTheirCommandsHeld() {
+    WriteLargeProblem(QStringLiteral("big.dat"));
+    Open(*platform_, QStringLiteral("big.dat"));
+    Solve();
+    QPointer<TTableau> window;
+    platform_->whileShown = [&](QDialog& dialog) {
+      if (auto* w = qobject_cast<TTableau*>(&dialog)) window = w;
+    };
+    Form1->TableauItem->trigger();
+    QVERIFY(window);
+    TTableau& w = *window;
+    QSignalSpy own(&w, &TTableau::OwnTableShown);
+    const auto [row, column] = MethodPivotOfPlan(w, 1);
+    QVERIFY(row > 0);
+    w.ChoosePivot(column, row);
+    QVERIFY(w.PivotAdvice->text().startsWith(QStringLiteral("Можно: X%1 входит в базис").arg(column)));
+    QTest::mouseClick(w.MakePivotButton, Qt::LeftButton);
+    // The click returns at once: the table is computed in the background,
+    // and nothing that would start a second pivot or leave the path is on.
+    QVERIFY(w.Computing());
+    QCOMPARE(w.Heading->text(), QStringLiteral("Свой путь, ход 1 · таблица вычисляется…"));
+    QCOMPARE(w.PivotAdvice->text(), QStringLiteral("Таблица вычисляется в фоне: можно закрыть окно."));
+    QCOMPARE(w.Table->rowCount(), 0);
+    for (QWidget* held : std::initializer_list<QWidget*>{w.PlanList, w.FractionsButton, w.DecimalsButton,
+                                                         w.MakePivotButton, w.BackButton})
+      QVERIFY2(!held->isEnabled(), qPrintable(held->objectName()));
+    QVERIFY(w.CloseButton->isEnabled());
+    w.MakePivot();  // a second pivot asked for meanwhile is not made
+    QCOMPARE(own.count(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(own.count(), 1, 20000);
+    QCOMPARE(own.at(0).at(0).toInt(), 1);
+    QVERIFY(!w.Computing());
+    QVERIFY(w.Heading->text().startsWith(QStringLiteral("Свой путь, ход 1 · этап 2 · базис ")));
+    QCOMPARE(w.PlanList->currentItem()->text(), QStringLiteral("Свой ход 1: X%1 в строке %2").arg(column).arg(row));
+    QCOMPARE(w.Table->rowCount(), kLargeRows + 1);
+    // The entering column is the unit column of the pivot's row now.
+    QCOMPARE(w.Table->item(row - 1, 0)->text(), QStringLiteral("X%1").arg(column));
+    for (int r = 0; r < kLargeRows; ++r) {
+      QCOMPARE(w.Table->item(r, column + 1)->text(), r == row - 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    QVERIFY(!w.Sentences->text().isEmpty());
+    QCOMPARE(w.PivotAdvice->text(), QStringLiteral("Щёлкните клетку столбца X, чтобы проверить её как ведущий элемент."));
+    for (QWidget* free : std::initializer_list<QWidget*>{w.PlanList, w.FractionsButton, w.DecimalsButton, w.BackButton})
+      QVERIFY2(free->isEnabled(), qPrintable(free->objectName()));
+    QVERIFY(!w.MakePivotButton->isEnabled());
+    QCOMPARE(w.PlanList->count(), PlanItems(w) + 1);
+
+    // The other numbers of the learner's table come the same way.
+    w.DecimalsButton->setChecked(true);
+    QVERIFY(w.Computing());
+    QVERIFY(!w.PlanList->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(own.count(), 2, 20000);
+    QCOMPARE(w.Table->item(row - 1, column + 1)->text(), QStringLiteral("1.00"));
+    QCOMPARE(w.PlanList->count(), PlanItems(w) + 1);
+
+    // Back to the method's plan, in the background too.
+    QSignalSpy shown(&w, &TTableau::PlanShown);
+    QTest::mouseClick(w.BackButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
+    QCOMPARE(shown.at(0).at(0).toInt(), 1);
+    QCOMPARE(w.PlanList->count(), PlanItems(w));
+    QVERIFY(!w.BackButton->isEnabled());
+    delete window;
+  }
+
+  // A learner's table still being computed goes with its window: closed by
+  // "Закрыть", or by another problem loaded; nothing of it is shown after.
+  void aLearnersTableBeingComputedGoesWithItsWindow() {
+    WriteLargeProblem(QStringLiteral("big.dat"));
+    for (const bool byLoad : {false, true}) {
+      Open(*platform_, QStringLiteral("big.dat"));
+      Solve();
+      QPointer<TTableau> window;
+      platform_->whileShown = [&](QDialog& dialog) {
+        if (auto* w = qobject_cast<TTableau*>(&dialog)) window = w;
+      };
+      Form1->TableauItem->trigger();
+      platform_->whileShown = nullptr;
+      QVERIFY(window);
+      const auto [row, column] = MethodPivotOfPlan(*window, 1);
+      QVERIFY(row > 0);
+      window->ChoosePivot(column, row);
+      QTest::mouseClick(window->MakePivotButton, Qt::LeftButton);
+      QVERIFY(window->Computing());
+      if (byLoad) {
+        platform_->openAnswers << QStringLiteral("example1.dat");
+        Form1->N4->trigger();
+        QVERIFY(window.isNull());  // closed at once: the path it reads goes with the problem
+        QVERIFY(!Form1->TableauItem->isEnabled());
+      } else {
+        QTest::mouseClick(window->CloseButton, Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+      }
+      QTest::qWait(50);  // a result posted before the window went is dropped with it
+      QVERIFY(Form1->AnalysisWindow(TForm1::kTableauWindow) == nullptr);
+    }
+  }
+
   // With SIMPLEX_UI_SHOTS set to a folder, pictures of the window are
   // written there for a look by eye: a large plan being computed and shown,
   // and the picture of a learner's own path.
@@ -207,6 +309,25 @@ class TableauWindowTest : public FormsTest {
   // A problem of 40 "<=" rows and 60 variables in the work folder: tables
   // of 40 x 101 numbers, more than the window computes at once.
   static constexpr int kLargeRows = 40, kLargeColumns = 60;
+  // The method's plan `index` shown, and its pivot cell (the one in
+  // brackets) as a row 1..M and a column 1..ColCount; {0, 0} when none.
+  static std::pair<int, int> MethodPivotOfPlan(TTableau& w, int index) {
+    QSignalSpy shown(&w, &TTableau::PlanShown);
+    w.ShowPlan(index);
+    if (!QTest::qWaitFor([&] { return shown.count() > 0; }, 20000)) return {0, 0};
+    for (int r = 0; r < w.Table->rowCount(); ++r) {
+      for (int c = 0; c < w.Table->columnCount(); ++c) {
+        if (w.Table->item(r, c) && w.Table->item(r, c)->text().startsWith(u'[')) return {r + 1, c - 1};
+      }
+    }
+    return {0, 0};
+  }
+  // The lines of the list that are not the learner's.
+  static int PlanItems(const TTableau& w) {
+    int count = 0;
+    for (int r = 0; r < w.PlanList->count(); ++r) count += w.PlanList->item(r)->text().startsWith(QStringLiteral("Свой ход")) ? 0 : 1;
+    return count;
+  }
   void WriteLargeProblem(const QString& name) {
     QStringList lines{QStringLiteral("0 0 %1 %2 0.0001").arg(kLargeRows).arg(kLargeColumns)};
     for (int i = 0; i < kLargeRows; ++i) {

@@ -230,18 +230,17 @@ TableNumbers TTableau::Numbers() const {
   return FractionsButton->isChecked() ? TableNumbers::Fractions : TableNumbers::Decimals;
 }
 
-void TTableau::ShowGrid(const TableGrid& grid) {
+void TTableau::ShowGrid(const Shown& shown) {
+  const TableGrid& grid = *shown.view.grid;
   Table->clear();
-  Table->setColumnCount(static_cast<int>(grid.header.size()));
-  Table->setRowCount(static_cast<int>(grid.cells.size()));
-  QStringList headers;
-  for (const std::string& h : grid.header) headers << Text(h);
-  Table->setHorizontalHeaderLabels(headers);
+  Table->setColumnCount(static_cast<int>(shown.header.size()));
+  Table->setRowCount(static_cast<int>(shown.cells.size()));
+  Table->setHorizontalHeaderLabels(shown.header);
   const int basisRows = static_cast<int>(CurrentExact() ? CurrentExact()->M() : path_.Record().Problem().M());
-  for (int r = 0; r < static_cast<int>(grid.cells.size()); ++r) {
-    const auto& row = grid.cells[static_cast<size_t>(r)];
+  for (int r = 0; r < static_cast<int>(shown.cells.size()); ++r) {
+    const QStringList& row = shown.cells[r];
     for (int c = 0; c < static_cast<int>(row.size()); ++c) {
-      auto* item = new QTableWidgetItem(Text(row[static_cast<size_t>(c)]));
+      auto* item = new QTableWidgetItem(row[c]);
       if (c >= grid.firstNumberColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (r >= basisRows) item->setBackground(kObjective);
       if (c == grid.pivotColumn) item->setBackground(kEnter);
@@ -253,10 +252,9 @@ void TTableau::ShowGrid(const TableGrid& grid) {
       Table->setItem(r, c, item);
     }
   }
-  FitColumnsToTexts(*Table);
+  SetColumnWidths(*Table, shown.widest);
   shownText_.clear();
-  shownText_ << Heading->text();
-  for (const std::string& line : GridLines(grid)) shownText_ << Text(line);
+  shownText_ << Heading->text() << shown.lines;
 }
 
 void TTableau::ForgetLearner() {
@@ -275,12 +273,24 @@ void TTableau::ForgetLearner() {
 // is open; afterwards the way back and the picture are, once there is a
 // table of their own. "Выполнить" waits for a new choice either way.
 void TTableau::HoldLearnerCommands(bool hold) {
+  // The focus goes back where it was when the commands were held, or, from
+  // a command that stays off ("Выполнить" waits for a new choice), to the
+  // table the learner goes on in.
+  QWidget* focus = hold ? nullptr : heldFocus_ ? heldFocus_.data() : focusWidget();
+  if (hold) heldFocus_ = focusWidget();
   PlanList->setEnabled(!hold);
   FractionsButton->setEnabled(!hold && path_.Problem() != nullptr);
   DecimalsButton->setEnabled(!hold);
   MakePivotButton->setEnabled(false);
   BackButton->setEnabled(!hold && !learner_.empty());
   PictureButton->setEnabled(!hold && !learner_.empty());
+  if (hold) return;
+  heldFocus_ = nullptr;
+  if (focus == MakePivotButton || (focus && !focus->isEnabled())) {
+    Table->setFocus();
+  } else if (focus) {
+    focus->setFocus();
+  }
 }
 
 TTableau::~TTableau() {
@@ -316,11 +326,12 @@ void TTableau::ShowPlan(int index) {
 
 void TTableau::Schedule(Work work, const QString& busyHeading) {
   work.generation = ++generation_;
+  work.font = Table->font();
   const Problem& p = path_.Record().Problem();
   const int64_t numbers = static_cast<int64_t>(p.M()) * (path_.Columns() + 1);
   if (numbers <= TableRule::kUsefulCells) {
     WaitCursor wait;
-    ShowComputed(work, work.compute());
+    ShowComputed(work, Run(work));
     return;
   }
   ShowBusy(busyHeading, work.step > 0);
@@ -331,11 +342,30 @@ void TTableau::Schedule(Work work, const QString& busyHeading) {
   }
 }
 
+TTableau::Shown TTableau::Run(const Work& work) {
+  Shown shown = work.compute();
+  if (std::optional<TableGrid>& grid = shown.view.grid) {
+    for (const std::string& h : grid->header) shown.header << Text(h);
+    for (const std::vector<std::string>& row : grid->cells) {
+      QStringList texts;
+      texts.reserve(static_cast<qsizetype>(row.size()));
+      for (const std::string& cell : row) texts << Text(cell);
+      shown.cells << texts;
+    }
+    shown.widest = WidestTexts(work.font, shown.cells);
+    for (const std::string& line : GridLines(*grid)) shown.lines << Text(line);
+    // Only the marks are read from the grid from now on.
+    grid->header.clear();
+    grid->cells.clear();
+  }
+  return shown;
+}
+
 void TTableau::StartComputing(Work work) {
   busy_ = true;
   if (worker_.joinable()) worker_.join();  // it has posted its result and is ending
   worker_ = std::thread([this, work = std::move(work)] {
-    const Shown shown = work.compute();
+    const Shown shown = Run(work);
     // Shown on the window's own thread; dropped with the window if it is
     // gone by then (the destructor waits for this thread first).
     QMetaObject::invokeMethod(
@@ -366,10 +396,11 @@ void TTableau::ShowBusy(const QString& heading, bool ownTable) {
   setCursor(Qt::BusyCursor);
 }
 
-void TTableau::ShowView(const PlanView& view) {
+void TTableau::ShowView(const Shown& shown) {
+  const PlanView& view = shown.view;
   Heading->setText(Text(view.heading));
   if (view.grid) {
-    ShowGrid(*view.grid);
+    ShowGrid(shown);
   } else {
     Table->clear();
     Table->setRowCount(0);
@@ -388,7 +419,7 @@ void TTableau::ShowComputed(const Work& work, const Shown& shown) {
   if (work.step == 0) {
     planExact_ = shown.exact;
     shownExact_ = shown.exact;
-    ShowView(shown.view);
+    ShowView(shown);
     emit PlanShown(work.index);
     return;
   }
@@ -404,7 +435,13 @@ void TTableau::ShowComputed(const Work& work, const Shown& shown) {
   }
   HoldLearnerCommands(false);
   shownExact_ = shown.exact;
-  ShowView(shown.view);
+  ShowView(shown);
+  if (work.column != 0 && shown.exact) {
+    // The learner's line stands after all the method's plans, and their
+    // pivot may be far down or right in a large table: both come into view.
+    PlanList->scrollToItem(PlanList->currentItem());
+    if (QTableWidgetItem* cell = Table->item(work.row - 1, work.column + 1)) Table->scrollToItem(cell, QAbstractItemView::PositionAtCenter);
+  }
   if (shown.exact) emit OwnTableShown(work.step);
 }
 

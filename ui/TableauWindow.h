@@ -14,6 +14,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -99,10 +101,17 @@ class TTableau : public QDialog {
 
  private:
   // A table as the window shows it: the exact one (null when there is
-  // none) and its heading, grid and sentences.
+  // none) and its heading, grid and sentences; the grid's texts, the width
+  // of each column's widest text and the table as lines of text, all made
+  // where the table is computed, so that the window's own thread only
+  // fills them in.
   struct Shown {
     std::shared_ptr<const Tableau> exact;
     PlanView view;
+    QStringList header;
+    QList<QStringList> cells;
+    std::vector<int> widest;
+    QStringList lines;
   };
   // A table to show: the method's plan `index` (step 0), or the learner's
   // table `step`, a new one (made by their pivot) when step is past the
@@ -113,6 +122,7 @@ class TTableau : public QDialog {
     int step = 0;
     int column = 0, row = 0;  // the learner's pivot that makes a new table
     std::function<Shown()> compute;
+    QFont font;  // the table's, to measure its texts in
   };
   static Shown Compute(const TableauPath& path, int index, TableNumbers numbers);
   // The learner's table `step`: `from` itself when column is 0, else made
@@ -122,12 +132,14 @@ class TTableau : public QDialog {
   // Computes the table at once when it is small, else in the background
   // with `busyHeading` shown until it is done.
   void Schedule(Work work, const QString& busyHeading);
+  // The table of `work` computed, with its texts laid out.
+  static Shown Run(const Work& work);
   void StartComputing(Work work);
   void Delivered(const Work& work, const Shown& shown);
   void ShowComputed(const Work& work, const Shown& shown);
   void ShowBusy(const QString& heading, bool ownTable);
-  void ShowView(const PlanView& view);
-  void ShowGrid(const TableGrid& grid);
+  void ShowView(const Shown& shown);
+  void ShowGrid(const Shown& shown);
   void HoldLearnerCommands(bool hold);
   void ForgetLearner();
   void ShowLearnerTable();
@@ -150,6 +162,7 @@ class TTableau : public QDialog {
   bool busy_ = false;
   std::optional<Work> pending_;
   int generation_ = 0;
+  QPointer<QWidget> heldFocus_;  // where the focus was when the commands were held
   QPointer<TPicture> picture_;
 };
 

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "ColumnFit.h"
 #include "PictureWindow.h"
 #include "TableauWindow.h"
 #include "UiTestSupport.h"
@@ -202,6 +203,11 @@ class TableauWindowTest : public FormsTest {
       QCOMPARE(w.Table->item(r, column + 1)->text(), r == row - 1 ? QStringLiteral("1") : QStringLiteral("0"));
     }
     QVERIFY(!w.Sentences->text().isEmpty());
+    // The columns measured in the background are as wide as measured here.
+    QList<int> widths;
+    for (int c = 0; c < w.Table->columnCount(); ++c) widths << w.Table->columnWidth(c);
+    FitColumnsToTexts(*w.Table);
+    for (int c = 0; c < w.Table->columnCount(); ++c) QCOMPARE(w.Table->columnWidth(c), widths[c]);
     QCOMPARE(w.PivotAdvice->text(), QStringLiteral("Щёлкните клетку столбца X, чтобы проверить её как ведущий элемент."));
     for (QWidget* free : std::initializer_list<QWidget*>{w.PlanList, w.FractionsButton, w.DecimalsButton, w.BackButton})
       QVERIFY2(free->isEnabled(), qPrintable(free->objectName()));

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ColumnFit.h"
@@ -57,6 +58,20 @@ class WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
+
+// The list lays its lines out a batch at a time, one batch per turn of the
+// event loop, and a line not laid out yet cannot be scrolled to: the line
+// `row` comes into view once the list has laid it out.
+void ScrollToWhenLaidOut(QListWidget& list, int row, int turns = 1000) {
+  QTimer::singleShot(0, &list, [&list, row, turns] {
+    QListWidgetItem* item = list.item(row);
+    if (!item) return;
+    list.scrollToItem(item);
+    const QRect place = list.visualItemRect(item);
+    const bool seen = place.isValid() && list.viewport()->rect().contains(place.center());
+    if (!seen && turns > 0) ScrollToWhenLaidOut(list, row, turns - 1);
+  });
+}
 
 }  // namespace
 
@@ -439,8 +454,11 @@ void TTableau::ShowComputed(const Work& work, const Shown& shown) {
   if (work.column != 0 && shown.exact) {
     // The learner's line stands after all the method's plans, and their
     // pivot may be far down or right in a large table: both come into view.
-    PlanList->scrollToItem(PlanList->currentItem());
-    if (QTableWidgetItem* cell = Table->item(work.row - 1, work.column + 1)) Table->scrollToItem(cell, QAbstractItemView::PositionAtCenter);
+    ScrollToWhenLaidOut(*PlanList, PlanList->currentRow());
+    if (QTableWidgetItem* cell = Table->item(work.row - 1, work.column + 1)) {
+      Table->doItemsLayout();  // the scroll bars' ranges are the new table's
+      Table->scrollToItem(cell, QAbstractItemView::PositionAtCenter);
+    }
   }
   if (shown.exact) emit OwnTableShown(work.step);
 }

@@ -197,6 +197,9 @@ class TableauWindowTest : public FormsTest {
     QVERIFY(w.Heading->text().startsWith(QStringLiteral("Свой путь, ход 1 · этап 2 · базис ")));
     QCOMPARE(w.PlanList->currentItem()->text(), QStringLiteral("Свой ход 1: X%1 в строке %2").arg(column).arg(row));
     QCOMPARE(w.Table->rowCount(), kLargeRows + 1);
+    // The learner's line and their pivot's cell come into view.
+    QTRY_VERIFY(w.PlanList->viewport()->rect().contains(w.PlanList->visualItemRect(w.PlanList->currentItem()).center()));
+    QVERIFY(w.Table->viewport()->rect().contains(w.Table->visualItemRect(w.Table->item(row - 1, column + 1)).center()));
     // The entering column is the unit column of the pivot's row now.
     QCOMPARE(w.Table->item(row - 1, 0)->text(), QStringLiteral("X%1").arg(column));
     for (int r = 0; r < kLargeRows; ++r) {

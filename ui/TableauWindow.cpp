@@ -59,6 +59,9 @@ class WaitCursor {
   ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// The heading while the learner's table `step` is computed.
+QString OwnBusyHeading(int step) { return QStringLiteral("Свой путь, ход %1 · таблица вычисляется…").arg(step); }
+
 // The list lays its lines out a batch at a time, one batch per turn of the
 // event loop, and a line not laid out yet cannot be scrolled to: the line
 // `row` comes into view once the list has laid it out.
@@ -335,8 +338,9 @@ void TTableau::ShowPlan(int index) {
   Work work;
   work.index = index;
   work.compute = [path = &path_, index, numbers = Numbers()] { return Compute(*path, index, numbers); };
-  Schedule(std::move(work),
-           QStringLiteral("План %1 · таблица вычисляется…").arg(path_.Plans()[static_cast<size_t>(index)].plan));
+  const QString busy =
+      QStringLiteral("План %1 · таблица вычисляется…").arg(path_.Plans()[static_cast<size_t>(index)].plan);
+  Schedule(std::move(work), busy);
 }
 
 void TTableau::Schedule(Work work, const QString& busyHeading) {
@@ -505,7 +509,8 @@ void TTableau::ShowLearnerTable() {
   work.compute = [p = path_.Problem(), from = learner_.back(), step = work.step, numbers = Numbers()] {
     return ComputeOwn(*p, from, 0, 0, step, numbers);
   };
-  Schedule(std::move(work), QStringLiteral("Свой путь, ход %1 · таблица вычисляется…").arg(work.step));
+  const QString busy = OwnBusyHeading(work.step);
+  Schedule(std::move(work), busy);
 }
 
 void TTableau::ChoosePivot(int column, int row) {
@@ -541,7 +546,8 @@ void TTableau::MakePivot() {
   work.row = chosenRow_;
   work.compute = [p = path_.Problem(), from = shownExact_, column = work.column, row = work.row, step = work.step,
                   numbers = Numbers()] { return ComputeOwn(*p, from, column, row, step, numbers); };
-  Schedule(std::move(work), QStringLiteral("Свой путь, ход %1 · таблица вычисляется…").arg(work.step));
+  const QString busy = OwnBusyHeading(work.step);
+  Schedule(std::move(work), busy);
 }
 
 void TTableau::BackToMethod() {

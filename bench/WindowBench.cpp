@@ -284,6 +284,47 @@ void BM_TableauOwnPivotWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_TableauOwnPivotWindow)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
+// The window closed right after "Выполнить" on a largest problem: it waits
+// for the learner's table being computed (it reads the problem that a load
+// would free), and that wait is what the user sees of it. The window is
+// opened and the pivot chosen outside the timing.
+void BM_TableauCloseWhilePivoting(benchmark::State& state) {
+  const int shape = static_cast<int>(state.range(0));
+  state.SetLabel(lpfiles::kLargestShapes[shape].name);
+  for (auto _ : state) {
+    state.PauseTiming();
+    TTableau* window = OpenTableauWindow(shape);
+    if (window == nullptr) {
+      state.SkipWithError("the window did not open");
+      break;
+    }
+    ResponsiveWait wait;
+    int shown = -1;
+    QObject::connect(window, &TTableau::PlanShown, [&](int k) { shown = k; });
+    window->PlanList->setCurrentRow(window->PlanList->count() / 2);
+    wait.Until([&] { return shown >= 0; });
+    bool chosen = false;
+    for (int r = 0; r < window->Table->rowCount() && !chosen; ++r) {
+      for (int c = 0; c < window->Table->columnCount() && !chosen; ++c) {
+        const QTableWidgetItem* item = window->Table->item(r, c);
+        if (item && item->text().startsWith(u'[')) {
+          window->ChoosePivot(c - 1, r + 1);
+          chosen = true;
+        }
+      }
+    }
+    window->MakePivotButton->click();
+    const bool computing = window->Computing();
+    state.ResumeTiming();
+    delete window;
+    if (!computing) {
+      state.SkipWithError("the pivot was not computed in the background");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_TableauCloseWhilePivoting)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+
 // The picture of a two-variable problem with many constraints.
 void BM_OpenPictureWindow(benchmark::State& state) {
   const std::string path = simplexbench::WorkDir() + "/picture.dat";

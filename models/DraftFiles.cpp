@@ -21,7 +21,7 @@ std::vector<std::string> SaveDraft(const ProblemDraft& draft, const std::string&
   }
   // Only an LP file states a maximum.
   const bool lp = format == FileFormat::Lp;
-  const StandardProblem problem = lp ? draft.ForLpFile() : draft.ForDataFile();
+  const Problem problem = lp ? draft.ForLpFile() : draft.ForDataFile();
   std::vector<OutputFile> files = ProblemOutputFiles(problem, format, path);
   // Labels all left empty still replace an old names file beside, which
   // would otherwise label the new rows.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "input/NumberReader.h"
+#include "input/ProblemBuilders.h"
 #include "input/ProblemLoader.h"
 #include "text/ShortestText.h"
 #include "store/Errors.h"
@@ -86,16 +87,19 @@ ProblemDraft ProblemDraft::Blank(int g, int e, int l, int n, const std::string& 
   return draft;
 }
 
-ProblemDraft ProblemDraft::FromStandard(const StandardProblem& problem) {
+ProblemDraft ProblemDraft::FromProblem(const Problem& problem) {
   ProblemDraft draft;
   draft.n_ = problem.N;
-  draft.precision_ = Trimmed(problem.precision);
-  for (const std::string& c : problem.costs) draft.costs_.push_back(Trimmed(c));
-  draft.objectiveLabel_ = problem.objectiveLabel;
+  draft.precision_ = Trimmed(problem.precisionText);
+  for (const std::string& c : problem.cText) draft.costs_.push_back(Trimmed(c));
+  draft.objectiveLabel_ = problem.Label(problem.M() + 1);
   draft.maximise_ = problem.maximise;
-  for (StandardRow row : problem.rows) {
-    row.rhs = Trimmed(row.rhs);
-    for (std::string& a : row.coefficients) a = Trimmed(a);
+  for (int i = 1; i <= problem.M(); ++i) {
+    DraftRow row;
+    row.kind = problem.Kind(i);
+    row.label = static_cast<size_t>(i) <= problem.labels.size() ? problem.Label(i) : "R" + std::to_string(i);
+    for (int j = 1; j <= problem.N; ++j) row.coefficients.push_back(Trimmed(problem.AText(i, j)));
+    row.rhs = Trimmed(problem.bText[static_cast<size_t>(i - 1)]);
     draft.rows_.push_back(std::move(row));
   }
   draft.nextLabel_ = draft.Rows() + 1;
@@ -107,7 +111,7 @@ void ProblemDraft::SetPrecision(const std::string& text) { precision_ = Trimmed(
 const std::string& ProblemDraft::Cell(DraftCell cell) const {
   const auto column = static_cast<size_t>(cell.column);
   if (cell.row == Rows()) return cell.column < n_ ? costs_[column] : kNoText;
-  const StandardRow& r = rows_[static_cast<size_t>(cell.row)];
+  const DraftRow& r = rows_[static_cast<size_t>(cell.row)];
   return cell.column < n_ ? r.coefficients[column] : r.rhs;
 }
 
@@ -117,12 +121,12 @@ void ProblemDraft::SetCell(DraftCell cell, const std::string& text) {
     if (cell.column < n_) costs_[column] = Trimmed(text);
     return;
   }
-  StandardRow& r = rows_[static_cast<size_t>(cell.row)];
+  DraftRow& r = rows_[static_cast<size_t>(cell.row)];
   (cell.column < n_ ? r.coefficients[column] : r.rhs) = Trimmed(text);
 }
 
 int ProblemDraft::Count(RowKind kind) const {
-  return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [kind](const StandardRow& r) { return r.kind == kind; }));
+  return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [kind](const DraftRow& r) { return r.kind == kind; }));
 }
 
 bool ProblemDraft::RowFits(RowKind kind) const {
@@ -145,7 +149,7 @@ bool ProblemDraft::VariableFits() const {
 }
 
 void ProblemDraft::SetKind(int row, RowKind kind) {
-  StandardRow& r = rows_[static_cast<size_t>(row)];
+  DraftRow& r = rows_[static_cast<size_t>(row)];
   if (r.kind == kind) return;
   // A ">=" row takes two columns (surplus and artificial), the others one:
   // a changed relation may outgrow the store too.
@@ -160,7 +164,7 @@ void ProblemDraft::SetLabel(int row, const std::string& label) { rows_[static_ca
 void ProblemDraft::InsertRow(int at, RowKind kind) {
   CheckStoreLimits(Count(RowKind::Greater) + (kind == RowKind::Greater), Count(RowKind::Equal) + (kind == RowKind::Equal),
             Count(RowKind::Less) + (kind == RowKind::Less), n_);
-  StandardRow row{kind, "R" + std::to_string(nextLabel_++), std::vector<std::string>(static_cast<size_t>(n_), "0"), "0"};
+  DraftRow row{kind, "R" + std::to_string(nextLabel_++), std::vector<std::string>(static_cast<size_t>(n_), "0"), "0"};
   rows_.insert(rows_.begin() + at, std::move(row));
 }
 
@@ -168,13 +172,13 @@ void ProblemDraft::RemoveRow(int row) { rows_.erase(rows_.begin() + row); }
 
 void ProblemDraft::InsertVariable(int at) {
   CheckStoreLimits(Count(RowKind::Greater), Count(RowKind::Equal), Count(RowKind::Less), n_ + 1);
-  for (StandardRow& r : rows_) r.coefficients.insert(r.coefficients.begin() + at, "0");
+  for (DraftRow& r : rows_) r.coefficients.insert(r.coefficients.begin() + at, "0");
   costs_.insert(costs_.begin() + at, "0");
   ++n_;
 }
 
 void ProblemDraft::RemoveVariable(int column) {
-  for (StandardRow& r : rows_) r.coefficients.erase(r.coefficients.begin() + column);
+  for (DraftRow& r : rows_) r.coefficients.erase(r.coefficients.begin() + column);
   costs_.erase(costs_.begin() + column);
   --n_;
 }
@@ -222,27 +226,32 @@ std::vector<int> ProblemDraft::StoreOrder() const {
   return order;
 }
 
-StandardProblem ProblemDraft::InStoreOrder() const {
-  StandardProblem p;
+Problem ProblemDraft::InStoreOrder() const {
+  Problem p;
   p.N = n_;
-  p.precision = precision_;
-  p.costs = costs_;
-  p.objectiveLabel = objectiveLabel_;
-  for (int i : StoreOrder()) p.rows.push_back(Row(i));
-  return p;
-}
-
-StandardProblem ProblemDraft::ForDataFile() const {
-  StandardProblem p = InStoreOrder();
-  if (maximise_) {
-    for (std::string& c : p.costs) c = Negated(c);
+  p.precisionText = precision_;
+  p.cText = costs_;
+  for (int i : StoreOrder()) {
+    const DraftRow& r = Row(i);
+    AppendRow(p, r.kind, r.label, r.coefficients, r.rhs);
   }
+  if (!objectiveLabel_.empty()) p.labels.push_back(objectiveLabel_);
   return p;
 }
 
-StandardProblem ProblemDraft::ForLpFile() const {
-  StandardProblem p = InStoreOrder();
+Problem ProblemDraft::ForDataFile() const {
+  Problem p = InStoreOrder();
+  if (maximise_) {
+    for (std::string& c : p.cText) c = Negated(c);
+  }
+  ReadValuesOfTexts(p);
+  return p;
+}
+
+Problem ProblemDraft::ForLpFile() const {
+  Problem p = InStoreOrder();
   p.maximise = maximise_;
+  ReadValuesOfTexts(p);
   return p;
 }
 

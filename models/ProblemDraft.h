@@ -10,9 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "StandardProblem.h"
+#include "store/Problem.h"
+#include "store/RowKind.h"
 
 namespace simplex::models {
+
+// A row of the draft as the user sees it: its relation, its label, the
+// texts of its N coefficients and its right-hand side.
+struct DraftRow {
+  RowKind kind = RowKind::Less;
+  std::string label;
+  std::vector<std::string> coefficients;
+  std::string rhs;
+};
 
 // A cell of the draft: row 0..M-1 a constraint, row M the objective;
 // column 0..N-1 a variable's coefficient, column N the right-hand side.
@@ -37,12 +47,13 @@ class ProblemDraft {
   // variables: every number 0, rows labelled R1, R2, ... Throws
   // ProblemSizeError with the store's message for counts it cannot hold.
   static ProblemDraft Blank(int g, int e, int l, int n, const std::string& precision);
-  // The problem of the files, row for row (labels, texts, min or max).
-  static ProblemDraft FromStandard(const StandardProblem& problem);
+  // The problem of the files, row for row (labels, texts, min or max); a
+  // row without a label (beyond the problem's labels) is labelled R<i>.
+  static ProblemDraft FromProblem(const Problem& problem);
 
   int Rows() const { return static_cast<int>(rows_.size()); }
   int Variables() const { return n_; }
-  const StandardRow& Row(int row) const { return rows_[static_cast<size_t>(row)]; }
+  const DraftRow& Row(int row) const { return rows_[static_cast<size_t>(row)]; }
   const std::vector<std::string>& Costs() const { return costs_; }
   const std::string& Precision() const { return precision_; }
   const std::string& ObjectiveLabel() const { return objectiveLabel_; }
@@ -79,23 +90,24 @@ class ProblemDraft {
   std::vector<int> StoreOrder() const;
 
   // The problem as a data file holds it: rows in the store's order, and a
-  // maximum written as the minimum of -c. Requires Faults() to be empty.
-  StandardProblem ForDataFile() const;
+  // maximum written as the minimum of -c, each value as the data file's
+  // reader reads its text. Requires Faults() to be empty.
+  Problem ForDataFile() const;
   // The same for an LP file, which keeps a maximum as it is.
-  StandardProblem ForLpFile() const;
+  Problem ForLpFile() const;
   // What the user must know about the file written from this draft: rows
   // that moved to their place in the store's order; for a file without a
   // maximum (data file, MPS), the maximum saved as the minimum of -c.
   std::vector<std::string> SaveNotices(bool minimumOnly) const;
 
  private:
-  StandardProblem InStoreOrder() const;
+  Problem InStoreOrder() const;
   std::string RowName(int row) const;
   int Count(RowKind kind) const;
 
   int n_ = 0;
   std::string precision_;
-  std::vector<StandardRow> rows_;
+  std::vector<DraftRow> rows_;
   std::vector<std::string> costs_;
   std::string objectiveLabel_;
   bool maximise_ = false;

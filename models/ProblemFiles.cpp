@@ -12,6 +12,7 @@
 #include "ModelErrors.h"
 #include "ModelTextScan.h"
 #include "input/NumberReader.h"
+#include "input/ProblemBuilders.h"
 #include "input/ProblemLoader.h"
 #include "text/ShortestText.h"
 #include "input/TextLines.h"
@@ -56,7 +57,7 @@ struct Names {
   std::vector<std::string> rows;
 };
 
-Names RowNames(const StandardProblem& p) {
+Names RowNames(const Problem& p) {
   Names names;
   std::set<std::string> taken;
   auto take = [&](const std::string& label, const std::string& fallback) {
@@ -64,36 +65,34 @@ Names RowNames(const StandardProblem& p) {
     taken.insert(Lower(name));
     return name;
   };
-  names.objective = take(p.objectiveLabel, "Z");
-  for (size_t i = 0; i < p.rows.size(); ++i) names.rows.push_back(take(p.rows[i].label, "R" + std::to_string(i + 1)));
+  names.objective = take(p.Label(p.M() + 1), "Z");
+  for (int i = 1; i <= p.M(); ++i) names.rows.push_back(take(p.Label(i), "R" + std::to_string(i)));
   return names;
 }
 
-void RequireVariables(const StandardProblem& p, const char* format) {
+void RequireVariables(const Problem& p, const char* format) {
   if (p.N > 0) return;
   throw ModelError(std::string("Задача без переменных (N = 0) не записывается в формате ") + format);
 }
 
 // Both formats read a number of magnitude 1e30 or more as infinite, so a
 // problem holding one would come back as a different problem.
-void RequireOrdinaryNumbers(const StandardProblem& p, const char* format) {
+void RequireOrdinaryNumbers(const Problem& p, const char* format) {
   auto check = [&](const std::string& text, const std::string& where) {
     const double value = std::strtod(text.c_str(), nullptr);
     if (!(std::fabs(value) >= kInfinity)) return;
     throw ModelError("Число " + text + " (" + where + ") не записывается в формате " + format +
                      ": этот формат читает числа от 1e30 по модулю как бесконечность");
   };
-  for (size_t i = 0; i < p.rows.size(); ++i) {
-    const std::string row = "строки " + std::to_string(i + 1);
-    for (size_t j = 0; j < p.rows[i].coefficients.size(); ++j) {
-      check(p.rows[i].coefficients[j], "коэффициент " + row + " при X" + std::to_string(j + 1));
-    }
-    check(p.rows[i].rhs, "правая часть " + row);
+  for (int i = 1; i <= p.M(); ++i) {
+    const std::string row = "строки " + std::to_string(i);
+    for (int j = 1; j <= p.N; ++j) check(p.AText(i, j), "коэффициент " + row + " при X" + std::to_string(j));
+    check(p.bText[static_cast<size_t>(i - 1)], "правая часть " + row);
   }
-  for (size_t j = 0; j < p.costs.size(); ++j) check(p.costs[j], "коэффициент целевой функции при X" + std::to_string(j + 1));
+  for (size_t j = 0; j < p.cText.size(); ++j) check(p.cText[j], "коэффициент целевой функции при X" + std::to_string(j + 1));
 }
 
-void RequireWritable(const StandardProblem& p, const char* format) {
+void RequireWritable(const Problem& p, const char* format) {
   RequireVariables(p, format);
   RequireOrdinaryNumbers(p, format);
 }
@@ -115,11 +114,13 @@ void AppendObjective(std::string& out, const std::vector<std::string>& costs) {
   for (size_t j = 0; j < costs.size(); ++j) AppendTerm(out, IsZero(costs[j]) ? "0" : costs[j], static_cast<int>(j), j == 0);
 }
 
-void AppendExpression(std::string& out, const std::vector<std::string>& values) {
+// Row `row` (1..M) as an LP expression.
+void AppendExpression(std::string& out, const Problem& p, int row) {
   bool first = true;
-  for (size_t j = 0; j < values.size(); ++j) {
-    if (IsZero(values[j])) continue;
-    AppendTerm(out, values[j], static_cast<int>(j), first);
+  for (int j = 1; j <= p.N; ++j) {
+    const std::string& value = p.AText(row, j);
+    if (IsZero(value)) continue;
+    AppendTerm(out, value, j - 1, first);
     first = false;
   }
   if (first) out += " 0 X1";  // an expression needs a term
@@ -127,33 +128,33 @@ void AppendExpression(std::string& out, const std::vector<std::string>& values) 
 
 // A data file or an MPS file has no maximum: a caller writes the minimum
 // of -c instead, and says so.
-void RequireMinimum(const StandardProblem& p, const char* format) {
+void RequireMinimum(const Problem& p, const char* format) {
   if (!p.maximise) return;
   throw ModelError(std::string("В формате ") + format + " нет максимума: нужен минимум функции с коэффициентами -c");
 }
 
 }  // namespace
 
-std::string DataFileText(const StandardProblem& p) {
+std::string DataFileText(const Problem& p) {
   RequireMinimum(p, "файла данных");
-  std::string out = std::to_string(p.Count(RowKind::Greater)) + " " + std::to_string(p.Count(RowKind::Equal)) + " " +
-                    std::to_string(p.Count(RowKind::Less)) + " " + std::to_string(p.N) + " " + p.precision + kLineEnd;
-  auto line = [&](const std::vector<std::string>& values) {
-    for (size_t j = 0; j < values.size(); ++j) out += (j ? " " : "") + values[j];
+  std::string out = std::to_string(p.G) + " " + std::to_string(p.E) + " " + std::to_string(p.L) + " " +
+                    std::to_string(p.N) + " " + p.precisionText + kLineEnd;
+  // Texts [begin, end) of one of the arrays as a line.
+  auto line = [&](const std::vector<std::string>& texts, size_t begin, size_t end) {
+    for (size_t k = begin; k < end; ++k) out += (k > begin ? " " : "") + texts[k];
     out += kLineEnd;
   };
-  for (const StandardRow& r : p.rows) line(r.coefficients);
-  line(p.costs);
-  std::vector<std::string> rhs;
-  for (const StandardRow& r : p.rows) rhs.push_back(r.rhs);
-  line(rhs);
+  const size_t N = static_cast<size_t>(p.N);
+  for (size_t i = 0; i < static_cast<size_t>(p.M()); ++i) line(p.aText, i * N, (i + 1) * N);
+  line(p.cText, 0, p.cText.size());
+  line(p.bText, 0, p.bText.size());
   return out;
 }
 
-std::vector<std::string> NamesLines(const StandardProblem& p) {
+std::vector<std::string> NamesLines(const Problem& p) {
   std::vector<std::string> lines;
-  for (const StandardRow& r : p.rows) lines.push_back(r.label);
-  if (!p.objectiveLabel.empty()) lines.push_back(p.objectiveLabel);
+  for (int i = 1; i <= p.M(); ++i) lines.push_back(p.Label(i));
+  if (!p.Label(p.M() + 1).empty()) lines.push_back(p.Label(p.M() + 1));
   return lines;
 }
 
@@ -166,85 +167,87 @@ std::string Cp1251Text(const std::vector<std::string>& lines) {
   return out;
 }
 
-StandardProblem ReadDataFileProblem(const std::string& path) {
-  StandardProblem p;
-  int counts[3];
+Problem ReadDataFileProblem(const std::string& path) {
+  Problem p;
   {
     InputFile file(path);
     NumberReader reader(file);
+    auto text = [&](Real80 value) { return ShortestText(static_cast<long double>(value)); };
+    int counts[3];
     for (int& c : counts) c = reader.ReadInteger();
     p.N = reader.ReadInteger();
     const Real80 precision = reader.ReadReal();
     CheckStoreLimits(counts[0], counts[1], counts[2], p.N);
-    p.precision = ShortestText(static_cast<long double>(precision));
+    p.precisionText = text(precision);
     const RowKind kinds[3] = {RowKind::Greater, RowKind::Equal, RowKind::Less};
     for (int k = 0; k < 3; ++k) {
       for (int i = 0; i < counts[k]; ++i) {
-        StandardRow r;
-        r.kind = kinds[k];
-        r.label = "R" + std::to_string(p.rows.size() + 1);
-        for (int j = 0; j < p.N; ++j) r.coefficients.push_back(ShortestText(static_cast<long double>(reader.ReadReal())));
-        p.rows.push_back(std::move(r));
+        std::vector<std::string> coefficients;
+        for (int j = 0; j < p.N; ++j) coefficients.push_back(text(reader.ReadReal()));
+        AppendRow(p, kinds[k], "R" + std::to_string(p.M() + 1), std::move(coefficients), "");
       }
     }
-    for (int j = 0; j < p.N; ++j) p.costs.push_back(ShortestText(static_cast<long double>(reader.ReadReal())));
-    for (StandardRow& r : p.rows) r.rhs = ShortestText(static_cast<long double>(reader.ReadReal()));
+    for (int j = 0; j < p.N; ++j) p.cText.push_back(text(reader.ReadReal()));
+    for (std::string& rhs : p.bText) rhs = text(reader.ReadReal());
     file.Close();
   }
   const std::string namesPath = NamesFilePath(path);
   if (FileExists(namesPath)) {
     const std::vector<std::string> lines = ReadNamesLines(namesPath);
-    for (size_t k = 0; k < lines.size() && k <= p.rows.size(); ++k) {
-      if (k < p.rows.size()) {
-        p.rows[k].label = lines[k];
+    const size_t M = static_cast<size_t>(p.M());
+    for (size_t k = 0; k < lines.size() && k <= M; ++k) {
+      if (k < M) {
+        p.labels[k] = lines[k];
       } else {
-        p.objectiveLabel = lines[k];
+        p.labels.push_back(lines[k]);
       }
     }
   }
+  ReadValuesOfTexts(p);
   return p;
 }
 
-std::string LpFileText(const StandardProblem& p) {
+std::string LpFileText(const Problem& p) {
   RequireWritable(p, "LP");
   const Names names = RowNames(p);
-  std::string out = std::string("\\") + kPrecisionComment + p.precision + "\n";
+  std::string out = std::string("\\") + kPrecisionComment + p.precisionText + "\n";
   out += (p.maximise ? "Maximize\n " : "Minimize\n ") + names.objective + ":";
-  AppendObjective(out, p.costs);
+  AppendObjective(out, p.cText);
   out += "\nSubject To\n";
-  for (size_t i = 0; i < p.rows.size(); ++i) {
-    const StandardRow& r = p.rows[i];
-    out += " " + names.rows[i] + ":";
-    AppendExpression(out, r.coefficients);
-    out += std::string(" ") + RelationText(r.kind) + " " + r.rhs + "\n";
+  for (int i = 1; i <= p.M(); ++i) {
+    out += " " + names.rows[static_cast<size_t>(i - 1)] + ":";
+    AppendExpression(out, p, i);
+    out += std::string(" ") + RelationText(p.Kind(i)) + " " + p.bText[static_cast<size_t>(i - 1)] + "\n";
   }
   out += "End\n";
   return out;
 }
 
-std::string MpsFileText(const StandardProblem& p) {
+std::string MpsFileText(const Problem& p) {
   RequireWritable(p, "MPS");
   RequireMinimum(p, "MPS");
   const Names names = RowNames(p);
-  std::string out = std::string("*") + kPrecisionComment + p.precision + "\n";
+  const size_t M = static_cast<size_t>(p.M());
+  std::string out = std::string("*") + kPrecisionComment + p.precisionText + "\n";
   out += "NAME SIMPLEX FREE\nROWS\n N " + names.objective + "\n";
-  for (size_t i = 0; i < p.rows.size(); ++i) {
-    const char* kind = p.rows[i].kind == RowKind::Greater ? "G" : p.rows[i].kind == RowKind::Equal ? "E" : "L";
-    out += std::string(" ") + kind + " " + names.rows[i] + "\n";
+  for (int i = 1; i <= p.M(); ++i) {
+    const RowKind kind = p.Kind(i);
+    const char* letter = kind == RowKind::Greater ? "G" : kind == RowKind::Equal ? "E" : "L";
+    out += std::string(" ") + letter + " " + names.rows[static_cast<size_t>(i - 1)] + "\n";
   }
   out += "COLUMNS\n";
-  for (int j = 0; j < p.N; ++j) {
-    const std::string column = " X" + std::to_string(j + 1) + " ";
+  for (int j = 1; j <= p.N; ++j) {
+    const std::string column = " X" + std::to_string(j) + " ";
     // Every column is named at least once, through the objective.
-    out += column + names.objective + " " + p.costs[static_cast<size_t>(j)] + "\n";
-    for (size_t i = 0; i < p.rows.size(); ++i) {
-      const std::string& value = p.rows[i].coefficients[static_cast<size_t>(j)];
-      if (!IsZero(value)) out += column + names.rows[i] + " " + value + "\n";
+    out += column + names.objective + " " + p.cText[static_cast<size_t>(j - 1)] + "\n";
+    for (int i = 1; i <= p.M(); ++i) {
+      const std::string& value = p.AText(i, j);
+      if (!IsZero(value)) out += column + names.rows[static_cast<size_t>(i - 1)] + " " + value + "\n";
     }
   }
   out += "RHS\n";
-  for (size_t i = 0; i < p.rows.size(); ++i) {
-    if (!IsZero(p.rows[i].rhs)) out += " RHS " + names.rows[i] + " " + p.rows[i].rhs + "\n";
+  for (size_t i = 0; i < M; ++i) {
+    if (!IsZero(p.bText[i])) out += " RHS " + names.rows[i] + " " + p.bText[i] + "\n";
   }
   out += "ENDATA\n";
   return out;

@@ -82,7 +82,7 @@ FileWriteError::FileWriteError(const std::string& path, int systemError)
     : SimplexError(path + ": " + Reason(systemError) + " (" + std::strerror(systemError) + ")"),
       systemError_(systemError) {}
 
-std::vector<OutputFile> ProblemOutputFiles(const StandardProblem& problem, FileFormat format, const std::string& path) {
+std::vector<OutputFile> ProblemOutputFiles(const Problem& problem, FileFormat format, const std::string& path) {
   switch (format) {
     case FileFormat::Lp:
       return {{path, LpFileText(problem)}};
@@ -92,8 +92,8 @@ std::vector<OutputFile> ProblemOutputFiles(const StandardProblem& problem, FileF
       break;
   }
   std::vector<OutputFile> files{{path, DataFileText(problem)}};
-  bool labelled = !problem.objectiveLabel.empty();
-  for (const StandardRow& row : problem.rows) labelled = labelled || !row.label.empty();
+  bool labelled = false;
+  for (const std::string& label : problem.labels) labelled = labelled || !label.empty();
   if (labelled) files.push_back({NamesFilePath(path), Cp1251Text(NamesLines(problem))});
   return files;
 }
@@ -124,7 +124,7 @@ void WriteFilesWhole(const std::vector<OutputFile>& files) {
   }
 }
 
-void WriteProblemFile(const StandardProblem& problem, FileFormat format, const std::string& path) {
+void WriteProblemFile(const Problem& problem, FileFormat format, const std::string& path) {
   WriteFilesWhole(ProblemOutputFiles(problem, format, path));
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ModelFormat.h"
-#include "StandardProblem.h"
+#include "store/Problem.h"
 #include "store/Errors.h"
 
 namespace simplex::models {
@@ -32,7 +32,7 @@ struct OutputFile {
 // The files that hold the problem in format at path: the data file and,
 // when a row or the objective has a label, its names file; or the one LP
 // or MPS file. Throws ModelError for a problem that format cannot state.
-std::vector<OutputFile> ProblemOutputFiles(const StandardProblem& problem, FileFormat format, const std::string& path);
+std::vector<OutputFile> ProblemOutputFiles(const Problem& problem, FileFormat format, const std::string& path);
 
 // Writes the files whole: each under a temporary name beside it, then all
 // renamed over their paths (a path that is a symbolic link is written
@@ -41,6 +41,6 @@ std::vector<OutputFile> ProblemOutputFiles(const StandardProblem& problem, FileF
 void WriteFilesWhole(const std::vector<OutputFile>& files);
 
 // Both of the above.
-void WriteProblemFile(const StandardProblem& problem, FileFormat format, const std::string& path);
+void WriteProblemFile(const Problem& problem, FileFormat format, const std::string& path);
 
 }  // namespace simplex::models

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ModelErrors.h"
+#include "input/ProblemBuilders.h"
 #include "input/ProblemLoader.h"
 #include "text/ShortestText.h"
 #include "text/Cp1251.h"
@@ -253,26 +254,27 @@ Conversion ToStandardForm(const LinearModel& model) {
   }
 
   const double objectiveSign = model.maximise ? -1 : 1;
-  StandardProblem& p = out.problem;
+  Problem& p = out.problem;
   p.N = columns;
-  p.precision = ShortestText(model.hasPrecision ? model.precision : kDefaultModelPrecision);
+  p.precisionText = ShortestText(model.hasPrecision ? model.precision : kDefaultModelPrecision);
   for (RowKind kind : {RowKind::Greater, RowKind::Equal, RowKind::Less}) {
     for (const Row& r : rows) {
       if (r.kind != kind) continue;
-      StandardRow s;
-      s.kind = kind;
-      s.label = r.label;
-      for (double x : r.coefficients) s.coefficients.push_back(ShortestText(x));
-      s.rhs = ShortestText(r.rhs);
-      p.rows.push_back(std::move(s));
+      std::vector<std::string> coefficients;
+      for (double x : r.coefficients) coefficients.push_back(ShortestText(x));
+      AppendRow(p, kind, r.label, std::move(coefficients), ShortestText(r.rhs));
     }
   }
-  for (double c : costs) p.costs.push_back(ShortestText(objectiveSign * c));
-  p.objectiveLabel = model.objectiveName;
+  for (double c : costs) p.cText.push_back(ShortestText(objectiveSign * c));
+  if (!model.objectiveName.empty()) {
+    p.labels.resize(static_cast<size_t>(p.M()));
+    p.labels.push_back(model.objectiveName);
+  }
 
   out.maximise = model.maximise;
   out.constant = constant;
-  CheckStoreLimits(p.Count(RowKind::Greater), p.Count(RowKind::Equal), p.Count(RowKind::Less), p.N);
+  CheckStoreLimits(p.G, p.E, p.L, p.N);
+  ReadValuesOfTexts(p);
 
   out.notices = model.notices;
   if (model.maximise) {
@@ -311,9 +313,11 @@ std::string UseCp1251Names(Conversion& conversion) {
     renamed.push_back(name + " → " + given);
     name = given;
   };
-  StandardProblem& p = conversion.problem;
-  for (size_t i = 0; i < p.rows.size(); ++i) rename(p.rows[i].label, "R" + std::to_string(i + 1));
-  rename(p.objectiveLabel, "Z");
+  Problem& p = conversion.problem;
+  for (int i = 1; i <= p.M() && static_cast<size_t>(i) <= p.labels.size(); ++i) {
+    rename(p.labels[static_cast<size_t>(i - 1)], "R" + std::to_string(i));
+  }
+  if (p.labels.size() > static_cast<size_t>(p.M())) rename(p.labels.back(), "Z");
   for (size_t j = 0; j < conversion.map.size(); ++j) {
     std::string& line = conversion.map[j];
     const size_t equals = line.find(" = ");

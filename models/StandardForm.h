@@ -18,7 +18,7 @@
 
 #include "LinearModel.h"
 #include "ModelTextScan.h"
-#include "StandardProblem.h"
+#include "store/Problem.h"
 
 namespace simplex::models {
 
@@ -26,7 +26,7 @@ namespace simplex::models {
 inline constexpr double kDefaultModelPrecision = 1e-9;
 
 struct Conversion {
-  StandardProblem problem;
+  Problem problem;
   // One line per model variable: "x = X1", "y = X2 + 2", "z = 5 - X3",
   // "w = X4 - X5", "v = 3 (закреплена)".
   std::vector<std::string> map;

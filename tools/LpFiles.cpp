@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ModelFormat.h"
+#include "input/ProblemBuilders.h"
 #include "ProblemWriter.h"
 #include "text/ShortestText.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 bool Write(const std::string& path, const LpProblem& p, simplex::models::FileFormat format) {
   try {
-    simplex::models::WriteProblemFile(ToStandardProblem(p), format, path);
+    simplex::models::WriteProblemFile(ToProblem(p), format, path);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -20,19 +21,19 @@ bool Write(const std::string& path, const LpProblem& p, simplex::models::FileFor
 
 }  // namespace
 
-simplex::models::StandardProblem ToStandardProblem(const LpProblem& p) {
+simplex::Problem ToProblem(const LpProblem& p) {
   using simplex::ShortestText;
-  simplex::models::StandardProblem s;
+  simplex::Problem s;
   s.N = p.N;
-  s.precision = ShortestText(p.precision);
+  s.precisionText = ShortestText(p.precision);
   for (int i = 0; i < p.M(); ++i) {
-    simplex::models::StandardRow row;
-    row.kind = simplex::RowKindAt(i + 1, p.G, p.E);
-    for (double value : p.a[static_cast<size_t>(i)]) row.coefficients.push_back(ShortestText(value));
-    row.rhs = ShortestText(p.b[static_cast<size_t>(i)]);
-    s.rows.push_back(std::move(row));
+    std::vector<std::string> coefficients;
+    for (double value : p.a[static_cast<size_t>(i)]) coefficients.push_back(ShortestText(value));
+    simplex::AppendRow(s, simplex::RowKindAt(i + 1, p.G, p.E), "", std::move(coefficients),
+                       ShortestText(p.b[static_cast<size_t>(i)]));
   }
-  for (double value : p.c) s.costs.push_back(ShortestText(value));
+  for (double value : p.c) s.cText.push_back(ShortestText(value));
+  simplex::ReadValuesOfTexts(s);
   return s;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "StandardProblem.h"
+#include "store/Problem.h"
 
 namespace lpfiles {
 
@@ -23,8 +23,9 @@ struct LpProblem {
 };
 
 // The problem with each number as its shortest text, which both readers
-// take back as the same double (Simplex then holds it as an 80-bit real).
-simplex::models::StandardProblem ToStandardProblem(const LpProblem& problem);
+// take back as the same double (Simplex then holds it as an 80-bit real),
+// and the values Simplex reads.
+simplex::Problem ToProblem(const LpProblem& problem);
 
 // The data file (no names file: the rows have no labels). Returns false
 // when the file cannot be written.

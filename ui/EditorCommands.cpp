@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "LoadedProblem.h"
 #include "ModelFormat.h"
 #include "Platform.h"
 #include "ProblemCounts.h"
 #include "ProblemEditor.h"
+#include "input/ProblemBuilders.h"
+#include "store/ProblemStore.h"
 
 namespace simplex::ui {
 namespace {
@@ -33,7 +34,14 @@ std::optional<QString> EditLoadedProblem(QWidget* parent, const std::vector<std:
     const QFileInfo file(loadedPath);
     suggested = file.dir().filePath(file.completeBaseName() + QStringLiteral(".dat"));
   }
-  return Edit(parent, models::ProblemDraft::FromStandard(models::LoadedProblem(labels, objectiveLabel)), suggested);
+  // The objective's label follows the rows' (a names file that labels the
+  // objective labels every row).
+  std::vector<std::string> all = labels;
+  if (!objectiveLabel.empty()) {
+    all.resize(static_cast<size_t>(Store.M));
+    all.push_back(objectiveLabel);
+  }
+  return Edit(parent, models::ProblemDraft::FromProblem(ProblemFromStore(loadedPath.toStdString(), all)), suggested);
 }
 
 }  // namespace simplex::ui

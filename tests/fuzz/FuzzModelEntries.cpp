@@ -35,14 +35,13 @@ void ReadModelFile(const uint8_t* data, size_t size) {
     } catch (const simplex::SimplexError&) {
       continue;
     }
-    const simplex::models::StandardProblem& p = conversion.problem;
-    Require(static_cast<int>(p.costs.size()) == p.N, "a cost per column");
+    const simplex::Problem& p = conversion.problem;
+    Require(static_cast<int>(p.cText.size()) == p.N && static_cast<int>(p.c.size()) == p.N, "a cost per column");
     // What the text proves of the size is never more than the model read.
     const simplex::models::SizeFloor floor =
         simplex::models::CountSizeFloor(simplex::models::ModelTextOfBytes(text), format);
-    const int64_t width = p.N + 2 * p.Count(simplex::RowKind::Greater) + p.Count(simplex::RowKind::Equal) +
-                          p.Count(simplex::RowKind::Less);
-    Require(floor.Rows() <= static_cast<int64_t>(p.rows.size()) && floor.Width() <= width &&
+    const int64_t width = p.N + 2 * p.G + p.E + p.L;
+    Require(floor.Rows() <= p.M() && floor.Width() <= width &&
                 floor.Columns() <= p.N,
             "the size floor of the text is below the model's size");
     simplex::Store.PrintDetails = 0;
@@ -50,8 +49,14 @@ void ReadModelFile(const uint8_t* data, size_t size) {
     // The data-file text made from a model always loads.
     simplex::models::LoadConversion(conversion, grid);
     Require(grid.loaded, "a converted model loads completely");
-    Require(simplex::Store.N == p.N && simplex::Store.M == static_cast<int>(p.rows.size()),
-            "the store holds the converted counts");
+    Require(simplex::Store.N == p.N && simplex::Store.M == p.M(), "the store holds the converted counts");
+    // The problem's values are those the data file's reader made of them.
+    for (int i = 1; i <= p.M(); ++i) {
+      for (int j = 1; j <= p.N; ++j) {
+        Require(simplex::Store.SavedMatrix[i][j] == p.A(i, j), "the store holds the converted values");
+      }
+      Require(simplex::Store.SavedRhs[i] == p.b[static_cast<size_t>(i - 1)], "the store holds the converted values");
+    }
   }
 }
 

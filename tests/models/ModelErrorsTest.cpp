@@ -393,9 +393,9 @@ TEST_P(SizeFloorTest, TheTextsCountNeverRefusesAModelThatFits) {
   std::string message = "(read)";
   try {
     const models::Conversion conversion = models::PrepareModel(path, format);
-    const models::StandardProblem& p = conversion.problem;
+    const Problem& p = conversion.problem;
     const int64_t width = p.N + 2 * p.Count(RowKind::Greater) + p.Count(RowKind::Equal) + p.Count(RowKind::Less);
-    EXPECT_LE(floor.Rows(), static_cast<int64_t>(p.rows.size()));
+    EXPECT_LE(floor.Rows(), p.M());
     EXPECT_LE(floor.Columns(), p.N);
     EXPECT_LE(floor.Width(), width);
   } catch (const SimplexError& error) {

@@ -7,11 +7,11 @@
 
 #include "DraftFiles.h"
 #include "FileSizeCap.h"
-#include "LoadedProblem.h"
 #include "ProblemDraft.h"
 #include "ProblemFiles.h"
 #include "TestSupport.h"
 #include "ProblemWriter.h"
+#include "input/ProblemBuilders.h"
 #include "store/Errors.h"
 
 namespace simplex {
@@ -117,7 +117,7 @@ TEST(ProblemDraftTest, AddsAndRemovesRowsAndVariables) {
 TEST(ProblemDraftTest, SavesRowsInTheStoresOrder) {
   const ProblemDraft d = ShuffledExample();
   EXPECT_EQ(d.StoreOrder(), (std::vector<int>{1, 2, 0}));
-  const models::StandardProblem p = d.ForDataFile();
+  const Problem p = d.ForDataFile();
   EXPECT_EQ(models::DataFileText(p), ReadFile(std::string(SIMPLEX_EXAMPLES_DIR) + "/example1.dat"));
   EXPECT_EQ(models::NamesLines(p), (std::vector<std::string>{"Спрос", "R3", "R1"}));
   EXPECT_EQ(d.SaveNotices(true),
@@ -125,7 +125,7 @@ TEST(ProblemDraftTest, SavesRowsInTheStoresOrder) {
                                       "Переставлены: строка 2 «Спрос» (>=) стала 1-й; строка 3 «R3» (=) стала 2-й; "
                                       "строка 1 «R1» (<=) стала 3-й."}));
   // Rows already in order move nowhere and say nothing.
-  EXPECT_TRUE(ProblemDraft::FromStandard(p).SaveNotices(true).empty());
+  EXPECT_TRUE(ProblemDraft::FromProblem(p).SaveNotices(true).empty());
 }
 
 // A data file has no maximum: the minimum of -c, the sign changed exactly
@@ -222,19 +222,20 @@ TEST(ProblemDraftTest, SavesOverFilesWholeOrNotAtAll) {
 TEST(ProblemDraftTest, LoadedProblemKeepsTheTextsAsWritten) {
   TempDir dir;
   testing::LoadText(dir, "1 0 1 2 1E-4\n1.50 -0\n+2 3\n4 5\n6");
-  const models::StandardProblem p = models::LoadedProblem({"Первая"}, "");
-  EXPECT_EQ(p.precision, "0.0001");
-  ASSERT_EQ(p.rows.size(), 2u);
-  EXPECT_EQ(p.rows[0].label, "Первая");
-  EXPECT_EQ(p.rows[0].kind, RowKind::Greater);
-  EXPECT_EQ(p.rows[0].coefficients, (std::vector<std::string>{"1.50", "-0"}));
-  EXPECT_EQ(p.rows[0].rhs, "6");
-  EXPECT_EQ(p.rows[1].label, "R2");
-  EXPECT_EQ(p.rows[1].coefficients, (std::vector<std::string>{"+2", "3"}));
-  EXPECT_EQ(p.rows[1].rhs, "0");
-  EXPECT_EQ(p.costs, (std::vector<std::string>{"4", "5"}));
-  const ProblemDraft d = ProblemDraft::FromStandard(p);
-  EXPECT_EQ(d.Row(1).coefficients[0], "2");
+  const ProblemDraft d = ProblemDraft::FromProblem(ProblemFromStore("task.dat", {"Первая"}));
+  EXPECT_EQ(d.Precision(), "0.0001");
+  ASSERT_EQ(d.Rows(), 2);
+  EXPECT_EQ(d.Row(0).label, "Первая");
+  EXPECT_EQ(d.Row(0).kind, RowKind::Greater);
+  EXPECT_EQ(d.Row(0).coefficients, (std::vector<std::string>{"1.50", "-0"}));
+  EXPECT_EQ(d.Row(0).rhs, "6");
+  EXPECT_EQ(d.Row(1).label, "R2");
+  EXPECT_EQ(d.Row(1).kind, RowKind::Less);
+  // Without the "+", which the LP format would not take after its own sign.
+  EXPECT_EQ(d.Row(1).coefficients, (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(d.Row(1).rhs, "0");
+  EXPECT_EQ(d.Costs(), (std::vector<std::string>{"4", "5"}));
+  EXPECT_EQ(d.ObjectiveLabel(), "");
   EXPECT_TRUE(d.Faults().empty());
 }
 

@@ -10,6 +10,7 @@
 #include "ModelLoader.h"
 #include "ModelTestSupport.h"
 #include "ProblemFiles.h"
+#include "store/ProblemStore.h"
 #include "text/ShortestText.h"
 #include "TestSupport.h"
 
@@ -41,7 +42,7 @@ TEST(ShortestTextTest, ReadsBackToTheSameValue) {
 // The first prepared example as the files for other solvers: its labels
 // are not plain names, so the rows are R1..R3.
 TEST(ProblemFilesTest, WritesLpAndMpsFiles) {
-  const models::StandardProblem p = models::ReadDataFileProblem(std::string(SIMPLEX_EXAMPLES_DIR) + "/example1.dat");
+  const Problem p = models::ReadDataFileProblem(std::string(SIMPLEX_EXAMPLES_DIR) + "/example1.dat");
   EXPECT_EQ(models::LpFileText(p),
             "\\ Simplex precision: 0.0001\n"
             "Minimize\n"
@@ -79,7 +80,7 @@ TEST(ProblemFilesTest, PlainLabelsNameTheRows) {
   TempDir dir;
   WriteFile(dir.File("t.dat"), "1 0 1 2 0.001 1 1 2 1 3 4 5 6\r\n");
   WriteFile(dir.File("t.res"), "demand\r\nЛес\r\ncost\r\n");
-  const models::StandardProblem p = models::ReadDataFileProblem(dir.File("t.dat"));
+  const Problem p = models::ReadDataFileProblem(dir.File("t.dat"));
   const std::string lp = models::LpFileText(p);
   EXPECT_EQ(lp,
             "\\ Simplex precision: 0.001\n"
@@ -115,13 +116,31 @@ TEST(ProblemFilesTest, ALabelLikeAGivenNameKeepsTheRowsDistinct) {
   EXPECT_EQ(testing::GlpsolOptimum("--lp", dir.File("t.lp")), 19.0);
 }
 
+// A column that is zero everywhere keeps its place through LP and MPS
+// (both files name every column): N stays 2, and the solution is X2 = 4,
+// not X1 = 4.
+TEST(ProblemFilesTest, AColumnZeroEverywhereKeepsItsPlace) {
+  TempDir dir(true);
+  const Problem original = models::ReadDataFileProblem(Fixture("models/zero-column.dat"));
+  for (FileFormat format : {FileFormat::Lp, FileFormat::Mps}) {
+    const std::string path = dir.File(format == FileFormat::Lp ? "z.lp" : "z.mps");
+    WriteFile(path, format == FileFormat::Lp ? models::LpFileText(original) : models::MpsFileText(original));
+    models::Conversion back;
+    EXPECT_EQ(testing::SolveModel(path, &back), -4.0) << path;
+    EXPECT_EQ(back.problem.N, 2) << path;
+    ASSERT_EQ(Store.M, 1) << path;
+    EXPECT_EQ(Store.Basis[1], 2) << path;
+    EXPECT_EQ(Store.BasisInverse[1][0], 4) << path;
+  }
+}
+
 class RoundTripTest : public ::testing::TestWithParam<std::string> {};
 
 // Every number of the data file comes back as it was, through either
 // format, and the problem fills the store the same way.
 TEST_P(RoundTripTest, KeepsEveryNumber) {
   TempDir dir;
-  const models::StandardProblem original = models::ReadDataFileProblem(GetParam());
+  const Problem original = models::ReadDataFileProblem(GetParam());
   const std::string data = models::DataFileText(original);
   for (FileFormat format : {FileFormat::Lp, FileFormat::Mps}) {
     const std::string path = dir.File(format == FileFormat::Lp ? "m.lp" : "m.mps");
@@ -138,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string(SIMPLEX_EXAMPLES_DIR) + "/transport.dat",
                       std::string(SIMPLEX_EXAMPLES_DIR) + "/diet.dat",
                       std::string(SIMPLEX_EXAMPLES_DIR) + "/degenerate.dat",
-                      Fixture("models/awkward.dat")),
+                      Fixture("models/awkward.dat"), Fixture("models/zero-column.dat")),
     [](const ::testing::TestParamInfo<std::string>& info) {
       std::string name = info.param.substr(info.param.rfind('/') + 1);
       return name.substr(0, name.find('.'));

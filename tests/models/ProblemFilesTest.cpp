@@ -121,7 +121,7 @@ TEST(ProblemFilesTest, ALabelLikeAGivenNameKeepsTheRowsDistinct) {
 // not X1 = 4.
 TEST(ProblemFilesTest, AColumnZeroEverywhereKeepsItsPlace) {
   TempDir dir(true);
-  const Problem original = models::ReadDataFileProblem(Fixture("models/zero-column.dat"));
+  const Problem original = models::ReadDataFileProblem(Fixture("models/zero_column.dat"));
   for (FileFormat format : {FileFormat::Lp, FileFormat::Mps}) {
     const std::string path = dir.File(format == FileFormat::Lp ? "z.lp" : "z.mps");
     WriteFile(path, format == FileFormat::Lp ? models::LpFileText(original) : models::MpsFileText(original));
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string(SIMPLEX_EXAMPLES_DIR) + "/transport.dat",
                       std::string(SIMPLEX_EXAMPLES_DIR) + "/diet.dat",
                       std::string(SIMPLEX_EXAMPLES_DIR) + "/degenerate.dat",
-                      Fixture("models/awkward.dat"), Fixture("models/zero-column.dat")),
+                      Fixture("models/awkward.dat"), Fixture("models/zero_column.dat")),
     [](const ::testing::TestParamInfo<std::string>& info) {
       std::string name = info.param.substr(info.param.rfind('/') + 1);
       return name.substr(0, name.find('.'));

@@ -32,7 +32,7 @@ struct ExactAnswer {
   // Of which floating-point pivots made before one exact check of the
   // basis they reached (the rest are exact pivots under Bland's rule).
   int floatPivots = 0;
-  // The kind of every row: -1 for ">=", 0 for "=", 1 for "<=".
+  // The relation of every row.
   std::vector<RowKind> rowKinds;
 
   // Optimum: x (N values), the multipliers y (M values: a ">=" row's >= 0,

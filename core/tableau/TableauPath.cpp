@@ -109,6 +109,95 @@ std::shared_ptr<const Tableau> TableauPath::Exact(size_t k) const {
   return table;
 }
 
+// The entries of one whole plan's 80-bit table: row i of the extended
+// inverse times column j of the matrix, in the method's order (k ascending
+// from 0); the objective rows add their own coefficient last, as pricing
+// does. Each entry is computed alone, so a caller that needs a few cells
+// (the notes) pays for those only, and a whole table gets the same numbers.
+class FloatProducts {
+ public:
+  FloatProducts(const simplex::Problem& p, const PlanStep& s,
+                const std::vector<std::vector<std::pair<int, Real80>>>& nonzero, int realColumns)
+      : p_(p), s_(s), nonzero_(nonzero), realColumns_(realColumns), finiteRow_(static_cast<size_t>(s.rows) + 1, true) {
+    for (int i = 1; i <= s.rows; ++i) {
+      for (int r = 1; r <= s.m; ++r) {
+        if (!std::isfinite(s.Table(i, r))) finiteRow_[static_cast<size_t>(i)] = false;
+      }
+    }
+  }
+
+  // Row i (1..M) of B^-1 A_j, and of the objective rows without their own
+  // coefficient (M + 1: Z, M + 2: W).
+  Real80 RowTimes(int i, int j) const {
+    // A term whose matrix entry is zero adds a zero, which leaves the sum as
+    // it is (the sum starts at +0 and never becomes -0): only the nonzero
+    // entries of each column are visited, in the same order. Most columns
+    // are unit columns, so a large table takes a fraction of the time. A
+    // table entry that is not finite keeps its full sum.
+    Real80 sum = 0;
+    if (!finiteRow_[static_cast<size_t>(i)]) {
+      for (int r = 1; r <= s_.m; ++r) sum += s_.Table(i, r) * FloatEntry(p_, r, j);
+      return sum;
+    }
+    for (const auto& [r, a] : nonzero_[static_cast<size_t>(j)]) sum += s_.Table(i, r) * a;
+    return sum;
+  }
+  // The four rows i..i+3 of column j at once: the same sums, each in its
+  // own order, as independent chains.
+  void FourRowsTimes(int i, int j, Real80 out[4]) const {
+    const std::vector<std::pair<int, Real80>>& column = nonzero_[static_cast<size_t>(j)];
+    const size_t stride = static_cast<size_t>(s_.m) + 1;
+    const Real80* base = &s_.table[static_cast<size_t>(i - 1) * stride];
+    Real80 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    for (const auto& [r, a] : column) {
+      const Real80* t = base + r;
+      s0 += t[0] * a;
+      s1 += t[stride] * a;
+      s2 += t[2 * stride] * a;
+      s3 += t[3 * stride] * a;
+    }
+    out[0] = s0;
+    out[1] = s1;
+    out[2] = s2;
+    out[3] = s3;
+  }
+  bool FiniteRows(int i, int count) const {
+    for (int r = i; r < i + count; ++r) {
+      if (!finiteRow_[static_cast<size_t>(r)]) return false;
+    }
+    return true;
+  }
+  // Delta_j of Z, or of W (phase 1 only).
+  Real80 Delta(int j, bool ofArtificial) const {
+    if (ofArtificial) return RowTimes(s_.m + 2, j) + (j > realColumns_ ? 1 : 0);
+    return RowTimes(s_.m + 1, j) + (j <= p_.N ? p_.c[static_cast<size_t>(j - 1)] : 0);
+  }
+  Real80 Value(int i) const { return s_.Table(i, 0); }
+  bool HasArtificialRow() const { return s_.rows >= s_.m + 2; }
+
+ private:
+  const simplex::Problem& p_;
+  const PlanStep& s_;
+  const std::vector<std::vector<std::pair<int, Real80>>>& nonzero_;
+  const int realColumns_;
+  std::vector<bool> finiteRow_;
+};
+
+const std::vector<std::vector<std::pair<int, Real80>>>& TableauPath::NonzeroColumns() const {
+  std::call_once(nonzeroOnce_, [this] {
+    const simplex::Problem& p = record_.Problem();
+    const int M = p.M(), columns = Columns();
+    nonzero_.resize(static_cast<size_t>(columns) + 1);
+    for (int j = 1; j <= columns; ++j) {
+      for (int r = 1; r <= M; ++r) {
+        const Real80 a = FloatEntry(p, r, j);
+        if (a != 0) nonzero_[static_cast<size_t>(j)].emplace_back(r, a);
+      }
+    }
+  });
+  return nonzero_;
+}
+
 std::shared_ptr<const FloatTableau> TableauPath::Float(size_t k) const {
   if (k >= plans_.size() || !plans_[k].Whole()) return nullptr;
   {
@@ -116,52 +205,27 @@ std::shared_ptr<const FloatTableau> TableauPath::Float(size_t k) const {
     if (floatAt_ == k) return float_;
   }
   const PlanStep& s = *plans_[k].step;
-  const simplex::Problem& p = record_.Problem();
+  const FloatProducts products(record_.Problem(), s, NonzeroColumns(), RealColumns());
   const int M = s.m, columns = Columns();
-  // The inverse's columns 1..M times each column of the matrix, in the
-  // method's order (k ascending from 0); the objective rows add their own
-  // coefficient last, as pricing does.
-  // A term whose matrix entry is zero adds a zero, which leaves the sum as
-  // it is (the sum starts at +0 and never becomes -0): only the nonzero
-  // entries of each column are visited, in the same order. Most columns
-  // are unit columns, so a large table takes a fraction of the time. A
-  // table entry that is not finite keeps its full sum.
-  std::vector<std::vector<std::pair<int, Real80>>> nonzero(static_cast<size_t>(columns) + 1);
-  for (int j = 1; j <= columns; ++j) {
-    for (int r = 1; r <= M; ++r) {
-      const Real80 a = FloatEntry(p, r, j);
-      if (a != 0) nonzero[static_cast<size_t>(j)].emplace_back(r, a);
-    }
-  }
-  std::vector<bool> finiteRow(static_cast<size_t>(s.rows) + 1, true);
-  for (int i = 1; i <= s.rows; ++i) {
-    for (int r = 1; r <= M; ++r) {
-      if (!std::isfinite(s.Table(i, r))) finiteRow[static_cast<size_t>(i)] = false;
-    }
-  }
-  auto rowTimes = [&](int i, int j) {
-    Real80 sum = 0;
-    if (!finiteRow[static_cast<size_t>(i)]) {
-      for (int r = 1; r <= M; ++r) sum += s.Table(i, r) * FloatEntry(p, r, j);
-      return sum;
-    }
-    for (const auto& [r, a] : nonzero[static_cast<size_t>(j)]) sum += s.Table(i, r) * a;
-    return sum;
-  };
   auto t = std::make_shared<FloatTableau>();
-  for (int i = 1; i <= M; ++i) {
-    std::vector<Real80> row;
-    for (int j = 1; j <= columns; ++j) row.push_back(rowTimes(i, j));
-    row.push_back(s.Table(i, 0));
-    t->rows.push_back(std::move(row));
+  t->rows.assign(static_cast<size_t>(M), std::vector<Real80>(static_cast<size_t>(columns) + 1));
+  int i = 1;
+  for (; i + 3 <= M && products.FiniteRows(i, 4); i += 4) {
+    for (int j = 1; j <= columns; ++j) {
+      Real80 four[4];
+      products.FourRowsTimes(i, j, four);
+      for (int d = 0; d < 4; ++d) t->rows[static_cast<size_t>(i - 1 + d)][static_cast<size_t>(j - 1)] = four[d];
+    }
   }
-  for (int j = 1; j <= columns; ++j) {
-    t->costRow.push_back(rowTimes(M + 1, j) + (j <= p.N ? p.c[static_cast<size_t>(j - 1)] : 0));
+  for (; i <= M; ++i) {
+    std::vector<Real80>& row = t->rows[static_cast<size_t>(i - 1)];
+    for (int j = 1; j <= columns; ++j) row[static_cast<size_t>(j - 1)] = products.RowTimes(i, j);
   }
+  for (int r = 1; r <= M; ++r) t->rows[static_cast<size_t>(r - 1)][static_cast<size_t>(columns)] = s.Table(r, 0);
+  for (int j = 1; j <= columns; ++j) t->costRow.push_back(products.Delta(j, false));
   t->costRow.push_back(s.Table(M + 1, 0));
-  if (s.rows >= M + 2) {
-    const int real = RealColumns();
-    for (int j = 1; j <= columns; ++j) t->artificialRow.push_back(rowTimes(M + 2, j) + (j > real ? 1 : 0));
+  if (products.HasArtificialRow()) {
+    for (int j = 1; j <= columns; ++j) t->artificialRow.push_back(products.Delta(j, true));
     t->artificialRow.push_back(s.Table(M + 2, 0));
   }
   const std::lock_guard<std::mutex> hold(cacheLock_);
@@ -187,8 +251,9 @@ std::vector<std::string> TableauPath::Notes(size_t k, const Tableau* exact) cons
                     ", а метод в 80 битах " + said(plan.enterCol, plan.leaveRow, "ввёл") +
                     " (решение по допуску Eps).");
   }
-  const std::shared_ptr<const FloatTableau> f = Float(k);
-  if (!f) return notes;
+  if (!plan.Whole()) return notes;
+  // Only the cells compared are computed, not the whole 80-bit table.
+  const FloatProducts f(record_.Problem(), *plan.step, NonzeroColumns(), RealColumns());
   int differing = 0;
   std::string shown;
   auto compare = [&](const std::string& where, const mpq_class& e, Real80 v) {
@@ -200,18 +265,16 @@ std::vector<std::string> TableauPath::Notes(size_t k, const Tableau* exact) cons
   // The cells the method's decisions rest on: the reduced costs of the
   // phase it prices in, the values, and the entering column.
   const int columns = Columns();
-  const bool one = plan.phaseOne && !f->artificialRow.empty();
-  const std::vector<Real80>& deltas = one ? f->artificialRow : f->costRow;
+  const bool one = plan.phaseOne && f.HasArtificialRow();
   for (int j = 1; j <= columns; ++j) {
     if (exact->RowOf(j) != 0) continue;
-    compare("Δ" + std::to_string(j) + (one ? " (W)" : ""), exact->Delta(j, one), deltas[static_cast<size_t>(j - 1)]);
+    compare("Δ" + std::to_string(j) + (one ? " (W)" : ""), exact->Delta(j, one), f.Delta(j, one));
   }
   for (int i = 1; i <= exact->M(); ++i) {
-    const std::vector<Real80>& row = f->rows[static_cast<size_t>(i - 1)];
-    compare("b" + std::to_string(i), exact->Value(i), row.back());
+    compare("b" + std::to_string(i), exact->Value(i), f.Value(i));
     if (plan.enterCol != 0) {
       compare("строка " + std::to_string(i) + ", X" + std::to_string(plan.enterCol), exact->At(i, plan.enterCol),
-              row[static_cast<size_t>(plan.enterCol - 1)]);
+              f.RowTimes(i, plan.enterCol));
     }
   }
   if (differing > 0) {

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "steps/StepRecord.h"
@@ -76,6 +77,10 @@ class TableauPath {
  private:
   explicit TableauPath(const StepRecord& record) : record_(record) {}
 
+  // The nonzero entries of each column of the store's matrix (row,
+  // value), the same for every plan: made on first use.
+  const std::vector<std::vector<std::pair<int, Real80>>>& NonzeroColumns() const;
+
   const StepRecord& record_;
   std::unique_ptr<TableauProblem> problem_;
   std::string refusal_;
@@ -85,6 +90,8 @@ class TableauPath {
   mutable size_t exactAt_ = static_cast<size_t>(-1), floatAt_ = static_cast<size_t>(-1);
   mutable std::shared_ptr<const Tableau> exact_;
   mutable std::shared_ptr<const FloatTableau> float_;
+  mutable std::once_flag nonzeroOnce_;
+  mutable std::vector<std::vector<std::pair<int, Real80>>> nonzero_;
 };
 
 }  // namespace simplex

@@ -107,9 +107,11 @@ PlanView ViewOfPlan(const TableauPath& path, size_t k, TableNumbers numbers, boo
   }
   const GridPivot pivot{plan.enterCol, plan.leaveRow};
   const std::shared_ptr<const Tableau> exact = path.Exact(k);
-  const std::shared_ptr<const FloatTableau> floats = path.Float(k);
+  // The 80-bit table only where it is shown: asked for, or the only one.
+  const std::shared_ptr<const FloatTableau> floats =
+      numbers == TableNumbers::Decimals || !exact ? path.Float(k) : nullptr;
   std::string delta, entry;
-  if (floats && (numbers == TableNumbers::Decimals || !exact)) {
+  if (floats) {
     // The method's own 80-bit table: asked for, or the only one there is.
     view.grid = GridOf(path.Record().Problem(), plan.basis, plan.phaseOne, *floats, pivot, path.RealColumns());
     if (!exact) {

@@ -1,5 +1,6 @@
 #include "tableau/Tableau.h"
 
+#include "exact/CommonDenominatorReduction.h"
 #include "exact/ExactManySolve.h"
 #include "store/Errors.h"
 
@@ -166,13 +167,9 @@ Tableau TableauForBasis(const TableauProblem& p, const std::vector<int>& basis, 
     delta(t.costRow[place], basisCost, bColumn ? zero : f.cost[place + 1], num, costDen);
     delta(t.artificialRow[place], basisArtificial,
           bColumn || !p.IsArtificial(static_cast<int>(place) + 1) ? zero : one, num, den);
-    for (size_t i = 0; i < m; ++i) {
-      mpq_class& entry = t.rows[i][place];
-      entry.get_num().swap(solved.num[c][i]);
-      entry.get_den() = den;
-      entry.canonicalize();
-    }
   }
+  ReduceOverCommonDenominator(solved.num, den,
+                              [&](size_t c, size_t i) -> mpq_class& { return t.rows[i][places[c]]; });
   for (size_t k = 0; k < m; ++k) t.rows[k][static_cast<size_t>(basis[k] - 1)] = 1;
   return t;
 }

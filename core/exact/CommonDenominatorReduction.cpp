@@ -1,0 +1,75 @@
+#include "exact/CommonDenominatorReduction.h"
+
+namespace simplex {
+
+void ReduceOverCommonDenominator(std::vector<std::vector<mpz_class>>& num, const mpz_class& den,
+                                 const std::function<mpq_class&(size_t c, size_t i)>& place) {
+  // g0 = gcd(D, every numerator): once it has settled, a numerator it
+  // divides costs one division instead of a gcd.
+  mpz_class common = den;
+  for (size_t c = 0; c < num.size() && common != 1; ++c) {
+    for (const mpz_class& x : num[c]) {
+      if (x != 0 && !mpz_divisible_p(x.get_mpz_t(), common.get_mpz_t())) {
+        mpz_gcd(common.get_mpz_t(), common.get_mpz_t(), x.get_mpz_t());
+      }
+    }
+  }
+  mpz_class rest = den;
+  if (common != 1) {
+    mpz_divexact(rest.get_mpz_t(), rest.get_mpz_t(), common.get_mpz_t());
+    for (std::vector<mpz_class>& column : num) {
+      for (mpz_class& x : column) {
+        if (x != 0) mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), common.get_mpz_t());
+      }
+    }
+  }
+  // G = gcd(D', product of the numerators): a prime p takes
+  // min(v_p(D'), sum of v_p(x)) >= min(v_p(D'), v_p(x)) into G for every x,
+  // so gcd(x, D') = gcd(x, G). The product is kept modulo D', which leaves
+  // its gcd with D' as it is.
+  mpz_class shared = 1;
+  if (rest != 1) {
+    mpz_class product = 1;
+    for (const std::vector<mpz_class>& column : num) {
+      for (const mpz_class& x : column) {
+        if (x == 0) continue;
+        product *= x;
+        mpz_mod(product.get_mpz_t(), product.get_mpz_t(), rest.get_mpz_t());
+      }
+    }
+    mpz_gcd(shared.get_mpz_t(), rest.get_mpz_t(), product.get_mpz_t());
+  }
+  const bool wordShared = mpz_fits_ulong_p(shared.get_mpz_t()) != 0;
+  const unsigned long sharedWord = wordShared ? mpz_get_ui(shared.get_mpz_t()) : 0;
+  mpz_class g;
+  for (size_t c = 0; c < num.size(); ++c) {
+    for (size_t i = 0; i < num[c].size(); ++i) {
+      mpz_class& x = num[c][i];
+      mpq_class& out = place(c, i);
+      if (x == 0) {
+        out = 0;
+        continue;
+      }
+      // The gcd with G: in a word when G is one (word 0: in g).
+      unsigned long word = 1;
+      if (wordShared) {
+        if (sharedWord != 1) word = mpz_gcd_ui(nullptr, x.get_mpz_t(), sharedWord);
+      } else {
+        mpz_gcd(g.get_mpz_t(), x.get_mpz_t(), shared.get_mpz_t());
+        word = 0;
+      }
+      if (word == 1) {
+        out.get_num().swap(x);
+        out.get_den() = rest;
+      } else if (word != 0) {
+        mpz_divexact_ui(out.get_num_mpz_t(), x.get_mpz_t(), word);
+        mpz_divexact_ui(out.get_den_mpz_t(), rest.get_mpz_t(), word);
+      } else {
+        mpz_divexact(out.get_num_mpz_t(), x.get_mpz_t(), g.get_mpz_t());
+        mpz_divexact(out.get_den_mpz_t(), rest.get_mpz_t(), g.get_mpz_t());
+      }
+    }
+  }
+}
+
+}  // namespace simplex

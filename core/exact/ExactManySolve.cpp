@@ -26,12 +26,9 @@ class IntegerList {
     }
   }
   size_t Size() const { return big_.size(); }
-  uint64_t Residue(size_t i, uint64_t p) const {
-    if (small_) {
-      const int64_t v = words_[i] % static_cast<int64_t>(p);
-      return static_cast<uint64_t>(v < 0 ? v + static_cast<int64_t>(p) : v);
-    }
-    return mpz_fdiv_ui(big_[i]->get_mpz_t(), static_cast<unsigned long>(p));
+  uint64_t Residue(size_t i, const WordModulus& p) const {
+    if (small_) return p.ReduceSigned(words_[i]);
+    return mpz_fdiv_ui(big_[i]->get_mpz_t(), static_cast<unsigned long>(p.P()));
   }
 
  private:
@@ -40,17 +37,41 @@ class IntegerList {
   bool small_ = true;
 };
 
+// The word loops, compiled twice: with AVX2 where the processor has it
+// (twice the lanes of the base instruction set), and for any x86-64.
+#define SIMPLEX_WORD_KERNEL __attribute__((target_clones("avx2", "default")))
+
+// sum of a[j] b[j] over count (<= 255) entries: each product has 56 bits.
+SIMPLEX_WORD_KERNEL uint64_t DotChunk(const uint32_t* a, const uint32_t* b, size_t count) {
+  uint64_t sum = 0;
+  for (size_t j = 0; j < count; ++j) sum += static_cast<uint64_t>(a[j]) * b[j];
+  return sum;
+}
+
+// row[j] += factor * pivot[j] for j < count, kept below square = p^2:
+// row below p^2, factor and pivot below p.
+SIMPLEX_WORD_KERNEL void EliminateRow(uint64_t* row, const uint32_t* pivot, uint32_t factor, uint64_t square,
+                                      size_t count) {
+  for (size_t j = 0; j < count; ++j) {
+    const uint64_t x = row[j] + static_cast<uint64_t>(factor) * pivot[j];
+    row[j] = x >= square ? x - square : x;
+  }
+}
+
 // P B = L U modulo one prime, with the determinant of B modulo it.
 class ModularFactor {
  public:
   // False when B is singular modulo p.
-  bool Factor(const IntegerList& matrix, size_t n, uint64_t p) {
-    p_ = p;
+  bool Factor(const IntegerList& matrix, size_t n, const WordModulus& modulus) {
+    const uint64_t p = modulus.P();
+    p_ = &modulus;
     n_ = n;
     const uint64_t square = p * p;  // < 2^56
     a_.resize(n * n);
-    for (size_t i = 0; i < n * n; ++i) a_[i] = matrix.Residue(i, p);
+    for (size_t i = 0; i < n * n; ++i) a_[i] = matrix.Residue(i, modulus);
     perm_.resize(n);
+    pivotWords_.resize(n);
+    diagonalInverse_.resize(n);
     for (size_t i = 0; i < n; ++i) perm_[i] = i;
     uint64_t det = 1;
     for (size_t k = 0; k < n; ++k) {
@@ -58,7 +79,7 @@ class ModularFactor {
       // step reads them as factors: the column below the pivot, its row.
       size_t pivot = n;
       for (size_t i = k; i < n; ++i) {
-        a_[i * n + k] %= p;
+        a_[i * n + k] = modulus.Reduce(a_[i * n + k]);
         if (pivot == n && a_[i * n + k] != 0) pivot = i;
       }
       if (pivot == n) return false;
@@ -69,46 +90,54 @@ class ModularFactor {
         det = det == 0 ? 0 : p - det;
       }
       uint64_t* pivotRow = &a_[k * n];
-      for (size_t j = k + 1; j < n; ++j) pivotRow[j] %= p;
-      det = det * pivotRow[k] % p;
+      for (size_t j = k + 1; j < n; ++j) {
+        pivotRow[j] = modulus.Reduce(pivotRow[j]);
+        pivotWords_[j] = static_cast<uint32_t>(pivotRow[j]);
+      }
+      det = modulus.Multiply(det, pivotRow[k]);
       const uint64_t inverse = InverseModulo(pivotRow[k], p);
+      diagonalInverse_[k] = inverse;
       for (size_t i = k + 1; i < n; ++i) {
         uint64_t* row = &a_[i * n];
         if (row[k] == 0) continue;
-        const uint64_t factor = row[k] * inverse % p;
+        const uint64_t factor = modulus.Multiply(row[k], inverse);
         row[k] = factor;
-        const uint64_t negated = p - factor;
-        for (size_t j = k + 1; j < n; ++j) {
-          const uint64_t x = row[j] + negated * pivotRow[j];
-          row[j] = x >= square ? x - square : x;
-        }
+        EliminateRow(row + k + 1, pivotWords_.data() + k + 1, static_cast<uint32_t>(p - factor), square, n - k - 1);
       }
     }
-    diagonalInverse_.resize(n);
-    for (size_t i = 0; i < n; ++i) diagonalInverse_[i] = InverseModulo(a_[i * n + i], p);
-    // L and U, all entries reduced, in 32 bits for the solves.
+    // L and U in 32 bits for the solves: every entry was reduced on its
+    // step, as a factor of L or in the pivot's row and column.
     lu_.resize(n * n);
-    for (size_t i = 0; i < n * n; ++i) lu_[i] = static_cast<uint32_t>(a_[i] % p);
+    for (size_t i = 0; i < n * n; ++i) lu_[i] = static_cast<uint32_t>(a_[i]);
     det_ = det;
     return true;
   }
 
   uint64_t Determinant() const { return det_; }
 
-  // det(B) B^-1 v modulo p, v given reduced (< p), in place.
+  // det(B) B^-1 v modulo p, v given reduced (< p), in place; y is room of
+  // the same size. B^-1 (det v) is solved: the determinant scales the
+  // nonzero entries of v on the way in (a column of the unit matrix has
+  // one), and the forward solve starts at the first nonzero entry.
   void SolveTimesDeterminant(std::vector<uint32_t>& v, std::vector<uint32_t>& y) const {
-    const uint64_t p = p_;
+    const WordModulus& modulus = *p_;
+    const uint64_t p = modulus.P();
     const size_t n = n_;
-    for (size_t i = 0; i < n; ++i) y[i] = v[perm_[i]];
+    size_t first = n;
     for (size_t i = 0; i < n; ++i) {
-      const uint64_t s = DotModulo(&lu_[i * n], y.data(), i);
+      const uint32_t x = v[perm_[i]];
+      y[i] = x == 0 ? 0 : static_cast<uint32_t>(modulus.Multiply(x, det_));
+      if (x != 0 && first == n) first = i;
+    }
+    for (size_t i = first + 1; i < n; ++i) {
+      const uint64_t s = DotModulo(&lu_[i * n + first], y.data() + first, i - first);
       y[i] = static_cast<uint32_t>(y[i] >= s ? y[i] - s : y[i] + p - s);
     }
     for (size_t i = n; i-- > 0;) {
       const uint64_t s = DotModulo(&lu_[i * n + i + 1], y.data() + i + 1, n - i - 1);
-      y[i] = static_cast<uint32_t>((y[i] >= s ? y[i] - s : y[i] + p - s) * diagonalInverse_[i] % p);
+      y[i] = static_cast<uint32_t>(modulus.Multiply(y[i] >= s ? y[i] - s : y[i] + p - s, diagonalInverse_[i]));
+      v[i] = y[i];
     }
-    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint32_t>(y[i] * det_ % p);
   }
 
  private:
@@ -117,21 +146,23 @@ class ModularFactor {
   // turns into vector instructions).
   uint64_t DotModulo(const uint32_t* a, const uint32_t* b, size_t count) const {
     constexpr size_t kChunk = 255;
+    if (count <= kChunk) return p_->Reduce(DotChunk(a, b, count));
     uint64_t total = 0;
     for (size_t start = 0; start < count; start += kChunk) {
       const size_t end = std::min(count, start + kChunk);
-      uint64_t sum = 0;
-      for (size_t j = start; j < end; ++j) sum += static_cast<uint64_t>(a[j]) * b[j];
-      total = (total + sum % p_) % p_;
+      total += p_->Reduce(DotChunk(a + start, b + start, end - start));
+      if (total >= p_->P()) total -= p_->P();
     }
     return total;
   }
 
-  uint64_t p_ = 0, det_ = 0;
+  const WordModulus* p_ = nullptr;
+  uint64_t det_ = 0;
   size_t n_ = 0;
   std::vector<uint64_t> a_;  // during the elimination: entries below p^2
   std::vector<uint32_t> lu_; // L below the diagonal (unit diagonal), U on and above
   std::vector<size_t> perm_;
+  std::vector<uint32_t> pivotWords_;  // the pivot row of the step, reduced
   std::vector<uint64_t> diagonalInverse_;
 };
 
@@ -139,16 +170,27 @@ class ModularFactor {
 // moduli so far: x += P ((r - x) P^-1 mod q).
 class RemainderCombiner {
  public:
-  explicit RemainderCombiner(size_t count) : values_(count) {}
+  // Room for values of `bits` bits is made at once: the values grow by a
+  // word at every modulus, each growth would move them.
+  RemainderCombiner(size_t count, double bits) : values_(count) {
+    const mp_bitcnt_t room = static_cast<mp_bitcnt_t>(bits) + 2 * 64;
+    for (mpz_class& x : values_) mpz_realloc2(x.get_mpz_t(), room);
+  }
 
   void Add(const std::vector<uint64_t>& residues, uint64_t q) {
     const uint64_t productModQ = mpz_fdiv_ui(product_.get_mpz_t(), static_cast<unsigned long>(q));
     const uint64_t inverse = InverseOfWide(productModQ, q);
+    // gap * inverse mod q with the inverse fixed (Shoup): with
+    // w = floor(inverse 2^64 / q), gap inverse - floor(gap w / 2^64) q is
+    // below 2q, without a division of 128 bits per value.
+    const uint64_t scaled = static_cast<uint64_t>((static_cast<Wide>(inverse) << 64) / q);
     for (size_t i = 0; i < values_.size(); ++i) {
       mpz_ptr x = values_[i].get_mpz_t();
       const uint64_t now = mpz_fdiv_ui(x, static_cast<unsigned long>(q));
       const uint64_t gap = residues[i] >= now ? residues[i] - now : residues[i] + q - now;
-      const uint64_t t = static_cast<uint64_t>(static_cast<Wide>(gap) * inverse % q);
+      const uint64_t estimate = static_cast<uint64_t>((static_cast<Wide>(gap) * scaled) >> 64);
+      uint64_t t = gap * inverse - estimate * q;
+      if (t >= q) t -= q;
       if (t != 0) mpz_addmul_ui(x, product_.get_mpz_t(), static_cast<unsigned long>(t));
     }
     product_ *= static_cast<unsigned long>(q);
@@ -221,7 +263,7 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
 
   // The determinant last among the values combined.
   const size_t values = count * size + 1;
-  RemainderCombiner combiner(values);
+  RemainderCombiner combiner(values, neededLog);
   ModularFactor factor;
   std::vector<uint64_t> residues(values), pending(values);
   std::vector<uint32_t> v(size), work(size);
@@ -229,14 +271,15 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
   double gotLog = 0, failedLog = 0;
   for (int attempt = 0; gotLog < neededLog; ++attempt) {
     const uint64_t p = NthSmallPrime(attempt);
-    if (!factor.Factor(matrix, size, p)) {
+    const WordModulus modulus(p);
+    if (!factor.Factor(matrix, size, modulus)) {
       // p divides det B; once such primes multiply past the bound, det B = 0.
       failedLog += std::log2(static_cast<double>(p));
       if (failedLog > detLog + 1) throw ArithmeticError("Базисная матрица вырождена");
       continue;
     }
     for (size_t c = 0; c < count; ++c) {
-      for (size_t i = 0; i < size; ++i) v[i] = static_cast<uint32_t>(rhs.Residue(c * size + i, p));
+      for (size_t i = 0; i < size; ++i) v[i] = static_cast<uint32_t>(rhs.Residue(c * size + i, modulus));
       factor.SolveTimesDeterminant(v, work);
       std::copy(v.begin(), v.end(), residues.begin() + static_cast<long>(c * size));
     }
@@ -252,8 +295,9 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
     const uint64_t p1 = pendingPrime, inverse = InverseModulo(p1 % p, p);
     for (size_t i = 0; i < values; ++i) {
       const uint64_t r1 = pending[i], r2 = residues[i];
-      const uint64_t gap = (r2 + p - r1 % p) % p;
-      residues[i] = r1 + p1 * (gap * inverse % p);
+      const uint64_t r1p = modulus.Reduce(r1);
+      const uint64_t gap = r2 >= r1p ? r2 - r1p : r2 + p - r1p;
+      residues[i] = r1 + p1 * modulus.Multiply(gap, inverse);
     }
     combiner.Add(residues, p1 * p);
     pendingPrime = 0;

@@ -23,6 +23,35 @@ uint64_t PowerModulo(uint64_t base, uint64_t exponent, uint64_t p);
 // The inverse of a (not a multiple of the prime p) modulo p.
 inline uint64_t InverseModulo(uint64_t a, uint64_t p) { return PowerModulo(a, p - 2, p); }
 
+// Reduction modulo one number p (2 <= p < 2^32) without a division
+// instruction (Barrett): with m = floor(2^64 / p), q = floor(x m / 2^64) is
+// floor(x / p) or one less, so x - q p is below 2p and one subtraction
+// finishes. The word loops reduce several times per entry and prime; a
+// division costs tens of cycles, this a multiplication.
+class WordModulus {
+ public:
+  explicit WordModulus(uint64_t p)
+      : p_(p), m_(static_cast<uint64_t>((static_cast<unsigned __int128>(1) << 64) / p)) {}
+  uint64_t P() const { return p_; }
+  // x mod p for any x.
+  uint64_t Reduce(uint64_t x) const {
+    const uint64_t q = static_cast<uint64_t>((static_cast<unsigned __int128>(x) * m_) >> 64);
+    const uint64_t r = x - q * p_;
+    return r >= p_ ? r - p_ : r;
+  }
+  // v mod p in [0, p) for a signed v.
+  uint64_t ReduceSigned(int64_t v) const {
+    if (v >= 0) return Reduce(static_cast<uint64_t>(v));
+    const uint64_t r = Reduce(0 - static_cast<uint64_t>(v));
+    return r == 0 ? 0 : p_ - r;
+  }
+  // a b mod p for a, b below p.
+  uint64_t Multiply(uint64_t a, uint64_t b) const { return Reduce(a * b); }
+
+ private:
+  uint64_t p_, m_;
+};
+
 // log2 of the Euclidean norm of the n integers entry(0..n-1) (-infinity when
 // all are 0), without overflowing a double on entries of thousands of digits.
 template <typename Entry>

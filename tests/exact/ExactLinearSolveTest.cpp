@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "exact/ExactLinearSolve.h"
@@ -246,6 +247,55 @@ TEST(SolveColumnsByRemainders, AgreesWithRationalEliminationOnRandomSystems) {
         got.canonicalize();
         EXPECT_EQ(got, expected[static_cast<size_t>(i)]) << "column " << c << ", row " << i;
       }
+    }
+  }
+}
+
+TEST(WordModulus, ReducesAsTheRemainder) {
+  // The largest small prime, a small one and 2; words at the edges, signed
+  // values down to the most negative one.
+  for (const uint64_t p : {static_cast<uint64_t>(NthSmallPrime(0)), uint64_t{1000003}, uint64_t{2}}) {
+    SCOPED_TRACE(p);
+    const WordModulus modulus(p);
+    for (const uint64_t x : {uint64_t{0}, uint64_t{1}, p - 1, p, p + 1, 2 * p - 1, 2 * p, (p - 1) * (p - 1),
+                             ~uint64_t{0}, ~uint64_t{0} - 1, uint64_t{1} << 63}) {
+      EXPECT_EQ(modulus.Reduce(x), x % p) << x;
+    }
+    for (const int64_t v : {int64_t{0}, int64_t{-1}, -static_cast<int64_t>(p), -static_cast<int64_t>(p) - 1,
+                            std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+      const int64_t r = v % static_cast<int64_t>(p);
+      EXPECT_EQ(modulus.ReduceSigned(v), static_cast<uint64_t>(r < 0 ? r + static_cast<int64_t>(p) : r)) << v;
+    }
+    EXPECT_EQ(modulus.Multiply(p - 1, p - 1), 1 % p);
+  }
+}
+
+TEST(SolveColumnsByRemainders, SolvesAMatrixLongerThanOneWordSum) {
+  // n = 300: a row of the factors is summed in chunks of 255 products. The
+  // answer is checked by B num = den R in whole numbers.
+  SmallRandom next(777);
+  const int n = 300;
+  IntegerMatrix b(n);
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) b.At(i, j) = next(0, 3) == 0 ? next(-50, 50) : 0;
+    b.At(i, i) = 60 * n;
+  }
+  for (int j = 5; j < n; j += 7) {
+    for (int i = 0; i < n; ++i) b.At(i, j) = i == j ? 1 : 0;
+  }
+  std::vector<std::vector<mpz_class>> columns(3, std::vector<mpz_class>(static_cast<size_t>(n)));
+  for (int i = 0; i < n; ++i) {
+    columns[0][static_cast<size_t>(i)] = next(-1000, 1000);
+    columns[1][static_cast<size_t>(i)] = i == n - 2 ? 1 : 0;
+    columns[2][static_cast<size_t>(i)] = i == 0 ? -1 : 0;
+  }
+  const CommonDenominatorColumns x = ByRemainders(b, columns);
+  ASSERT_GT(x.den, 0);
+  for (size_t c = 0; c < columns.size(); ++c) {
+    for (int i = 0; i < n; ++i) {
+      mpz_class sum = 0;
+      for (int j = 0; j < n; ++j) sum += b.At(i, j) * x.num[c][static_cast<size_t>(j)];
+      ASSERT_EQ(sum, x.den * columns[c][static_cast<size_t>(i)]) << "column " << c << ", row " << i;
     }
   }
 }

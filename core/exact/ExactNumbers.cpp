@@ -129,19 +129,41 @@ std::string FullFraction(const mpq_class& value) { return value.get_str(); }
 std::string DecimalText(const mpq_class& value, int digits) {
   if (value == 0) return "0";
   const bool negative = value < 0;
-  const mpz_class& num = value.get_num();
-  const mpz_class& den = value.get_den();
+  // |num| read in place, and scratch numbers kept per thread: a table of
+  // long fractions writes tens of thousands of them.
+  mpz_t magnitude;
+  const mpz_srcptr num = mpz_roinit_n(magnitude, mpz_limbs_read(value.get_num_mpz_t()),
+                                      static_cast<mp_size_t>(mpz_size(value.get_num_mpz_t())));
+  const mpz_srcptr den = value.get_den_mpz_t();
+  thread_local mpz_class scaled, quotient, remainder;
   // The decimal exponent e with 10^e <= |v| < 10^(e+1): from the lengths of
   // numerator and denominator it is one of two; one comparison in whole
-  // numbers, |num| 10^-e against den 10^e, tells which.
-  long e = static_cast<long>(DecimalDigits(num)) - static_cast<long>(DecimalDigits(den));
-  if (TimesPowerOfTen(num, -e) < TimesPowerOfTen(den, e)) --e;
-  // The significand as an integer of `digits` digits, rounded half up:
-  // (2 N + D) / (2 D) with N / D = |v| 10^(digits - 1 - e).
+  // numbers, |num| against den 10^e (or |num| 10^-e against den), tells
+  // which.
+  long e = static_cast<long>(DecimalDigits(value.get_num())) - static_cast<long>(DecimalDigits(value.get_den()));
+  if (e >= 0) {
+    mpz_mul(scaled.get_mpz_t(), den, KeptPowerOfTen(static_cast<unsigned long>(e)).get_mpz_t());
+    if (mpz_cmp(num, scaled.get_mpz_t()) < 0) --e;
+  } else {
+    mpz_mul(scaled.get_mpz_t(), num, KeptPowerOfTen(static_cast<unsigned long>(-e)).get_mpz_t());
+    if (mpz_cmp(scaled.get_mpz_t(), den) < 0) --e;
+  }
+  // The significand as an integer of `digits` digits, rounded half up: the
+  // quotient q of N / D = |v| 10^(digits - 1 - e), plus one when the
+  // remainder is at least half of D.
   const long k = digits - 1 - e;
-  const mpz_class scaledNum = TimesPowerOfTen(num, k), scaledDen = TimesPowerOfTen(den, -k);
-  const mpz_class rounded = (2 * scaledNum + scaledDen) / (2 * scaledDen);
-  std::string s = rounded.get_str();
+  mpz_srcptr n = num, d = den;
+  if (k > 0) {
+    mpz_mul(scaled.get_mpz_t(), num, KeptPowerOfTen(static_cast<unsigned long>(k)).get_mpz_t());
+    n = scaled.get_mpz_t();
+  } else if (k < 0) {
+    mpz_mul(scaled.get_mpz_t(), den, KeptPowerOfTen(static_cast<unsigned long>(-k)).get_mpz_t());
+    d = scaled.get_mpz_t();
+  }
+  mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), n, d);
+  mpz_mul_2exp(remainder.get_mpz_t(), remainder.get_mpz_t(), 1);
+  if (mpz_cmp(remainder.get_mpz_t(), d) >= 0) mpz_add_ui(quotient.get_mpz_t(), quotient.get_mpz_t(), 1);
+  std::string s = quotient.get_str();
   if (static_cast<int>(s.size()) > digits) {  // 9.99.. rounded up to 10.0..
     ++e;
     s.pop_back();

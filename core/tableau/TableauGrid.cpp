@@ -111,14 +111,21 @@ std::vector<std::string> GridLines(const TableGrid& grid) {
   for (const auto& row : grid.cells) widen(row);
   const size_t numbers = static_cast<size_t>(grid.firstNumberColumn);
   const size_t bColumn = grid.header.size() - (grid.header.back() == "b" ? 1 : 2);
+  const std::string none;
   auto line = [&](const std::vector<std::string>& row) {
     std::string out;
     for (size_t c = 0; c < widths.size(); ++c) {
-      const std::string cell = c < row.size() ? row[c] : "";
-      const std::string pad(widths[c] - Width(cell), ' ');
+      const std::string& cell = c < row.size() ? row[c] : none;
+      const size_t pad = widths[c] - Width(cell);
       if (c == numbers || c == bColumn || (c == bColumn + 1)) out += " │";
-      out += c == 0 ? "" : "  ";
-      out += c == 0 ? cell + pad : pad + cell;
+      if (c == 0) {
+        out += cell;
+        out.append(pad, ' ');
+      } else {
+        out += "  ";
+        out.append(pad, ' ');
+        out += cell;
+      }
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;

@@ -107,6 +107,8 @@ TEST(DecimalText, RoundsToTheSignificantDigits) {
   const DecimalTextCase cases[] = {
       {"2/3", 6, "0.666667"},  {"-2/3", 3, "-0.667"},      {"1/100000000", 6, "1.00000e-8"},
       {"999999/1000", 3, "1.00e+3"}, {"12345", 3, "1.23e+4"}, {"1/1000", 2, "0.0010"},
+      // Exactly half way rounds up, in magnitude; up into the next power.
+      {"1/8", 2, "0.13"},      {"-1/8", 2, "-0.13"},       {"19999/2000", 4, "10.00"},
   };
   for (const DecimalTextCase& c : cases) {
     mpq_class q(c.value);

@@ -37,9 +37,14 @@ class IntegerList {
   bool small_ = true;
 };
 
-// The word loops, compiled twice: with AVX2 where the processor has it
-// (twice the lanes of the base instruction set), and for any x86-64.
+// The word loops, compiled twice on x86-64: with AVX2 where the processor
+// has it (twice the lanes of the base instruction set), and for any x86-64.
+// Elsewhere once, for the target as configured.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define SIMPLEX_WORD_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define SIMPLEX_WORD_KERNEL
+#endif
 
 // sum of a[j] b[j] over count (<= 255) entries: each product has 56 bits.
 SIMPLEX_WORD_KERNEL uint64_t DotChunk(const uint32_t* a, const uint32_t* b, size_t count) {

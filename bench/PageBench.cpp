@@ -32,13 +32,13 @@ void BM_SolveLargestWithSteps(benchmark::State& state) {
     state.ResumeTiming();
     if (listener == kPage) {
       simplex::PageWriter writer(page);
-      simplex::StepRecorder recorder(simplex::ProblemFromStore(path, {}), {&writer});
+      simplex::StepRecorder recorder(simplex::ProblemFromStore(path, {}, simplex::NumberForms::Values), {&writer});
       simplex::SolveSimplex(recorder);
       writer.Finish();
       bytes = writer.Written();
     } else {
       simplex::StepRecord record;
-      simplex::StepRecorder recorder(simplex::ProblemFromStore(path, {}), {&record});
+      simplex::StepRecorder recorder(simplex::ProblemFromStore(path, {}, simplex::NumberForms::Values), {&record});
       simplex::SolveSimplex(recorder);
       bytes = static_cast<int64_t>(record.HeldBytes());
     }

@@ -20,7 +20,7 @@ namespace {
 void SolveRecorded(const std::string& file, simplex::StepRecord& record) {
   simplexbench::LoadProblem(file, 0);
   simplex::DefaultResultLines().Clear();
-  simplex::StepRecorder recorder(simplex::ProblemFromStore(file, {}), {&record});
+  simplex::StepRecorder recorder(simplex::ProblemFromStore(file, {}, simplex::NumberForms::Values), {&record});
   simplex::SolveSimplex(recorder);
 }
 

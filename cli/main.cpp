@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
         if (!page.empty()) writer = std::make_unique<simplex::PageWriter>(page);
         if (writer) sinks.push_back(writer.get());
         if (tableau) sinks.push_back(&record);
-        simplex::Problem problem = simplex::ProblemFromStore(file, silent.labels);
+        simplex::Problem problem = simplex::ProblemFromStore(file, silent.labels, simplex::NumberForms::Values);
         // A model's own objective and names, as the window's page has them.
         if (model) problem.model = simplex::models::OriginOf(conversion, simplex::Store.N);
         simplex::StepRecorder recorder(std::move(problem), sinks);

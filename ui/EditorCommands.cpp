@@ -41,7 +41,8 @@ std::optional<QString> EditLoadedProblem(QWidget* parent, const std::vector<std:
     all.resize(static_cast<size_t>(Store.M));
     all.push_back(objectiveLabel);
   }
-  return Edit(parent, models::ProblemDraft::FromProblem(ProblemFromStore(loadedPath.toStdString(), all)), suggested);
+  const Problem loaded = ProblemFromStore(loadedPath.toStdString(), all, NumberForms::ValuesAndTexts);
+  return Edit(parent, models::ProblemDraft::FromProblem(loaded), suggested);
 }
 
 }  // namespace simplex::ui

@@ -349,7 +349,8 @@ void TForm1::BitBtn2Click(QObject* sender) {
   std::vector<std::string> labels = labelRecorder_.Labels();
   labels.resize(static_cast<size_t>(simplex::Store.M));
   labels.push_back(labelRecorder_.ObjectiveLabel());
-  simplex::Problem problem = simplex::ProblemFromStore(problemFile_.toStdString(), labels);
+  simplex::Problem problem =
+      simplex::ProblemFromStore(problemFile_.toStdString(), labels, simplex::NumberForms::Values);
   problem.model = modelOrigin_;
   simplex::StepRecorder recorder(std::move(problem), {steps.get()});
   const simplex::SolveOutcome outcome = simplex::SolveSimplex(recorder);

@@ -9,7 +9,7 @@
 
 namespace simplex {
 
-Problem ProblemFromStore(const std::string& source, const std::vector<std::string>& labels) {
+Problem ProblemFromStore(const std::string& source, const std::vector<std::string>& labels, NumberForms forms) {
   const ProblemStore& s = Store;
   const NumberTexts& texts = LoadedNumberTexts();
   // A number missing at the end of the file has no text: it was read as 0.
@@ -21,21 +21,20 @@ Problem ProblemFromStore(const std::string& source, const std::vector<std::strin
   p.source = source;
   p.G = s.G, p.E = s.E, p.L = s.L, p.N = s.N;
   p.precision = s.Precision;
-  p.precisionText = ShortestText(static_cast<long double>(s.Precision));
-  const size_t cells = static_cast<size_t>(s.M) * s.N;
-  p.a.reserve(cells);
-  p.aText.reserve(cells);
+  p.a.reserve(static_cast<size_t>(s.M) * s.N);
   for (int i = 1; i <= s.M; ++i) {
-    for (int j = 1; j <= s.N; ++j) {
-      p.a.push_back(s.SavedMatrix[i][j]);
-      p.aText.push_back(text(i, j));
-    }
+    for (int j = 1; j <= s.N; ++j) p.a.push_back(s.SavedMatrix[i][j]);
     p.b.push_back(s.SavedRhs[i]);
-    p.bText.push_back(text(i, 0));
   }
-  for (int j = 1; j <= s.N; ++j) {
-    p.c.push_back(s.SavedMatrix[s.CostRow][j]);
-    p.cText.push_back(text(s.CostRow, j));
+  for (int j = 1; j <= s.N; ++j) p.c.push_back(s.SavedMatrix[s.CostRow][j]);
+  if (forms == NumberForms::ValuesAndTexts) {
+    p.precisionText = ShortestText(static_cast<long double>(s.Precision));
+    p.aText.reserve(p.a.size());
+    for (int i = 1; i <= s.M; ++i) {
+      for (int j = 1; j <= s.N; ++j) p.aText.push_back(text(i, j));
+      p.bText.push_back(text(i, 0));
+    }
+    for (int j = 1; j <= s.N; ++j) p.cText.push_back(text(s.CostRow, j));
   }
   p.labels.assign(labels.begin(), labels.begin() + std::min<size_t>(labels.size(), static_cast<size_t>(s.M) + 1));
   return p;

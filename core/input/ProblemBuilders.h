@@ -12,12 +12,19 @@
 
 namespace simplex {
 
+// What of the numbers a problem taken from the store holds: the values
+// alone (all that a solve's steps, the page, the picture and the tables
+// read; the texts of a problem of the largest size would cost a solve a
+// millisecond more, and again in every copy kept), or the texts too (the
+// problem editor, the writers).
+enum class NumberForms { Values, ValuesAndTexts };
+
 // The problem in the store, loaded completely, with the labels given (up to
 // M + 1 are kept: the rows', then the objective's). The values are the
 // store's; the texts are the numbers as the data file wrote them ("0" for a
 // number missing at the end of the file, read as 0), and the precision,
 // whose text the loader does not keep, the shortest text of its value.
-Problem ProblemFromStore(const std::string& source, const std::vector<std::string>& labels);
+Problem ProblemFromStore(const std::string& source, const std::vector<std::string>& labels, NumberForms forms);
 
 // Appends a row of texts (N coefficients and the right-hand side) with its
 // label; rows are appended in the one form's order (">=", then "=", then

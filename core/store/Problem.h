@@ -38,8 +38,9 @@ struct Problem {
   std::string precisionText;
   // The values: a is M x N, row by row; b has M, c has N (the costs).
   std::vector<Real80> a, b, c;
-  // The same numbers as written, of the same sizes. A problem built by hand
-  // from values alone (a test of the page or the picture) has none.
+  // The same numbers as written, of the same sizes. A problem taken from
+  // the store for a solve's steps, or built by hand from values alone (a
+  // test of the page or the picture), has none.
   std::vector<std::string> aText, bText, cText;
   // Up to M + 1 labels: one per constraint row, then the objective's; a row
   // without a label has none here or an empty text.

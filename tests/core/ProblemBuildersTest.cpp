@@ -27,7 +27,7 @@ bool SameBits(Real80 x, Real80 y) { return std::memcmp(&x, &y, 10) == 0; }
 TEST(ProblemBuildersTest, FromStoreHoldsTheStoresValuesAndTheTextsAsWritten) {
   TempDir dir;
   testing::LoadText(dir, kData);
-  const Problem p = ProblemFromStore("t.dat", {"Первая", "", "Третья", "Цель", "лишняя"});
+  const Problem p = ProblemFromStore("t.dat", {"Первая", "", "Третья", "Цель", "лишняя"}, NumberForms::ValuesAndTexts);
   EXPECT_EQ(p.source, "t.dat");
   EXPECT_EQ(p.M(), 3);
   EXPECT_EQ(p.N, 2);
@@ -59,7 +59,10 @@ TEST(ProblemBuildersTest, FromStoreHoldsTheStoresValuesAndTheTextsAsWritten) {
 TEST(ProblemBuildersTest, ValuesOfTextsAreTheLoadersValues) {
   TempDir dir;
   testing::LoadText(dir, kData);
-  const Problem loaded = ProblemFromStore("", {});
+  // The values alone, as a solve's steps take them.
+  const Problem loaded = ProblemFromStore("", {}, NumberForms::Values);
+  EXPECT_TRUE(loaded.aText.empty() && loaded.bText.empty() && loaded.cText.empty());
+  EXPECT_EQ(loaded.precisionText, "");
   Problem p;
   p.N = 2;
   p.precisionText = "1E-4";

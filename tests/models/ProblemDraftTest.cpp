@@ -222,7 +222,8 @@ TEST(ProblemDraftTest, SavesOverFilesWholeOrNotAtAll) {
 TEST(ProblemDraftTest, LoadedProblemKeepsTheTextsAsWritten) {
   TempDir dir;
   testing::LoadText(dir, "1 0 1 2 1E-4\n1.50 -0\n+2 3\n4 5\n6");
-  const ProblemDraft d = ProblemDraft::FromProblem(ProblemFromStore("task.dat", {"Первая"}));
+  const ProblemDraft d =
+      ProblemDraft::FromProblem(ProblemFromStore("task.dat", {"Первая"}, NumberForms::ValuesAndTexts));
   EXPECT_EQ(d.Precision(), "0.0001");
   ASSERT_EQ(d.Rows(), 2);
   EXPECT_EQ(d.Row(0).label, "Первая");

@@ -52,7 +52,8 @@ SolveRun Solve(const std::string& path, int details, std::vector<StepSink*> sink
     if (sinks.empty()) {
       run.outcome = SolveSimplex();
     } else {
-      StepRecorder recorder(ProblemFromStore(std::filesystem::path(path).filename().string(), labels), sinks);
+      StepRecorder recorder(
+          ProblemFromStore(std::filesystem::path(path).filename().string(), labels, NumberForms::Values), sinks);
       run.outcome = SolveSimplex(recorder);
     }
   } catch (const SimplexError& e) {

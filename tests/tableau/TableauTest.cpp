@@ -34,7 +34,8 @@ SolveOutcome SolveRecorded(const std::string& path, StepRecord& record) {
   ResetStore();
   GridTexts view;
   LoadProblemFile(path, view);
-  StepRecorder recorder(ProblemFromStore(std::filesystem::path(path).filename().string(), {}), {&record});
+  StepRecorder recorder(ProblemFromStore(std::filesystem::path(path).filename().string(), {}, NumberForms::Values),
+                        {&record});
   return SolveSimplex(recorder);
 }
 

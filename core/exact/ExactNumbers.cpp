@@ -41,12 +41,6 @@ size_t DecimalDigits(const mpz_class& v) {
   return mpz_cmpabs(v.get_mpz_t(), KeptPowerOfTen(static_cast<unsigned long>(n - 1)).get_mpz_t()) < 0 ? n - 1 : n;
 }
 
-// |a| * 10^k for k >= 0, a / 1 otherwise: one side of a comparison of a
-// fraction with a power of ten in whole numbers.
-mpz_class TimesPowerOfTen(const mpz_class& a, long k) {
-  return k > 0 ? mpz_class(abs(a) * KeptPowerOfTen(static_cast<unsigned long>(k))) : mpz_class(abs(a));
-}
-
 }  // namespace
 
 mpq_class ExactDecimal(const std::string& text) {

@@ -35,6 +35,104 @@ void AddCostRows(const TableauProblem& p, Tableau& t) {
   t.artificialRow = CostRowOf(t.rows, t.basis, PhaseOneCosts(p));
 }
 
+
+// The exact X with B X = R for the scaled basis matrix B (columns
+// f.column[basis[k]]), as integers over one positive denominator,
+// num[c][k] for basis position k. A basic column with a single nonzero
+// entry (a slack, surplus or artificial column, or a variable that appears
+// in one row) settles its row: after ordering, B = [S 0; T U] with U
+// diagonal, so only the core S of the other columns and rows goes through
+// the multi-modular solve, and each settled row follows by substitution.
+// A basis of many slacks (most "<=" problems at their optimum) leaves a
+// core of a few dozen rows instead of all of them. Throws ArithmeticError
+// when B is singular, as the whole solve would.
+CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<int>& basis,
+                                       const std::vector<const std::vector<mpz_class>*>& columns) {
+  const size_t m = basis.size();
+  // settledRow[k]: the row that basis column k alone reaches, or -1.
+  std::vector<int> settledRow(m, -1);
+  std::vector<bool> rowSettled(m, false);
+  size_t settled = 0;
+  for (size_t k = 0; k < m; ++k) {
+    const std::vector<mpz_class>& col = f.column[static_cast<size_t>(basis[k])];
+    int only = -1, nonzero = 0;
+    for (size_t r = 0; r < m && nonzero < 2; ++r) {
+      if (col[r] != 0) ++nonzero, only = static_cast<int>(r);
+    }
+    if (nonzero == 1 && !rowSettled[static_cast<size_t>(only)]) {
+      settledRow[k] = only;
+      rowSettled[static_cast<size_t>(only)] = true;
+      ++settled;
+    }
+  }
+  if (settled == 0) {
+    IntegerMatrix matrix(static_cast<int>(m));
+    for (size_t r = 0; r < m; ++r) {
+      for (size_t k = 0; k < m; ++k) {
+        matrix.At(static_cast<int>(r), static_cast<int>(k)) = f.column[static_cast<size_t>(basis[k])][r];
+      }
+    }
+    return SolveColumnsByRemainders(matrix, columns);
+  }
+  // The core: the basis columns that settle no row, over the rows that no
+  // column settles (as many of one as of the other).
+  std::vector<size_t> coreColumns, coreRows;
+  for (size_t k = 0; k < m; ++k) {
+    if (settledRow[k] < 0) coreColumns.push_back(k);
+  }
+  for (size_t r = 0; r < m; ++r) {
+    if (!rowSettled[r]) coreRows.push_back(r);
+  }
+  const size_t n = coreRows.size();
+  CommonDenominatorColumns core;
+  core.num.assign(columns.size(), std::vector<mpz_class>());
+  if (n > 0) {
+    IntegerMatrix matrix(static_cast<int>(n));
+    for (size_t a = 0; a < n; ++a) {
+      for (size_t b = 0; b < n; ++b) {
+        matrix.At(static_cast<int>(a), static_cast<int>(b)) =
+            f.column[static_cast<size_t>(basis[coreColumns[b]])][coreRows[a]];
+      }
+    }
+    std::vector<std::vector<mpz_class>> parts(columns.size(), std::vector<mpz_class>(n));
+    std::vector<const std::vector<mpz_class>*> partPointers(columns.size());
+    for (size_t c = 0; c < columns.size(); ++c) {
+      for (size_t a = 0; a < n; ++a) parts[c][a] = (*columns[c])[coreRows[a]];
+      partPointers[c] = &parts[c];
+    }
+    core = SolveColumnsByRemainders(matrix, partPointers);
+  }
+  // One denominator for all: the core's |det S| times the least common
+  // multiple of the settled rows' entries u (x_k = (r - T x_S) / u).
+  mpz_class unitLcm = 1;
+  for (size_t k = 0; k < m; ++k) {
+    if (settledRow[k] < 0) continue;
+    const mpz_class& u = f.column[static_cast<size_t>(basis[k])][static_cast<size_t>(settledRow[k])];
+    mpz_lcm(unitLcm.get_mpz_t(), unitLcm.get_mpz_t(), u.get_mpz_t());
+  }
+  CommonDenominatorColumns solved;
+  solved.den = core.den * unitLcm;
+  solved.num.assign(columns.size(), std::vector<mpz_class>(m));
+  mpz_class sum, factor;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    std::vector<mpz_class>& num = solved.num[c];
+    for (size_t b = 0; b < n; ++b) num[coreColumns[b]] = core.num[c][b] * unitLcm;
+    for (size_t k = 0; k < m; ++k) {
+      if (settledRow[k] < 0) continue;
+      const size_t r = static_cast<size_t>(settledRow[k]);
+      const std::vector<mpz_class>& unit = f.column[static_cast<size_t>(basis[k])];
+      sum = (*columns[c])[r] * core.den;
+      for (size_t b = 0; b < n; ++b) {
+        const mpz_class& t = f.column[static_cast<size_t>(basis[coreColumns[b]])][r];
+        if (t != 0 && core.num[c][b] != 0) mpz_submul(sum.get_mpz_t(), t.get_mpz_t(), core.num[c][b].get_mpz_t());
+      }
+      mpz_divexact(factor.get_mpz_t(), unitLcm.get_mpz_t(), unit[r].get_mpz_t());
+      num[k] = sum * factor;
+    }
+  }
+  return solved;
+}
+
 }  // namespace
 
 TableauProblem::TableauProblem(const ExactProblem& p)
@@ -112,15 +210,9 @@ Tableau TableauForBasis(const TableauProblem& p, const std::vector<int>& basis, 
     AddCostRows(p, t);
     return t;
   }
-  // The scaled basis matrix D B and the columns to solve for: every column
-  // that is not basic, then b. (D B)^-1 (D A_j) = B^-1 A_j; a basic column
-  // is a unit column of the table.
-  IntegerMatrix matrix(M);
-  for (int r = 0; r < M; ++r) {
-    for (int k = 0; k < M; ++k) {
-      matrix.At(r, k) = f.column[static_cast<size_t>(basis[static_cast<size_t>(k)])][static_cast<size_t>(r)];
-    }
-  }
+  // The columns to solve for: every column that is not basic, then b.
+  // (D B)^-1 (D A_j) = B^-1 A_j with D B the scaled basis matrix; a basic
+  // column is a unit column of the table.
   std::vector<int> rowOfColumn(width, -1);
   for (size_t k = 0; k < m; ++k) rowOfColumn[static_cast<size_t>(basis[k] - 1)] = static_cast<int>(k);
   std::vector<size_t> places;
@@ -132,7 +224,7 @@ Tableau TableauForBasis(const TableauProblem& p, const std::vector<int>& basis, 
   }
   places.push_back(width - 1);
   columns.push_back(&f.rhs);
-  CommonDenominatorColumns solved = SolveColumnsByRemainders(matrix, columns);
+  CommonDenominatorColumns solved = SolveForBasis(f, basis, columns);
   const mpz_class& den = solved.den;
 
   // The objective rows from the same integers: with costs C = costScale c

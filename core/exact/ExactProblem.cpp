@@ -5,17 +5,19 @@
 #include "exact/ExactNumbers.h"
 #include "input/NumberReader.h"
 #include "input/NumberTexts.h"
-#include "store/ProblemStore.h"
+#include "input/ProblemBuilders.h"
 
 namespace simplex {
 namespace {
 
-// The exact value of a stored number: its text when the text reads as the
-// stored value, else the stored binary value itself.
-mpq_class StoredNumber(const NumberTexts& texts, int row, int column, Real80 stored) {
-  const std::string& text = texts.At(row, column);
-  if (texts.Complete() && (text.empty() ? stored == 0 : ParseReal(text) == stored)) return ExactDecimal(text);
-  return ExactReal80(stored);
+// The exact value of a number: its text when the text reads as the value,
+// else the 80-bit value itself.
+mpq_class ExactNumber(const std::vector<std::string>& texts, size_t at, Real80 value) {
+  if (at < texts.size()) {
+    const std::string& text = texts[at];
+    if (text.empty() ? value == 0 : ParseReal(text) == value) return ExactDecimal(text);
+  }
+  return ExactReal80(value);
 }
 
 mpz_class Lcm(const mpz_class& a, const mpz_class& b) {
@@ -42,25 +44,25 @@ ExactProblem ExactProblem::RowsOnly(const std::vector<int>& rows) const {
   return sub;
 }
 
-ExactProblem ExactProblemFromStore() {
-  const ProblemStore& s = Store;
-  const NumberTexts& texts = LoadedNumberTexts();
+ExactProblem ExactProblemOf(const Problem& problem) {
   ExactProblem p;
-  p.G = s.G, p.E = s.E, p.L = s.L, p.N = s.N;
-  const int M = s.M;
-  p.a.assign(static_cast<size_t>(M), std::vector<mpq_class>(static_cast<size_t>(s.N)));
-  p.b.resize(static_cast<size_t>(M));
-  p.c.resize(static_cast<size_t>(s.N));
-  for (int i = 1; i <= M; ++i) {
-    for (int j = 1; j <= s.N; ++j) {
-      p.a[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = StoredNumber(texts, i, j, s.SavedMatrix[i][j]);
-    }
-    p.b[static_cast<size_t>(i - 1)] = StoredNumber(texts, i, 0, s.SavedRhs[i]);
+  p.G = problem.G, p.E = problem.E, p.L = problem.L, p.N = problem.N;
+  const size_t M = static_cast<size_t>(problem.M()), N = static_cast<size_t>(problem.N);
+  p.a.assign(M, std::vector<mpq_class>(N));
+  p.b.resize(M);
+  p.c.resize(N);
+  for (size_t i = 0; i < M; ++i) {
+    for (size_t j = 0; j < N; ++j) p.a[i][j] = ExactNumber(problem.aText, i * N + j, problem.a[i * N + j]);
+    p.b[i] = ExactNumber(problem.bText, i, problem.b[i]);
   }
-  for (int j = 1; j <= s.N; ++j) {
-    p.c[static_cast<size_t>(j - 1)] = StoredNumber(texts, s.CostRow, j, s.SavedMatrix[s.CostRow][j]);
-  }
+  for (size_t j = 0; j < N; ++j) p.c[j] = ExactNumber(problem.cText, j, problem.c[j]);
   return p;
+}
+
+ExactProblem ExactProblemFromStore() {
+  // Texts of a problem read only in part would not belong to its values.
+  const bool texts = LoadedNumberTexts().Complete();
+  return ExactProblemOf(ProblemFromStore("", {}, texts ? NumberForms::ValuesAndTexts : NumberForms::Values));
 }
 
 void StandardForm::RefuseUnmanageableSize() const {

@@ -6,6 +6,7 @@
 
 #include <gmpxx.h>
 
+#include "store/Problem.h"
 #include "store/RowKind.h"
 
 namespace simplex {
@@ -26,10 +27,15 @@ struct ExactProblem {
   ExactProblem RowsOnly(const std::vector<int>& rows) const;
 };
 
+// The problem's rational copy: each number is the exact value of its text
+// when the text reads as the number's 80-bit value, else that 80-bit value
+// exactly (a problem without texts, or a number whose text says otherwise).
+// Throws ExactInputError for a number too large or too small for exact
+// arithmetic.
+ExactProblem ExactProblemOf(const Problem& problem);
+
 // The problem in the store, its numbers taken from the texts the loader
-// kept (a cell without a text, or whose text does not read as the stored
-// value, takes the stored 80-bit value exactly). Throws ExactInputError for
-// a number too large or too small for exact arithmetic.
+// kept, as ExactProblemOf takes them from the problem built from the store.
 ExactProblem ExactProblemFromStore();
 
 // The standard form the store's solver works in, with the store's column

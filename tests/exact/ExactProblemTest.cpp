@@ -8,6 +8,7 @@
 #include "exact/ExactNumbers.h"
 #include "exact/ExactProblem.h"
 #include "input/NumberTexts.h"
+#include "input/ProblemBuilders.h"
 #include "store/ProblemStore.h"
 #include "TestSupport.h"
 
@@ -52,6 +53,38 @@ TEST(ExactProblemFromStoreTest, WithoutTheWholeSetOfTextsEveryCellTakesTheStored
   EXPECT_NE(p.a[0][0], mpq_class(7, 10));
   EXPECT_EQ(p.c[0], ExactReal80(0.1L));
   EXPECT_EQ(p.b[0], ExactReal80(0.3L));
+}
+
+// The rational copy of a problem built from texts (as a model brought into
+// the one form is) and of one built from values alone (as a test of the
+// page builds it): each number is its text where the text is the value.
+TEST(ExactProblemOfTest, TakesEachTextThatIsItsValueElseTheValueItself) {
+  Problem fromTexts;
+  fromTexts.N = 2;
+  fromTexts.precisionText = "0.0001";
+  AppendRow(fromTexts, RowKind::Greater, "", {"0.7", "-0"}, "1E-1");
+  AppendRow(fromTexts, RowKind::Less, "cap", {"2", "0.25"}, "3");
+  fromTexts.cText = {"0.1", "-3"};
+  ReadValuesOfTexts(fromTexts);
+  fromTexts.a[1] = 0.5L;  // a value its text "-0" no longer says
+  const ExactProblem p = ExactProblemOf(fromTexts);
+  EXPECT_EQ(p.G, 1);
+  EXPECT_EQ(p.L, 1);
+  EXPECT_EQ(p.a, (std::vector<std::vector<mpq_class>>{{mpq_class(7, 10), mpq_class(1, 2)}, {2, mpq_class(1, 4)}}));
+  EXPECT_EQ(p.b, (std::vector<mpq_class>{mpq_class(1, 10), 3}));
+  EXPECT_EQ(p.c, (std::vector<mpq_class>{mpq_class(1, 10), -3}));
+
+  Problem valuesOnly;
+  valuesOnly.E = 1, valuesOnly.N = 1;
+  valuesOnly.a = {0.7L};
+  valuesOnly.b = {0.3L};
+  valuesOnly.c = {1};
+  const ExactProblem q = ExactProblemOf(valuesOnly);
+  EXPECT_EQ(q.E, 1);
+  EXPECT_EQ(q.a[0][0], ExactReal80(0.7L));
+  EXPECT_NE(q.a[0][0], mpq_class(7, 10));
+  EXPECT_EQ(q.b[0], ExactReal80(0.3L));
+  EXPECT_EQ(q.c[0], 1);
 }
 
 }  // namespace

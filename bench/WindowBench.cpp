@@ -194,6 +194,28 @@ TTableau* OpenTableauWindow(int shape) {
   return window;
 }
 
+// Shows the plan in the middle of the method's path and finds its pivot
+// cell, which the table writes in brackets: false when that plan has none.
+bool ShowMiddlePlanPivot(TTableau& window, ResponsiveWait& wait, int& pivotRow, int& pivotColumn) {
+  bool shown = false;
+  const QMetaObject::Connection seen = QObject::connect(&window, &TTableau::PlanShown, [&](int) { shown = true; });
+  wait.Start();
+  window.PlanList->setCurrentRow(window.PlanList->count() / 2);
+  wait.Until([&] { return shown; });
+  QObject::disconnect(seen);
+  for (int r = 0; r < window.Table->rowCount(); ++r) {
+    for (int c = 0; c < window.Table->columnCount(); ++c) {
+      const QTableWidgetItem* item = window.Table->item(r, c);
+      if (item && item->text().startsWith(u'[')) {
+        pivotRow = r;
+        pivotColumn = c;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // A plan of a largest problem chosen in the list, from the click to its
 // table computed in the background and drawn (wall time); two plans in the
 // middle of the path by turns, so that none is the one computed before.
@@ -239,28 +261,14 @@ void BM_TableauOwnPivotWindow(benchmark::State& state) {
     return;
   }
   ResponsiveWait wait;
-  int shown = -1;
-  QObject::connect(window, &TTableau::PlanShown, [&](int k) { shown = k; });
-  wait.Start();
-  window->PlanList->setCurrentRow(window->PlanList->count() / 2);
-  wait.Until([&] { return shown >= 0; });
-  // The method's pivot cell is written in brackets.
   int pivotRow = -1, pivotColumn = -1;
-  for (int r = 0; r < window->Table->rowCount() && pivotRow < 0; ++r) {
-    for (int c = 0; c < window->Table->columnCount(); ++c) {
-      const QTableWidgetItem* item = window->Table->item(r, c);
-      if (item && item->text().startsWith(u'[')) {
-        pivotRow = r;
-        pivotColumn = c;
-        break;
-      }
-    }
-  }
-  if (pivotRow < 0) {
+  if (!ShowMiddlePlanPivot(*window, wait, pivotRow, pivotColumn)) {
     state.SkipWithError("the plan has no pivot");
     delete window;
     return;
   }
+  int shown = -1;
+  QObject::connect(window, &TTableau::PlanShown, [&](int k) { shown = k; });
   int own = 0;
   QObject::connect(window, &TTableau::OwnTableShown, [&](int step) { own = step; });
   double gap = 0;
@@ -299,20 +307,8 @@ void BM_TableauCloseWhilePivoting(benchmark::State& state) {
       break;
     }
     ResponsiveWait wait;
-    int shown = -1;
-    QObject::connect(window, &TTableau::PlanShown, [&](int k) { shown = k; });
-    window->PlanList->setCurrentRow(window->PlanList->count() / 2);
-    wait.Until([&] { return shown >= 0; });
-    bool chosen = false;
-    for (int r = 0; r < window->Table->rowCount() && !chosen; ++r) {
-      for (int c = 0; c < window->Table->columnCount() && !chosen; ++c) {
-        const QTableWidgetItem* item = window->Table->item(r, c);
-        if (item && item->text().startsWith(u'[')) {
-          window->ChoosePivot(c - 1, r + 1);
-          chosen = true;
-        }
-      }
-    }
+    int pivotRow = -1, pivotColumn = -1;
+    if (ShowMiddlePlanPivot(*window, wait, pivotRow, pivotColumn)) window->ChoosePivot(pivotColumn - 1, pivotRow + 1);
     window->MakePivotButton->click();
     const bool computing = window->Computing();
     state.ResumeTiming();

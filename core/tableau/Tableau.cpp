@@ -65,15 +65,6 @@ CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<
       ++settled;
     }
   }
-  if (settled == 0) {
-    IntegerMatrix matrix(static_cast<int>(m));
-    for (size_t r = 0; r < m; ++r) {
-      for (size_t k = 0; k < m; ++k) {
-        matrix.At(static_cast<int>(r), static_cast<int>(k)) = f.column[static_cast<size_t>(basis[k])][r];
-      }
-    }
-    return SolveColumnsByRemainders(matrix, columns);
-  }
   // The core: the basis columns that settle no row, over the rows that no
   // column settles (as many of one as of the other).
   std::vector<size_t> coreColumns, coreRows;
@@ -84,16 +75,18 @@ CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<
     if (!rowSettled[r]) coreRows.push_back(r);
   }
   const size_t n = coreRows.size();
+  IntegerMatrix matrix(static_cast<int>(n));
+  for (size_t a = 0; a < n; ++a) {
+    for (size_t b = 0; b < n; ++b) {
+      matrix.At(static_cast<int>(a), static_cast<int>(b)) = f.column[static_cast<size_t>(basis[coreColumns[b]])][coreRows[a]];
+    }
+  }
+  // Without a settled row the core is the whole matrix, and the columns are
+  // solved as they are.
+  if (settled == 0) return SolveColumnsByRemainders(matrix, columns);
   CommonDenominatorColumns core;
   core.num.assign(columns.size(), std::vector<mpz_class>());
   if (n > 0) {
-    IntegerMatrix matrix(static_cast<int>(n));
-    for (size_t a = 0; a < n; ++a) {
-      for (size_t b = 0; b < n; ++b) {
-        matrix.At(static_cast<int>(a), static_cast<int>(b)) =
-            f.column[static_cast<size_t>(basis[coreColumns[b]])][coreRows[a]];
-      }
-    }
     std::vector<std::vector<mpz_class>> parts(columns.size(), std::vector<mpz_class>(n));
     std::vector<const std::vector<mpz_class>*> partPointers(columns.size());
     for (size_t c = 0; c < columns.size(); ++c) {
@@ -110,24 +103,29 @@ CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<
     const mpz_class& u = f.column[static_cast<size_t>(basis[k])][static_cast<size_t>(settledRow[k])];
     mpz_lcm(unitLcm.get_mpz_t(), unitLcm.get_mpz_t(), u.get_mpz_t());
   }
+  // x_k over the common denominator: (r - T x_S) times unitLcm / u.
+  std::vector<mpz_class> settledFactor(m);
+  for (size_t k = 0; k < m; ++k) {
+    if (settledRow[k] < 0) continue;
+    const mpz_class& u = f.column[static_cast<size_t>(basis[k])][static_cast<size_t>(settledRow[k])];
+    mpz_divexact(settledFactor[k].get_mpz_t(), unitLcm.get_mpz_t(), u.get_mpz_t());
+  }
   CommonDenominatorColumns solved;
   solved.den = core.den * unitLcm;
   solved.num.assign(columns.size(), std::vector<mpz_class>(m));
-  mpz_class sum, factor;
+  mpz_class sum;
   for (size_t c = 0; c < columns.size(); ++c) {
     std::vector<mpz_class>& num = solved.num[c];
     for (size_t b = 0; b < n; ++b) num[coreColumns[b]] = core.num[c][b] * unitLcm;
     for (size_t k = 0; k < m; ++k) {
       if (settledRow[k] < 0) continue;
       const size_t r = static_cast<size_t>(settledRow[k]);
-      const std::vector<mpz_class>& unit = f.column[static_cast<size_t>(basis[k])];
       sum = (*columns[c])[r] * core.den;
       for (size_t b = 0; b < n; ++b) {
         const mpz_class& t = f.column[static_cast<size_t>(basis[coreColumns[b]])][r];
         if (t != 0 && core.num[c][b] != 0) mpz_submul(sum.get_mpz_t(), t.get_mpz_t(), core.num[c][b].get_mpz_t());
       }
-      mpz_divexact(factor.get_mpz_t(), unitLcm.get_mpz_t(), unit[r].get_mpz_t());
-      num[k] = sum * factor;
+      num[k] = sum * settledFactor[k];
     }
   }
   return solved;

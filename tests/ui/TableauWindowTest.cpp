@@ -163,13 +163,7 @@ class TableauWindowTest : public FormsTest {
 
   void aLearnersLargeTableComesFromTheBackgroundWithTheirCommandsHeld() {
     WriteLargeProblem(QStringLiteral("big.dat"));
-    Open(*platform_, QStringLiteral("big.dat"));
-    Solve();
-    QPointer<TTableau> window;
-    platform_->whileShown = [&](QDialog& dialog) {
-      if (auto* w = qobject_cast<TTableau*>(&dialog)) window = w;
-    };
-    Form1->TableauItem->trigger();
+    QPointer<TTableau> window = OpenSolvedWindow(QStringLiteral("big.dat"));
     QVERIFY(window);
     TTableau& w = *window;
     QSignalSpy own(&w, &TTableau::OwnTableShown);
@@ -240,14 +234,7 @@ class TableauWindowTest : public FormsTest {
   void aLearnersTableBeingComputedGoesWithItsWindow() {
     WriteLargeProblem(QStringLiteral("big.dat"));
     for (const bool byLoad : {false, true}) {
-      Open(*platform_, QStringLiteral("big.dat"));
-      Solve();
-      QPointer<TTableau> window;
-      platform_->whileShown = [&](QDialog& dialog) {
-        if (auto* w = qobject_cast<TTableau*>(&dialog)) window = w;
-      };
-      Form1->TableauItem->trigger();
-      platform_->whileShown = nullptr;
+      QPointer<TTableau> window = OpenSolvedWindow(QStringLiteral("big.dat"));
       QVERIFY(window);
       const auto [row, column] = MethodPivotOfPlan(*window, 1);
       QVERIFY(row > 0);
@@ -330,6 +317,20 @@ class TableauWindowTest : public FormsTest {
       }
     }
     return {0, 0};
+  }
+  // The problem in the work folder opened and solved, and the window
+  // "Симплекс-таблицы" opened over it and left open for the test to drive
+  // (null when it did not open).
+  QPointer<TTableau> OpenSolvedWindow(const QString& name) {
+    Open(*platform_, name);
+    Solve();
+    QPointer<TTableau> window;
+    platform_->whileShown = [&](QDialog& dialog) {
+      if (auto* w = qobject_cast<TTableau*>(&dialog)) window = w;
+    };
+    Form1->TableauItem->trigger();
+    platform_->whileShown = nullptr;
+    return window;
   }
   // The lines of the list that are not the learner's.
   static int PlanItems(const TTableau& w) {

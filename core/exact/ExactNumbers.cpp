@@ -1,7 +1,9 @@
 #include "exact/ExactNumbers.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <numeric>
 #include <vector>
 
 #include "input/NumberReader.h"
@@ -41,6 +43,44 @@ size_t DecimalDigits(const mpz_class& v) {
   return mpz_cmpabs(v.get_mpz_t(), KeptPowerOfTen(static_cast<unsigned long>(n - 1)).get_mpz_t()) < 0 ? n - 1 : n;
 }
 
+// The value of a plain decimal text of at most 18 significant digits
+// without an exponent ("-12.375"), the form data files mostly hold, in
+// word arithmetic: no digit string, no power of ten, no gcd of long
+// numbers. False for any other text, which the general reading takes.
+bool ShortDecimal(const std::string& text, mpq_class& value) {
+  if (sizeof(unsigned long) < sizeof(uint64_t)) return false;
+  size_t i = 0;
+  const size_t n = text.size();
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint64_t mantissa = 0;
+  int digits = 0, scale = 0;
+  bool seenPoint = false;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (c == '.' && !seenPoint) {
+      seenPoint = true;
+      continue;
+    }
+    if (!IsDigit(c)) return false;
+    if (mantissa != 0 || c != '0') ++digits;
+    if (seenPoint) ++scale;
+    if (digits > 18 || scale > 18) return false;
+    mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (mantissa == 0) {
+    value = 0;
+    return true;
+  }
+  uint64_t den = 1;
+  for (int k = 0; k < scale; ++k) den *= 10;
+  const uint64_t g = std::gcd(mantissa, den);
+  mpz_set_ui(value.get_num_mpz_t(), static_cast<unsigned long>(mantissa / g));
+  mpz_set_ui(value.get_den_mpz_t(), static_cast<unsigned long>(den / g));
+  if (negative) mpq_neg(value.get_mpq_t(), value.get_mpq_t());
+  return true;
+}
+
 }  // namespace
 
 mpq_class ExactDecimal(const std::string& text) {
@@ -48,6 +88,8 @@ mpq_class ExactDecimal(const std::string& text) {
   // The 80-bit reader decides what is a number: the exact path takes
   // exactly the texts it takes, and refuses what it refuses.
   ParseReal(text);
+  mpq_class shortValue;
+  if (ShortDecimal(text, shortValue)) return shortValue;
 
   size_t i = 0;
   const size_t n = text.size();

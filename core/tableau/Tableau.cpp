@@ -14,11 +14,22 @@ std::vector<mpq_class> CostRowOf(const std::vector<std::vector<mpq_class>>& rows
   const size_t width = cost.size() + 1;
   std::vector<mpq_class> row(width);
   for (size_t j = 0; j < cost.size(); ++j) row[j] = cost[j];
+  // In place, without a temporary per entry; a cost of 1 (every basic
+  // artificial column of phase 1) subtracts the row itself.
+  mpq_class product;
   for (size_t i = 0; i < rows.size(); ++i) {
     const mpq_class& cb = cost[static_cast<size_t>(basis[i] - 1)];
     if (cb == 0) continue;
+    const bool unit = cb == 1;
     for (size_t j = 0; j < width; ++j) {
-      if (rows[i][j] != 0) row[j] -= cb * rows[i][j];
+      const mpq_class& v = rows[i][j];
+      if (v == 0) continue;
+      if (unit) {
+        mpq_sub(row[j].get_mpq_t(), row[j].get_mpq_t(), v.get_mpq_t());
+      } else {
+        mpq_mul(product.get_mpq_t(), cb.get_mpq_t(), v.get_mpq_t());
+        mpq_sub(row[j].get_mpq_t(), row[j].get_mpq_t(), product.get_mpq_t());
+      }
     }
   }
   return row;
@@ -105,27 +116,52 @@ CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<
   }
   // x_k over the common denominator: (r - T x_S) times unitLcm / u.
   std::vector<mpz_class> settledFactor(m);
+  // The nonzero entries of T in each settled row, with their core column.
+  struct Term {
+    const mpz_class* entry;
+    size_t core;
+  };
+  std::vector<std::vector<Term>> terms(m);
   for (size_t k = 0; k < m; ++k) {
     if (settledRow[k] < 0) continue;
-    const mpz_class& u = f.column[static_cast<size_t>(basis[k])][static_cast<size_t>(settledRow[k])];
+    const size_t r = static_cast<size_t>(settledRow[k]);
+    const mpz_class& u = f.column[static_cast<size_t>(basis[k])][r];
     mpz_divexact(settledFactor[k].get_mpz_t(), unitLcm.get_mpz_t(), u.get_mpz_t());
+    for (size_t b = 0; b < n; ++b) {
+      const mpz_class& t = f.column[static_cast<size_t>(basis[coreColumns[b]])][r];
+      if (t != 0) terms[k].push_back({&t, b});
+    }
   }
   CommonDenominatorColumns solved;
   solved.den = core.den * unitLcm;
   solved.num.assign(columns.size(), std::vector<mpz_class>(m));
+  // A factor of 1 (a slack or artificial column of an unscaled row) takes
+  // the sum itself, and with unitLcm = 1 the core's numbers move into place.
+  const bool unitFactors = unitLcm == 1;
   mpz_class sum;
   for (size_t c = 0; c < columns.size(); ++c) {
     std::vector<mpz_class>& num = solved.num[c];
-    for (size_t b = 0; b < n; ++b) num[coreColumns[b]] = core.num[c][b] * unitLcm;
+    std::vector<mpz_class>& coreNum = core.num[c];
     for (size_t k = 0; k < m; ++k) {
       if (settledRow[k] < 0) continue;
       const size_t r = static_cast<size_t>(settledRow[k]);
-      sum = (*columns[c])[r] * core.den;
-      for (size_t b = 0; b < n; ++b) {
-        const mpz_class& t = f.column[static_cast<size_t>(basis[coreColumns[b]])][r];
-        if (t != 0 && core.num[c][b] != 0) mpz_submul(sum.get_mpz_t(), t.get_mpz_t(), core.num[c][b].get_mpz_t());
+      mpz_mul(sum.get_mpz_t(), (*columns[c])[r].get_mpz_t(), core.den.get_mpz_t());
+      for (const Term& term : terms[k]) {
+        const mpz_class& x = coreNum[term.core];
+        if (x != 0) mpz_submul(sum.get_mpz_t(), term.entry->get_mpz_t(), x.get_mpz_t());
       }
-      num[k] = sum * settledFactor[k];
+      if (settledFactor[k] == 1) {
+        num[k].swap(sum);
+      } else {
+        mpz_mul(num[k].get_mpz_t(), sum.get_mpz_t(), settledFactor[k].get_mpz_t());
+      }
+    }
+    for (size_t b = 0; b < n; ++b) {
+      if (unitFactors) {
+        num[coreColumns[b]].swap(coreNum[b]);
+      } else {
+        mpz_mul(num[coreColumns[b]].get_mpz_t(), coreNum[b].get_mpz_t(), unitLcm.get_mpz_t());
+      }
     }
   }
   return solved;
@@ -133,16 +169,19 @@ CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<
 
 }  // namespace
 
-TableauProblem::TableauProblem(const ExactProblem& p)
+TableauProblem::TableauProblem(ExactProblem p)
     : M(p.M()), N(p.N), G(p.G), E(p.E), L(p.L), RealColCount(p.N + p.G + p.L),
       ColCount(p.N + 2 * p.G + p.E + p.L), form(p) {
+  // The rows and costs move over from the rational copy and are widened
+  // by the unit columns: a largest problem's copy holds tens of thousands
+  // of numbers.
   const size_t m = static_cast<size_t>(M);
-  a.assign(m, std::vector<mpq_class>(static_cast<size_t>(ColCount)));
-  b = p.b;
-  c.assign(static_cast<size_t>(ColCount), 0);
-  for (int j = 0; j < N; ++j) c[static_cast<size_t>(j)] = p.c[static_cast<size_t>(j)];
+  a = std::move(p.a);
+  b = std::move(p.b);
+  c = std::move(p.c);
+  c.resize(static_cast<size_t>(ColCount));
   for (size_t r = 0; r < m; ++r) {
-    for (int j = 0; j < N; ++j) a[r][static_cast<size_t>(j)] = p.a[r][static_cast<size_t>(j)];
+    a[r].resize(static_cast<size_t>(ColCount));
     const int slack = form.SlackColumn(static_cast<int>(r));
     if (slack != 0) a[r][static_cast<size_t>(slack - 1)] = p.Kind(static_cast<int>(r)) == RowKind::Greater ? -1 : 1;
     if (static_cast<int>(r) < G + E) a[r][static_cast<size_t>(RealColCount) + r] = 1;

@@ -18,7 +18,7 @@ namespace simplex {
 // ">=" row, one slack column (+1) per "<=" row and one artificial unit
 // column per ">=" and "=" row.
 struct TableauProblem {
-  explicit TableauProblem(const ExactProblem& p);
+  explicit TableauProblem(ExactProblem p);
 
   int M = 0, N = 0, G = 0, E = 0, L = 0;
   int RealColCount = 0, ColCount = 0;

@@ -29,6 +29,17 @@ TEST(ExactDecimal, ReadsTheNumberAsWritten) {
       {"1.000000001", "1000000001/1000000000"},
       {"3e-0002", "3/100"},
       {"", "0"},  // missing at the end of the file
+      // Texts of up to 18 significant digits and 18 decimals are read in
+      // word arithmetic, longer ones by the general reading: both sides of
+      // each edge.
+      {"-123456789012345678", "-123456789012345678"},
+      {"1234567890123456789", "1234567890123456789"},
+      {"0.000000000000000005", "1/200000000000000000"},
+      {"0.0000000000000000005", "1/2000000000000000000"},
+      {"-0000000000000000000000.25", "-1/4"},
+      {"99999999999999999.9", "999999999999999999/10"},
+      {"99999999999999999.99", "9999999999999999999/100"},
+      {"18446744073709551616", "18446744073709551616"},
   };
   for (const DecimalCase& c : cases) EXPECT_EQ(FullFraction(ExactDecimal(c.text)), c.fraction) << c.text;
 }

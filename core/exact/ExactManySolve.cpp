@@ -26,6 +26,7 @@ class IntegerList {
     }
   }
   size_t Size() const { return big_.size(); }
+  bool Zero(size_t i) const { return small_ ? words_[i] == 0 : sgn(*big_[i]) == 0; }
   uint64_t Residue(size_t i, const WordModulus& p) const {
     if (small_) return p.ReduceSigned(words_[i]);
     return mpz_fdiv_ui(big_[i]->get_mpz_t(), static_cast<unsigned long>(p.P()));
@@ -46,11 +47,10 @@ class IntegerList {
 #define SIMPLEX_WORD_KERNEL
 #endif
 
-// sum of a[j] b[j] over count (<= 255) entries: each product has 56 bits.
-SIMPLEX_WORD_KERNEL uint64_t DotChunk(const uint32_t* a, const uint32_t* b, size_t count) {
-  uint64_t sum = 0;
-  for (size_t j = 0; j < count; ++j) sum += static_cast<uint64_t>(a[j]) * b[j];
-  return sum;
+// acc[c] += factor * row[c] for c < count: each product has 56 bits, and
+// 255 of them add up in a word (the caller reduces before more).
+SIMPLEX_WORD_KERNEL void AddMultiple(uint64_t* acc, const uint32_t* row, uint32_t factor, size_t count) {
+  for (size_t c = 0; c < count; ++c) acc[c] += static_cast<uint64_t>(factor) * row[c];
 }
 
 // row[j] += factor * pivot[j] for j < count, kept below square = p^2:
@@ -120,47 +120,77 @@ class ModularFactor {
 
   uint64_t Determinant() const { return det_; }
 
-  // det(B) B^-1 v modulo p, v given reduced (< p), in place; y is room of
-  // the same size. B^-1 (det v) is solved: the determinant scales the
-  // nonzero entries of v on the way in (a column of the unit matrix has
-  // one), and the forward solve starts at the first nonzero entry.
-  void SolveTimesDeterminant(std::vector<uint32_t>& v, std::vector<uint32_t>& y) const {
+  // det(B) B^-1 V modulo p for `count` columns at once. V is given
+  // reduced, row-major by the rows of B (entry i of column c at
+  // v[i * count + c]); the result comes in y, laid out alike. The columns
+  // go through the triangular solves together: each step adds a multiple
+  // of one solved row to all columns in one loop over contiguous words (no
+  // sum per column and row), so the loops run as long vectors. `first` is
+  // the first row, in pivot order, where any of the columns is not 0: the
+  // forward solve starts there (the columns of the unit matrix have one
+  // nonzero entry, and the caller groups them by where it lies).
+  void SolveBlockTimesDeterminant(const std::vector<uint32_t>& v, size_t count, size_t first,
+                                  std::vector<uint32_t>& y, std::vector<uint64_t>& acc) const {
     const WordModulus& modulus = *p_;
     const uint64_t p = modulus.P();
     const size_t n = n_;
-    size_t first = n;
-    for (size_t i = 0; i < n; ++i) {
-      const uint32_t x = v[perm_[i]];
-      y[i] = x == 0 ? 0 : static_cast<uint32_t>(modulus.Multiply(x, det_));
-      if (x != 0 && first == n) first = i;
+    y.assign(n * count, 0);
+    acc.resize(count);
+    constexpr size_t kChunk = 255;
+    // acc holds a sum of products; y_i = start_i - acc (mod p).
+    auto finish = [&](size_t i, const uint32_t* start, uint64_t scale) {
+      uint32_t* out = &y[i * count];
+      for (size_t c = 0; c < count; ++c) {
+        const uint64_t s = modulus.Reduce(acc[c]);
+        const uint64_t x = start[c];
+        const uint64_t d = x >= s ? x - s : x + p - s;
+        out[c] = static_cast<uint32_t>(scale == 1 ? d : modulus.Multiply(d, scale));
+      }
+    };
+    std::vector<uint32_t> scaled(count);
+    for (size_t i = first; i < n; ++i) {
+      const uint32_t* in = &v[perm_[i] * count];
+      for (size_t c = 0; c < count; ++c) scaled[c] = in[c] == 0 ? 0 : static_cast<uint32_t>(modulus.Multiply(in[c], det_));
+      std::fill(acc.begin(), acc.end(), 0);
+      size_t terms = 0;
+      for (size_t j = first; j < i; ++j) {
+        const uint32_t l = lu_[i * n + j];
+        if (l == 0) continue;
+        if (terms++ == kChunk) {
+          for (uint64_t& a : acc) a = modulus.Reduce(a);
+          terms = 1;
+        }
+        AddMultiple(acc.data(), &y[j * count], l, count);
+      }
+      finish(i, scaled.data(), 1);
     }
-    for (size_t i = first + 1; i < n; ++i) {
-      const uint64_t s = DotModulo(&lu_[i * n + first], y.data() + first, i - first);
-      y[i] = static_cast<uint32_t>(y[i] >= s ? y[i] - s : y[i] + p - s);
-    }
+    // Backward through every row: the rows above `first` come out of the
+    // forward solve as 0.
     for (size_t i = n; i-- > 0;) {
-      const uint64_t s = DotModulo(&lu_[i * n + i + 1], y.data() + i + 1, n - i - 1);
-      y[i] = static_cast<uint32_t>(modulus.Multiply(y[i] >= s ? y[i] - s : y[i] + p - s, diagonalInverse_[i]));
-      v[i] = y[i];
+      std::fill(acc.begin(), acc.end(), 0);
+      size_t terms = 0;
+      for (size_t j = i + 1; j < n; ++j) {
+        const uint32_t u = lu_[i * n + j];
+        if (u == 0) continue;
+        if (terms++ == kChunk) {
+          for (uint64_t& a : acc) a = modulus.Reduce(a);
+          terms = 1;
+        }
+        AddMultiple(acc.data(), &y[j * count], u, count);
+      }
+      finish(i, &y[i * count], diagonalInverse_[i]);
     }
+  }
+
+  // The row, in pivot order, where entry `row` of B's rows lands.
+  size_t PivotPosition(size_t row) const {
+    for (size_t i = 0; i < n_; ++i) {
+      if (perm_[i] == row) return i;
+    }
+    return n_;
   }
 
  private:
-  // sum of a[j] b[j] modulo p: with p < 2^28 a product has 56 bits, and 255
-  // of them add up in a word before one reduction (a loop the compiler
-  // turns into vector instructions).
-  uint64_t DotModulo(const uint32_t* a, const uint32_t* b, size_t count) const {
-    constexpr size_t kChunk = 255;
-    if (count <= kChunk) return p_->Reduce(DotChunk(a, b, count));
-    uint64_t total = 0;
-    for (size_t start = 0; start < count; start += kChunk) {
-      const size_t end = std::min(count, start + kChunk);
-      total += p_->Reduce(DotChunk(a + start, b + start, end - start));
-      if (total >= p_->P()) total -= p_->P();
-    }
-    return total;
-  }
-
   const WordModulus* p_ = nullptr;
   uint64_t det_ = 0;
   size_t n_ = 0;
@@ -182,7 +212,10 @@ class RemainderCombiner {
     for (mpz_class& x : values_) mpz_realloc2(x.get_mpz_t(), room);
   }
 
-  void Add(const std::vector<uint64_t>& residues, uint64_t q) {
+  // False when every value already had its residue modulo q, as a
+  // nonnegative or a negative number: the values have likely settled.
+  bool Add(const std::vector<uint64_t>& residues, uint64_t q) {
+    bool changed = false;
     const uint64_t productModQ = mpz_fdiv_ui(product_.get_mpz_t(), static_cast<unsigned long>(q));
     const uint64_t inverse = InverseOfWide(productModQ, q);
     // gap * inverse mod q with the inverse fixed (Shoup): with
@@ -196,10 +229,37 @@ class RemainderCombiner {
       const uint64_t estimate = static_cast<uint64_t>((static_cast<Wide>(gap) * scaled) >> 64);
       uint64_t t = gap * inverse - estimate * q;
       if (t >= q) t -= q;
-      if (t != 0) mpz_addmul_ui(x, product_.get_mpz_t(), static_cast<unsigned long>(t));
+      // A settled value takes t = 0, or t = q - 1 when it is negative (its
+      // representative P + x becomes P q + x).
+      if (t != 0) {
+        mpz_addmul_ui(x, product_.get_mpz_t(), static_cast<unsigned long>(t));
+        if (t != q - 1) changed = true;
+      }
     }
     product_ *= static_cast<unsigned long>(q);
+    return changed;
   }
+
+  // The largest |x| of the values but the last, and the last one's |x|,
+  // each taken in the symmetric range.
+  void SymmetricMagnitudes(mpz_class& largest, mpz_class& last) const {
+    const mpz_class half = product_ / 2;
+    mpz_class below = 0, above = product_;  // the largest x <= P/2, the smallest x > P/2
+    for (size_t i = 0; i + 1 < values_.size(); ++i) {
+      const mpz_class& x = values_[i];
+      if (x <= half) {
+        if (x > below) below = x;
+      } else if (x < above) {
+        above = x;
+      }
+    }
+    largest = below;
+    const mpz_class aboveMagnitude = product_ - above;
+    if (aboveMagnitude > largest) largest = aboveMagnitude;
+    const mpz_class& d = values_.back();
+    last = d <= half ? d : mpz_class(product_ - d);
+  }
+  const mpz_class& Product() const { return product_; }
 
   // The values in the symmetric range (-P/2, P/2].
   std::vector<mpz_class>& Symmetric() {
@@ -266,12 +326,28 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
     for (const mpz_class& v : *c) rhs.Add(v);
   }
 
+  // What proves a combination before the bound is reached: the largest
+  // row sum of |B| and the largest |entry| of the right-hand sides.
+  mpz_class rowSumMax = 0, rhsMax = 0;
+  for (int i = 0; i < n; ++i) {
+    mpz_class sum = 0;
+    for (int j = 0; j < n; ++j) sum += abs(b.At(i, j));
+    if (sum > rowSumMax) rowSumMax = sum;
+  }
+  for (const std::vector<mpz_class>* c : columns) {
+    for (const mpz_class& v : *c) {
+      if (mpz_cmpabs(v.get_mpz_t(), rhsMax.get_mpz_t()) > 0) rhsMax = abs(v);
+    }
+  }
+
   // The determinant last among the values combined.
   const size_t values = count * size + 1;
   RemainderCombiner combiner(values, neededLog);
   ModularFactor factor;
   std::vector<uint64_t> residues(values), pending(values);
-  std::vector<uint32_t> v(size), work(size);
+  std::vector<uint32_t> block, solved;
+  std::vector<uint64_t> sums;
+  std::vector<size_t> order(count), firstOf(count), position(size);
   uint64_t pendingPrime = 0;
   double gotLog = 0, failedLog = 0;
   for (int attempt = 0; gotLog < neededLog; ++attempt) {
@@ -283,10 +359,31 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
       if (failedLog > detLog + 1) throw ArithmeticError("Базисная матрица вырождена");
       continue;
     }
+    // The columns in blocks, ordered by the first row (in pivot order)
+    // where they are not 0: a block's forward solve starts at its first.
+    for (size_t i = 0; i < size; ++i) position[i] = factor.PivotPosition(i);
     for (size_t c = 0; c < count; ++c) {
-      for (size_t i = 0; i < size; ++i) v[i] = static_cast<uint32_t>(rhs.Residue(c * size + i, modulus));
-      factor.SolveTimesDeterminant(v, work);
-      std::copy(v.begin(), v.end(), residues.begin() + static_cast<long>(c * size));
+      size_t first = size;
+      for (size_t i = 0; i < size; ++i) {
+        if (!rhs.Zero(c * size + i)) first = std::min(first, position[i]);
+      }
+      firstOf[c] = first;
+      order[c] = c;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return firstOf[x] < firstOf[y]; });
+    constexpr size_t kBlock = 64;
+    for (size_t start = 0; start < count; start += kBlock) {
+      const size_t width = std::min(kBlock, count - start);
+      block.assign(size * width, 0);
+      for (size_t t = 0; t < width; ++t) {
+        const size_t c = order[start + t];
+        for (size_t i = 0; i < size; ++i) block[i * width + t] = static_cast<uint32_t>(rhs.Residue(c * size + i, modulus));
+      }
+      factor.SolveBlockTimesDeterminant(block, width, std::min(firstOf[order[start]], size), solved, sums);
+      for (size_t t = 0; t < width; ++t) {
+        uint64_t* out = &residues[order[start + t] * size];
+        for (size_t i = 0; i < size; ++i) out[i] = solved[i * width + t];
+      }
     }
     residues[values - 1] = factor.Determinant();
     gotLog += std::log2(static_cast<double>(p));
@@ -304,8 +401,19 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
       const uint64_t gap = r2 >= r1p ? r2 - r1p : r2 + p - r1p;
       residues[i] = r1 + p1 * modulus.Multiply(gap, inverse);
     }
-    combiner.Add(residues, p1 * p);
+    const bool changed = combiner.Add(residues, p1 * p);
     pendingPrime = 0;
+    // The Hadamard bound is far above most solutions. Once a modulus
+    // changes no value, the values have most likely settled, and they are
+    // the solution for certain when B X - d R, which is 0 modulo the
+    // product P of the primes (B X = d R modulo each), is smaller than P
+    // in every entry: |B X - d R| <= rowSumMax max|X| + |d| rhsMax < P.
+    // Then X / d = B^-1 R exactly; d is det B modulo P and not 0.
+    if (!changed && gotLog < neededLog) {
+      mpz_class largest, last;
+      combiner.SymmetricMagnitudes(largest, last);
+      if (rowSumMax * largest + last * rhsMax < combiner.Product()) break;
+    }
   }
   if (pendingPrime != 0) combiner.Add(pending, pendingPrime);
 

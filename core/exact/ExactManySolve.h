@@ -4,7 +4,8 @@
 // each prime in word arithmetic, and the residues are combined until the
 // product of the primes exceeds twice the Hadamard bound of the numerators
 // (Cramer's rule: each is a determinant of B with one column replaced by a
-// right-hand side). The cost is O(n^3 + n^2 k) word operations per prime
+// right-hand side), or earlier, once the combined values have settled and
+// B X = d R is proven in whole numbers from their sizes. The cost is O(n^3 + n^2 k) word operations per prime
 // and a number of primes in proportion to the length of det B, against
 // one p-adic lifting per right-hand side with ExactFactor: the form for a
 // whole simplex table, where k is the number of columns of the problem.
@@ -20,7 +21,10 @@ namespace simplex {
 
 // Column c of the solution is num[c] / den, entry by entry (not reduced).
 struct CommonDenominatorColumns {
-  mpz_class den = 1;                          // |det B|, > 0
+  // > 0, with B num = den R exactly: |det B|, unless a solve that stops
+  // before the Hadamard bound meets a determinant beyond half the product
+  // of its primes (then a multiple of every reduced denominator all the same).
+  mpz_class den = 1;
   std::vector<std::vector<mpz_class>> num;    // [column][row]
 };
 

@@ -1,5 +1,8 @@
 #include "exact/CommonDenominatorReduction.h"
 
+#include <utility>
+#include <vector>
+
 namespace simplex {
 
 void ReduceOverCommonDenominator(std::vector<std::vector<mpz_class>>& num, const mpz_class& den,
@@ -42,6 +45,19 @@ void ReduceOverCommonDenominator(std::vector<std::vector<mpz_class>>& num, const
   const bool wordShared = mpz_fits_ulong_p(shared.get_mpz_t()) != 0;
   const unsigned long sharedWord = wordShared ? mpz_get_ui(shared.get_mpz_t()) : 0;
   mpz_class g;
+  // D' / w for the few small gcds w that recur (2, 4, 5, ...): the same
+  // long quotient is copied instead of divided out for every entry.
+  std::vector<std::pair<unsigned long, mpz_class>> quotients;
+  auto restOver = [&](unsigned long w) -> const mpz_class& {
+    for (const auto& [word, quotient] : quotients) {
+      if (word == w) return quotient;
+    }
+    mpz_class quotient;
+    mpz_divexact_ui(quotient.get_mpz_t(), rest.get_mpz_t(), w);
+    if (quotients.size() == 16) quotients.erase(quotients.begin());
+    quotients.emplace_back(w, std::move(quotient));
+    return quotients.back().second;
+  };
   for (size_t c = 0; c < num.size(); ++c) {
     for (size_t i = 0; i < num[c].size(); ++i) {
       mpz_class& x = num[c][i];
@@ -63,7 +79,7 @@ void ReduceOverCommonDenominator(std::vector<std::vector<mpz_class>>& num, const
         out.get_den() = rest;
       } else if (word != 0) {
         mpz_divexact_ui(out.get_num_mpz_t(), x.get_mpz_t(), word);
-        mpz_divexact_ui(out.get_den_mpz_t(), rest.get_mpz_t(), word);
+        out.get_den() = restOver(word);
       } else {
         mpz_divexact(out.get_num_mpz_t(), x.get_mpz_t(), g.get_mpz_t());
         mpz_divexact(out.get_den_mpz_t(), rest.get_mpz_t(), g.get_mpz_t());

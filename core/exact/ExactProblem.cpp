@@ -102,15 +102,27 @@ StandardForm::StandardForm(const ExactProblem& p)
   column.assign(static_cast<size_t>(ColCount) + 1, std::vector<mpz_class>(m));
   rhs.resize(m);
   rowScale.resize(m);
+  // In place, without temporaries: a largest problem has tens of thousands
+  // of numbers, most of them sharing their row's denominator.
+  mpz_class factor;
+  auto scaled = [&factor](mpz_class& out, const mpq_class& v, const mpz_class& scale) {
+    if (v.get_den() == scale) {
+      out = v.get_num();
+      return;
+    }
+    mpz_divexact(factor.get_mpz_t(), scale.get_mpz_t(), v.get_den_mpz_t());
+    mpz_mul(out.get_mpz_t(), v.get_num_mpz_t(), factor.get_mpz_t());
+  };
   for (size_t r = 0; r < m; ++r) {
     mpz_class scale = p.b[r].get_den();
-    for (const mpq_class& v : p.a[r]) scale = Lcm(scale, v.get_den());
-    rowScale[r] = scale;
-    for (int j = 1; j <= N; ++j) {
-      const mpq_class& v = p.a[r][static_cast<size_t>(j - 1)];
-      column[static_cast<size_t>(j)][r] = v.get_num() * (scale / v.get_den());
+    for (const mpq_class& v : p.a[r]) {
+      if (!mpz_divisible_p(scale.get_mpz_t(), v.get_den_mpz_t())) {
+        mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v.get_den_mpz_t());
+      }
     }
-    rhs[r] = p.b[r].get_num() * (scale / p.b[r].get_den());
+    rowScale[r] = scale;
+    for (int j = 1; j <= N; ++j) scaled(column[static_cast<size_t>(j)][r], p.a[r][static_cast<size_t>(j - 1)], scale);
+    scaled(rhs[r], p.b[r], scale);
     const int slack = SlackColumn(static_cast<int>(r));
     if (slack != 0) column[static_cast<size_t>(slack)][r] = p.Kind(static_cast<int>(r)) == RowKind::Greater ? mpz_class(-scale) : scale;
     if (static_cast<int>(r) < G + E) column[static_cast<size_t>(RealColCount) + r + 1][r] = scale;

@@ -176,9 +176,16 @@ TableauProblem::TableauProblem(ExactProblem p)
   // by the unit columns: a largest problem's copy holds tens of thousands
   // of numbers.
   const size_t m = static_cast<size_t>(M);
-  a = std::move(p.a);
+  // (A vector of mpq_class that grows copies its numbers: their move may
+  // throw. Each row is made at its full width and the numbers moved in.)
+  a.resize(m);
+  for (size_t r = 0; r < m; ++r) {
+    a[r].reserve(static_cast<size_t>(ColCount) + 1);
+    for (mpq_class& v : p.a[r]) a[r].push_back(std::move(v));
+  }
   b = std::move(p.b);
-  c = std::move(p.c);
+  c.reserve(static_cast<size_t>(ColCount));
+  for (mpq_class& v : p.c) c.push_back(std::move(v));
   c.resize(static_cast<size_t>(ColCount));
   for (size_t r = 0; r < m; ++r) {
     a[r].resize(static_cast<size_t>(ColCount));
@@ -203,6 +210,7 @@ Tableau InitialTableau(const TableauProblem& p) {
   t.rows.resize(static_cast<size_t>(p.M));
   for (int i = 0; i < p.M; ++i) {
     std::vector<mpq_class>& row = t.rows[static_cast<size_t>(i)];
+    row.reserve(static_cast<size_t>(p.ColCount) + 1);  // b without moving the row
     row = p.a[static_cast<size_t>(i)];
     row.push_back(p.b[static_cast<size_t>(i)]);
   }

@@ -53,6 +53,14 @@ SIMPLEX_WORD_KERNEL void AddMultiple(uint64_t* acc, const uint32_t* row, uint32_
   for (size_t c = 0; c < count; ++c) acc[c] += static_cast<uint64_t>(factor) * row[c];
 }
 
+// The same for four rows at once: one pass over acc instead of four.
+SIMPLEX_WORD_KERNEL void AddFourMultiples(uint64_t* acc, const uint32_t* const* rows, const uint32_t* factors,
+                                          size_t count) {
+  const uint32_t *r0 = rows[0], *r1 = rows[1], *r2 = rows[2], *r3 = rows[3];
+  const uint64_t f0 = factors[0], f1 = factors[1], f2 = factors[2], f3 = factors[3];
+  for (size_t c = 0; c < count; ++c) acc[c] += f0 * r0[c] + f1 * r1[c] + f2 * r2[c] + f3 * r3[c];
+}
+
 // row[j] += factor * pivot[j] for j < count, kept below square = p^2:
 // row below p^2, factor and pivot below p.
 SIMPLEX_WORD_KERNEL void EliminateRow(uint64_t* row, const uint32_t* pivot, uint32_t factor, uint64_t square,
@@ -136,7 +144,8 @@ class ModularFactor {
     const size_t n = n_;
     y.assign(n * count, 0);
     acc.resize(count);
-    constexpr size_t kChunk = 255;
+    // 254 products of 56 bits and a reduced sum below p fit a word.
+    constexpr size_t kChunk = 254;
     // acc holds a sum of products; y_i = start_i - acc (mod p).
     auto finish = [&](size_t i, const uint32_t* start, uint64_t scale) {
       uint32_t* out = &y[i * count];
@@ -147,37 +156,49 @@ class ModularFactor {
         out[c] = static_cast<uint32_t>(scale == 1 ? d : modulus.Multiply(d, scale));
       }
     };
+    // acc = sum of L_ij y_j (or U_ij y_j) over the nonzero entries of row
+    // i between from and to, four rows of y per pass.
+    std::vector<const uint32_t*> rows;
+    std::vector<uint32_t> factors;
+    auto sum = [&](size_t i, size_t from, size_t to) {
+      rows.clear();
+      factors.clear();
+      for (size_t j = from; j < to; ++j) {
+        const uint32_t f = lu_[i * n + j];
+        if (f == 0) continue;
+        rows.push_back(&y[j * count]);
+        factors.push_back(f);
+      }
+      std::fill(acc.begin(), acc.end(), 0);
+      size_t terms = 0, t = 0;
+      for (; t + 4 <= rows.size(); t += 4) {
+        if (terms + 4 > kChunk) {
+          for (uint64_t& a : acc) a = modulus.Reduce(a);
+          terms = 0;
+        }
+        AddFourMultiples(acc.data(), &rows[t], &factors[t], count);
+        terms += 4;
+      }
+      for (; t < rows.size(); ++t) {
+        if (terms + 1 > kChunk) {
+          for (uint64_t& a : acc) a = modulus.Reduce(a);
+          terms = 0;
+        }
+        AddMultiple(acc.data(), rows[t], factors[t], count);
+        ++terms;
+      }
+    };
     std::vector<uint32_t> scaled(count);
     for (size_t i = first; i < n; ++i) {
       const uint32_t* in = &v[perm_[i] * count];
       for (size_t c = 0; c < count; ++c) scaled[c] = in[c] == 0 ? 0 : static_cast<uint32_t>(modulus.Multiply(in[c], det_));
-      std::fill(acc.begin(), acc.end(), 0);
-      size_t terms = 0;
-      for (size_t j = first; j < i; ++j) {
-        const uint32_t l = lu_[i * n + j];
-        if (l == 0) continue;
-        if (terms++ == kChunk) {
-          for (uint64_t& a : acc) a = modulus.Reduce(a);
-          terms = 1;
-        }
-        AddMultiple(acc.data(), &y[j * count], l, count);
-      }
+      sum(i, first, i);
       finish(i, scaled.data(), 1);
     }
     // Backward through every row: the rows above `first` come out of the
     // forward solve as 0.
     for (size_t i = n; i-- > 0;) {
-      std::fill(acc.begin(), acc.end(), 0);
-      size_t terms = 0;
-      for (size_t j = i + 1; j < n; ++j) {
-        const uint32_t u = lu_[i * n + j];
-        if (u == 0) continue;
-        if (terms++ == kChunk) {
-          for (uint64_t& a : acc) a = modulus.Reduce(a);
-          terms = 1;
-        }
-        AddMultiple(acc.data(), &y[j * count], u, count);
-      }
+      sum(i, i + 1, n);
       finish(i, &y[i * count], diagonalInverse_[i]);
     }
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -272,6 +273,38 @@ TEST(TableauTest, EveryTableIsTheInverseTimesTheProblemAndStepsByItsPivot) {
     }
   }
   EXPECT_GT(plansChecked, 80);
+}
+
+TEST(TableauTest, TablesOfLongNumbersFromTheirBasisAreTheInverseTimesTheProblem) {
+  // Coefficients beyond 2^32 and 2^64 once each row is scaled to whole
+  // numbers: X1 enters in row 1, and the slacks of rows 2 and 3 settle
+  // their rows by substitution with such entries, over numbers of several
+  // words.
+  TempDir dir(true);
+  const std::string file = dir.File("long.dat");
+  {
+    std::ofstream out(file);
+    out << "0 0 3 3 0.0001\n"
+        << "1 2 3\n"
+        << "98765432109.5 1 1\n"
+        << "123456789012345678901234.5 12345678901.25 1\n"
+        << "-3 -1 -1\n"
+        << "10 1000000000000000 1000000000000000000000000000000\n";
+  }
+  StepRecord record;
+  ASSERT_EQ(SolveRecorded(file, record), SolveOutcome::Optimum);
+  const auto path = TableauPath::FromStore(record);
+  ASSERT_NE(path->Problem(), nullptr);
+  const OwnForm form = BuildOwnForm(ExactProblemFromStore());
+  const size_t plans = path->Plans().size();
+  ASSERT_GE(plans, 2u);
+  // Backwards: every table from its basis, none from the one before.
+  for (size_t k = plans; k-- > 0;) {
+    SCOPED_TRACE("plan " + std::to_string(k));
+    const std::shared_ptr<const Tableau> t = path->Exact(k);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->rows, SolvedTable(form, path->Plans()[k].basis));
+  }
 }
 
 TEST(TableauTest, TheLearnersPathGoesThroughTheVerticesOfTheirBases) {

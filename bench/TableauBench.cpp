@@ -66,8 +66,14 @@ void Shapes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"shape", "seed"});
   for (int shape = 0; shape < 4; ++shape) b->Args({shape, 1});
 }
-BENCHMARK(BM_PlainSolveLargest)->Apply(Shapes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableauTextLargest)->Apply(Shapes)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_TableauPlanOnDemandLargest)->Apply(Shapes)->Unit(benchmark::kMillisecond)->Iterations(1);
+// CPU time of the whole process: the exact solve of a large table takes a
+// second thread (Time is the wall time).
+BENCHMARK(BM_PlainSolveLargest)->Apply(Shapes)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_TableauTextLargest)->Apply(Shapes)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(BM_TableauPlanOnDemandLargest)
+    ->Apply(Shapes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <thread>
 
 #include "exact/WordModular.h"
 #include "store/Errors.h"
@@ -312,6 +314,64 @@ class RemainderCombiner {
   mpz_class product_ = 1;
 };
 
+// The residues of det(B) B^-1 R modulo one prime at a time, and det B
+// last, with the room the solve works in (one per thread).
+class PrimeResidues {
+ public:
+  PrimeResidues(const IntegerList& matrix, const IntegerList& rhs, size_t size, size_t count)
+      : matrix_(matrix), rhs_(rhs), size_(size), count_(count), order_(count), firstOf_(count), position_(size) {}
+
+  // False when B is singular modulo p; else out holds count * size
+  // residues (column by column) and the determinant.
+  bool Solve(uint64_t p, std::vector<uint64_t>& out) {
+    const WordModulus modulus(p);
+    const size_t size = size_, count = count_;
+    if (!factor_.Factor(matrix_, size, modulus)) return false;
+    // The columns in blocks, ordered by the first row (in pivot order)
+    // where they are not 0: a block's forward solve starts at its first.
+    for (size_t i = 0; i < size; ++i) position_[i] = factor_.PivotPosition(i);
+    for (size_t c = 0; c < count; ++c) {
+      size_t first = size;
+      for (size_t i = 0; i < size; ++i) {
+        if (!rhs_.Zero(c * size + i)) first = std::min(first, position_[i]);
+      }
+      firstOf_[c] = first;
+      order_[c] = c;
+    }
+    std::stable_sort(order_.begin(), order_.end(), [&](size_t x, size_t y) { return firstOf_[x] < firstOf_[y]; });
+    constexpr size_t kBlock = 64;
+    for (size_t start = 0; start < count; start += kBlock) {
+      const size_t width = std::min(kBlock, count - start);
+      block_.assign(size * width, 0);
+      for (size_t t = 0; t < width; ++t) {
+        const size_t c = order_[start + t];
+        for (size_t i = 0; i < size; ++i) block_[i * width + t] = static_cast<uint32_t>(rhs_.Residue(c * size + i, modulus));
+      }
+      factor_.SolveBlockTimesDeterminant(block_, width, std::min(firstOf_[order_[start]], size), solved_, sums_);
+      for (size_t t = 0; t < width; ++t) {
+        uint64_t* column = &out[order_[start + t] * size];
+        for (size_t i = 0; i < size; ++i) column[i] = solved_[i * width + t];
+      }
+    }
+    out[count * size] = factor_.Determinant();
+    return true;
+  }
+
+ private:
+  const IntegerList& matrix_;
+  const IntegerList& rhs_;
+  const size_t size_, count_;
+  ModularFactor factor_;
+  std::vector<uint32_t> block_, solved_;
+  std::vector<uint64_t> sums_;
+  std::vector<size_t> order_, firstOf_, position_;
+};
+
+// Word operations of a system (n^2 (n / 3 + columns) per prime) above
+// which a second thread takes every other prime: a largest problem's table
+// has about 3.5 million; starting a thread costs tens of microseconds.
+constexpr double kWorkForTwoThreads = 2e6;
+
 }  // namespace
 
 CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
@@ -364,65 +424,44 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
   // The determinant last among the values combined.
   const size_t values = count * size + 1;
   RemainderCombiner combiner(values, neededLog);
-  ModularFactor factor;
-  std::vector<uint64_t> residues(values), pending(values);
-  std::vector<uint32_t> block, solved;
-  std::vector<uint64_t> sums;
-  std::vector<size_t> order(count), firstOf(count), position(size);
+  // Two primes at a time on two threads where the system is large enough
+  // to pay for a thread: the residues of one prime do not depend on those
+  // of another, and they are most of the work.
+  const double work = static_cast<double>(size) * static_cast<double>(size) *
+                      (static_cast<double>(size) / 3 + static_cast<double>(count));
+  const bool twoThreads = work > kWorkForTwoThreads && std::thread::hardware_concurrency() > 1;
+  PrimeResidues first(matrix, rhs, size, count), second(matrix, rhs, size, count);
+  std::vector<uint64_t> residues(values), pending(values), other(values);
   uint64_t pendingPrime = 0;
   double gotLog = 0, failedLog = 0;
-  for (int attempt = 0; gotLog < neededLog; ++attempt) {
-    const uint64_t p = NthSmallPrime(attempt);
-    const WordModulus modulus(p);
-    if (!factor.Factor(matrix, size, modulus)) {
+  bool proven = false;
+  // Takes the residues of prime p (solved is false when B is singular
+  // modulo p): pairs them with the pending prime's and combines the pair.
+  auto take = [&](uint64_t p, bool solved, std::vector<uint64_t>& got) {
+    if (!solved) {
       // p divides det B; once such primes multiply past the bound, det B = 0.
       failedLog += std::log2(static_cast<double>(p));
       if (failedLog > detLog + 1) throw ArithmeticError("Базисная матрица вырождена");
-      continue;
+      return;
     }
-    // The columns in blocks, ordered by the first row (in pivot order)
-    // where they are not 0: a block's forward solve starts at its first.
-    for (size_t i = 0; i < size; ++i) position[i] = factor.PivotPosition(i);
-    for (size_t c = 0; c < count; ++c) {
-      size_t first = size;
-      for (size_t i = 0; i < size; ++i) {
-        if (!rhs.Zero(c * size + i)) first = std::min(first, position[i]);
-      }
-      firstOf[c] = first;
-      order[c] = c;
-    }
-    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return firstOf[x] < firstOf[y]; });
-    constexpr size_t kBlock = 64;
-    for (size_t start = 0; start < count; start += kBlock) {
-      const size_t width = std::min(kBlock, count - start);
-      block.assign(size * width, 0);
-      for (size_t t = 0; t < width; ++t) {
-        const size_t c = order[start + t];
-        for (size_t i = 0; i < size; ++i) block[i * width + t] = static_cast<uint32_t>(rhs.Residue(c * size + i, modulus));
-      }
-      factor.SolveBlockTimesDeterminant(block, width, std::min(firstOf[order[start]], size), solved, sums);
-      for (size_t t = 0; t < width; ++t) {
-        uint64_t* out = &residues[order[start + t] * size];
-        for (size_t i = 0; i < size; ++i) out[i] = solved[i * width + t];
-      }
-    }
-    residues[values - 1] = factor.Determinant();
     gotLog += std::log2(static_cast<double>(p));
+    ++result.primes;
     if (pendingPrime == 0) {
-      pending.swap(residues);
+      pending.swap(got);
       pendingPrime = p;
-      continue;
+      return;
     }
     // Two primes make one modulus below 2^56: half the passes over the
     // long numbers. r = r1 + p1 ((r2 - r1) p1^-1 mod p2).
+    const WordModulus modulus(p);
     const uint64_t p1 = pendingPrime, inverse = InverseModulo(p1 % p, p);
     for (size_t i = 0; i < values; ++i) {
-      const uint64_t r1 = pending[i], r2 = residues[i];
+      const uint64_t r1 = pending[i], r2 = got[i];
       const uint64_t r1p = modulus.Reduce(r1);
       const uint64_t gap = r2 >= r1p ? r2 - r1p : r2 + p - r1p;
-      residues[i] = r1 + p1 * modulus.Multiply(gap, inverse);
+      got[i] = r1 + p1 * modulus.Multiply(gap, inverse);
     }
-    const bool changed = combiner.Add(residues, p1 * p);
+    const bool changed = combiner.Add(got, p1 * p);
     pendingPrime = 0;
     // The Hadamard bound is far above most solutions. Once a modulus
     // changes no value, the values have most likely settled, and they are
@@ -433,8 +472,36 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
     if (!changed && gotLog < neededLog) {
       mpz_class largest, last;
       combiner.SymmetricMagnitudes(largest, last);
-      if (rowSumMax * largest + last * rhsMax < combiner.Product()) break;
+      proven = rowSumMax * largest + last * rhsMax < combiner.Product();
     }
+  };
+  for (int attempt = 0; gotLog < neededLog && !proven;) {
+    const uint64_t p = NthSmallPrime(attempt++);
+    if (!twoThreads) {
+      take(p, first.Solve(p, residues), residues);
+      continue;
+    }
+    const uint64_t q = NthSmallPrime(attempt++);
+    bool solvedQ = false;
+    std::exception_ptr failure;
+    std::thread helper([&] {
+      try {
+        solvedQ = second.Solve(q, other);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+    bool solvedP = false;
+    try {
+      solvedP = first.Solve(p, residues);
+    } catch (...) {
+      helper.join();
+      throw;
+    }
+    helper.join();
+    if (failure) std::rethrow_exception(failure);
+    take(p, solvedP, residues);
+    if (gotLog < neededLog && !proven) take(q, solvedQ, other);
   }
   if (pendingPrime != 0) combiner.Add(pending, pendingPrime);
 

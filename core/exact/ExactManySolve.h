@@ -26,6 +26,8 @@ struct CommonDenominatorColumns {
   // of its primes (then a multiple of every reduced denominator all the same).
   mpz_class den = 1;
   std::vector<std::vector<mpz_class>> num;    // [column][row]
+  int primes = 0;                             // the primes combined
+
 };
 
 // The exact X with B X = R, R given by its columns. Throws ArithmeticError

@@ -251,6 +251,53 @@ TEST(SolveColumnsByRemainders, AgreesWithRationalEliminationOnRandomSystems) {
   }
 }
 
+TEST(SolveColumnsByRemainders, StopsLongBeforeTheBoundOnceTheSolutionIsProven) {
+  // B is made of 2x2 blocks of consecutive Fibonacci numbers near 10^12,
+  // [F(k+1) F(k); F(k) F(k-1)] with determinant -1 or 1: every column is
+  // long, so the Hadamard bound has about 40 bits per column, while the
+  // solution (each block's inverse is [F(k-1) -F(k); -F(k) F(k+1)]) has
+  // about 45 bits. The solve must stop soon after the values settle, with
+  // den = |det B| = 1 and B num = den R exactly; the right-hand sides have
+  // negative entries, whose representatives change with every prime until
+  // the end. n = 24 runs on one thread, n = 200 on two.
+  std::vector<mpz_class> fibonacci{0, 1};
+  while (fibonacci.size() < 64) fibonacci.push_back(fibonacci.back() + fibonacci[fibonacci.size() - 2]);
+  for (const int n : {24, 200}) {
+    SCOPED_TRACE("n = " + std::to_string(n));
+    SmallRandom next(static_cast<uint64_t>(n));
+    IntegerMatrix b(n);
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) b.At(i, j) = 0;
+    }
+    for (int i = 0; i < n; i += 2) {
+      const size_t k = 56 + static_cast<size_t>(next(0, 4));
+      b.At(i, i) = fibonacci[k + 1];
+      b.At(i, i + 1) = fibonacci[k];
+      b.At(i + 1, i) = fibonacci[k];
+      b.At(i + 1, i + 1) = fibonacci[k - 1];
+    }
+    std::vector<std::vector<mpz_class>> columns(3, std::vector<mpz_class>(static_cast<size_t>(n)));
+    for (auto& column : columns) {
+      for (mpz_class& v : column) v = next(-5, 5);
+    }
+    const CommonDenominatorColumns x = ByRemainders(b, columns);
+    EXPECT_EQ(x.den, 1);
+    // The bound: the product of the column norms, times the largest right-hand side.
+    double boundLog = 0;
+    for (int j = 0; j < n; ++j) {
+      boundLog += Log2Norm(n, [&](int i) -> const mpz_class& { return b.At(i, j); });
+    }
+    EXPECT_LT(x.primes * 28, boundLog / 2);
+    for (size_t c = 0; c < columns.size(); ++c) {
+      for (int i = 0; i < n; ++i) {
+        mpz_class sum = 0;
+        for (int j = 0; j < n; ++j) sum += b.At(i, j) * x.num[c][static_cast<size_t>(j)];
+        ASSERT_EQ(sum, x.den * columns[c][static_cast<size_t>(i)]) << "column " << c << ", row " << i;
+      }
+    }
+  }
+}
+
 TEST(WordModulus, ReducesAsTheRemainder) {
   // The largest small prime, a small one and 2; words at the edges, signed
   // values down to the most negative one.

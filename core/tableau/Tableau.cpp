@@ -44,6 +44,35 @@ std::vector<mpq_class> PhaseOneCosts(const TableauProblem& p) {
   return w;
 }
 
+// The phase-1 row of the starting table, from the integer form: with the
+// artificial columns basic in rows 1..G+E, Delta_j = w_j - sum of a_ij over
+// those rows, and a_ij = F_ij / s_i for the scaled entries F and the row
+// scales s. Over L = lcm(s_i) each sum is one sum of whole numbers and one
+// reduction per column, instead of a fraction subtracted per entry.
+std::vector<mpq_class> StartingArtificialRow(const TableauProblem& p) {
+  const StandardForm& f = p.form;
+  const size_t rows = static_cast<size_t>(p.G + p.E), width = static_cast<size_t>(p.ColCount) + 1;
+  mpz_class lcm = 1;
+  for (size_t i = 0; i < rows; ++i) mpz_lcm(lcm.get_mpz_t(), lcm.get_mpz_t(), f.rowScale[i].get_mpz_t());
+  std::vector<mpz_class> factor(rows);
+  for (size_t i = 0; i < rows; ++i) mpz_divexact(factor[i].get_mpz_t(), lcm.get_mpz_t(), f.rowScale[i].get_mpz_t());
+  std::vector<mpq_class> row(width);
+  mpz_class sum;
+  for (size_t place = 0; place < width; ++place) {
+    const std::vector<mpz_class>& column = place + 1 < width ? f.column[place + 1] : f.rhs;
+    sum = 0;
+    for (size_t i = 0; i < rows; ++i) {
+      if (column[i] != 0) mpz_addmul(sum.get_mpz_t(), column[i].get_mpz_t(), factor[i].get_mpz_t());
+    }
+    mpq_class& out = row[place];
+    out.get_num() = place + 1 < width ? p.ArtificialCost(static_cast<int>(place) + 1) * lcm : mpz_class(0);
+    out.get_num() -= sum;
+    out.get_den() = lcm;
+    out.canonicalize();
+  }
+  return row;
+}
+
 void AddCostRows(const TableauProblem& p, Tableau& t) {
   t.costRow = CostRowOf(t.rows, t.basis, p.c);
   t.artificialRow = CostRowOf(t.rows, t.basis, PhaseOneCosts(p));
@@ -318,7 +347,11 @@ Tableau InitialTableau(const TableauProblem& p) {
     row = p.a[static_cast<size_t>(i)];
     row.push_back(p.b[static_cast<size_t>(i)]);
   }
-  AddCostRows(p, t);
+  // The basic columns of the start cost nothing in phase 2: Z's row is c.
+  t.costRow.reserve(static_cast<size_t>(p.ColCount) + 1);
+  t.costRow.assign(p.c.begin(), p.c.end());
+  t.costRow.emplace_back(0);
+  t.artificialRow = StartingArtificialRow(p);
   return t;
 }
 

@@ -386,7 +386,10 @@ int main(int argc, char** argv) {
       const std::vector<std::string> lines =
           learner ? learner->lines : simplex::TableauTextLines(*tables, numbers);
       out += '\n';
-      for (const std::string& line : lines) out += line + '\n';
+      for (const std::string& line : lines) {
+        out += line;
+        out += '\n';
+      }
     }
     if (map && model && !json) {
       out += std::string("\n") + simplex::models::kMapTitle + "\n";

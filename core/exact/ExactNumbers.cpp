@@ -33,15 +33,15 @@ const mpz_class& KeptPowerOfTen(unsigned long exponent) {
   return powers[exponent];
 }
 
-// The number of decimal digits of |v| (1 for 0). mpz_sizeinbase may count
-// one too many; the comparison with 10^(n-1) settles it without writing the
-// number out.
-size_t DecimalDigits(const mpz_class& v) {
-  if (v == 0) return 1;
-  const size_t n = mpz_sizeinbase(v.get_mpz_t(), 10);
-  if (n == 1) return 1;
-  return mpz_cmpabs(v.get_mpz_t(), KeptPowerOfTen(static_cast<unsigned long>(n - 1)).get_mpz_t()) < 0 ? n - 1 : n;
+// The number of decimal digits of |v| (1 for 0), given most =
+// mpz_sizeinbase(v, 10). That count may be one too many; the comparison
+// with 10^(most-1) settles it without writing the number out.
+size_t DecimalDigits(mpz_srcptr v, size_t most) {
+  if (most == 1) return 1;
+  return mpz_cmpabs(v, KeptPowerOfTen(static_cast<unsigned long>(most - 1)).get_mpz_t()) < 0 ? most - 1 : most;
 }
+
+size_t DecimalDigits(const mpz_class& v) { return DecimalDigits(v.get_mpz_t(), mpz_sizeinbase(v.get_mpz_t(), 10)); }
 
 // The value of a plain decimal text of at most 18 significant digits
 // without an exponent ("-12.375"), the form data files mostly hold, in
@@ -162,9 +162,70 @@ mpq_class ExactReal80(Real80 value) {
 
 std::string FullFraction(const mpq_class& value) { return value.get_str(); }
 
-std::string DecimalText(const mpq_class& value, int digits) {
-  if (value == 0) return "0";
-  const bool negative = value < 0;
+namespace {
+
+using u128 = unsigned __int128;
+
+// Appends n in decimal, at least `width` digits (zeros in front); two
+// digits at a time.
+void AppendUnsigned(std::string& out, unsigned long long n, int width = 1) {
+  static const char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[20];
+  char* const end = digits + sizeof digits;
+  char* at = end;
+  while (n >= 100) {
+    const unsigned pair = static_cast<unsigned>(n % 100) * 2;
+    n /= 100;
+    *--at = kPairs[pair + 1];
+    *--at = kPairs[pair];
+  }
+  if (n >= 10) {
+    *--at = kPairs[n * 2 + 1];
+    *--at = kPairs[n * 2];
+  } else {
+    *--at = static_cast<char>('0' + n);
+  }
+  while (end - at < width) *--at = '0';
+  out.append(at, end);
+}
+
+// Appends n in decimal: 19 digits at a time, each a word.
+void AppendUnsigned(std::string& out, u128 n) {
+  constexpr unsigned long long kChunk = 10000000000000000000ull;  // 10^19
+  if (n <= ~0ull) {
+    AppendUnsigned(out, static_cast<unsigned long long>(n));
+    return;
+  }
+  AppendUnsigned(out, n / kChunk);
+  AppendUnsigned(out, static_cast<unsigned long long>(n % kChunk), 19);
+}
+
+// Appends v in decimal, "-" first when negative. A number of up to two
+// limbs is written by hand and a longer one by GMP straight into the
+// string's end: a table writes tens of thousands of them, and neither way
+// allocates.
+void AppendInteger(std::string& out, mpz_srcptr v) {
+  static_assert(sizeof(mp_limb_t) == sizeof(unsigned long long), "a limb is a 64-bit word");
+  const size_t limbs = mpz_size(v);
+  if (limbs <= 2) {
+    if (mpz_sgn(v) < 0) out += '-';
+    const u128 n = static_cast<u128>(mpz_getlimbn(v, 1)) << 64 | mpz_getlimbn(v, 0);
+    AppendUnsigned(out, n);
+    return;
+  }
+  const size_t start = out.size();
+  out.resize(start + mpz_sizeinbase(v, 10) + 2);  // room for the sign and the end
+  mpz_get_str(&out[start], 10, v);
+  out.resize(start + std::char_traits<char>::length(&out[start]));
+}
+
+// The decimal text of a nonzero value, as DecimalText, appended to out;
+// numDigits and denDigits are the decimal digits of its numerator and
+// denominator.
+void AppendDecimalText(std::string& out, const mpq_class& value, int digits, size_t numDigits, size_t denDigits) {
   // |num| read in place, and scratch numbers kept per thread: a table of
   // long fractions writes tens of thousands of them.
   mpz_t magnitude;
@@ -172,22 +233,14 @@ std::string DecimalText(const mpq_class& value, int digits) {
                                       static_cast<mp_size_t>(mpz_size(value.get_num_mpz_t())));
   const mpz_srcptr den = value.get_den_mpz_t();
   thread_local mpz_class scaled, quotient, remainder;
-  // The decimal exponent e with 10^e <= |v| < 10^(e+1): from the lengths of
-  // numerator and denominator it is one of two; one comparison in whole
-  // numbers, |num| against den 10^e (or |num| 10^-e against den), tells
-  // which.
-  long e = static_cast<long>(DecimalDigits(value.get_num())) - static_cast<long>(DecimalDigits(value.get_den()));
-  if (e >= 0) {
-    mpz_mul(scaled.get_mpz_t(), den, KeptPowerOfTen(static_cast<unsigned long>(e)).get_mpz_t());
-    if (mpz_cmp(num, scaled.get_mpz_t()) < 0) --e;
-  } else {
-    mpz_mul(scaled.get_mpz_t(), num, KeptPowerOfTen(static_cast<unsigned long>(-e)).get_mpz_t());
-    if (mpz_cmp(scaled.get_mpz_t(), den) < 0) --e;
-  }
-  // The significand as an integer of `digits` digits, rounded half up: the
-  // quotient q of N / D = |v| 10^(digits - 1 - e), plus one when the
-  // remainder is at least half of D.
-  const long k = digits - 1 - e;
+  thread_local std::string significand;
+  // From the lengths of numerator and denominator, |v| lies in
+  // [10^(e0-1), 10^(e0+1)) with e0 their difference: the decimal exponent e
+  // (10^e <= |v| < 10^(e+1)) is e0 - 1 or e0. One division tells which and
+  // gives the significand: the quotient q of N / D = |v| 10^(digits - e0)
+  // has digits + 1 digits when e = e0 and `digits` digits when e = e0 - 1.
+  long e = static_cast<long>(numDigits) - static_cast<long>(denDigits);
+  const long k = digits - e;
   mpz_srcptr n = num, d = den;
   if (k > 0) {
     mpz_mul(scaled.get_mpz_t(), num, KeptPowerOfTen(static_cast<unsigned long>(k)).get_mpz_t());
@@ -197,30 +250,81 @@ std::string DecimalText(const mpq_class& value, int digits) {
     d = scaled.get_mpz_t();
   }
   mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), n, d);
-  mpz_mul_2exp(remainder.get_mpz_t(), remainder.get_mpz_t(), 1);
-  if (mpz_cmp(remainder.get_mpz_t(), d) >= 0) mpz_add_ui(quotient.get_mpz_t(), quotient.get_mpz_t(), 1);
-  std::string s = quotient.get_str();
-  if (static_cast<int>(s.size()) > digits) {  // 9.99.. rounded up to 10.0..
-    ++e;
-    s.pop_back();
-  }
-  std::string out;
-  if (e >= 0 && e < digits) {
-    out = s.substr(0, static_cast<size_t>(e + 1)) + "." + s.substr(static_cast<size_t>(e + 1));
-  } else if (e < 0 && e >= -6) {
-    out = "0." + std::string(static_cast<size_t>(-e - 1), '0') + s;
+  const mpz_srcptr limit = KeptPowerOfTen(static_cast<unsigned long>(digits)).get_mpz_t();
+  // Rounded half up to `digits` digits. With one digit too many, that digit
+  // alone decides (q = 10a + b rounds to a + 1 exactly when b + r/D >= 5,
+  // that is b >= 5); else the remainder does: up when it is at least half
+  // of D.
+  bool up;
+  if (mpz_cmp(quotient.get_mpz_t(), limit) >= 0) {
+    up = mpz_tdiv_q_ui(quotient.get_mpz_t(), quotient.get_mpz_t(), 10) >= 5;
   } else {
-    out = s.substr(0, 1) + "." + s.substr(1) + "e" + (e < 0 ? "-" : "+") + std::to_string(e < 0 ? -e : e);
+    --e;
+    mpz_mul_2exp(remainder.get_mpz_t(), remainder.get_mpz_t(), 1);
+    up = mpz_cmp(remainder.get_mpz_t(), d) >= 0;
   }
-  return negative ? "-" + out : out;
+  if (up) mpz_add_ui(quotient.get_mpz_t(), quotient.get_mpz_t(), 1);
+  significand.clear();
+  AppendInteger(significand, quotient.get_mpz_t());
+  if (significand.size() > static_cast<size_t>(digits)) {  // 9.99.. rounded up to 10.0..
+    ++e;
+    significand.pop_back();
+  }
+  const std::string& s = significand;
+  if (mpz_sgn(value.get_num_mpz_t()) < 0) out += '-';
+  if (e >= 0 && e < digits) {
+    out.append(s, 0, static_cast<size_t>(e + 1));
+    out += '.';
+    out.append(s, static_cast<size_t>(e + 1), std::string::npos);
+  } else if (e < 0 && e >= -6) {
+    out += "0.";
+    out.append(static_cast<size_t>(-e - 1), '0');
+    out += s;
+  } else {
+    out += s[0];
+    out += '.';
+    out.append(s, 1, std::string::npos);
+    out += e < 0 ? "e-" : "e+";
+    AppendUnsigned(out, static_cast<unsigned long long>(e < 0 ? -e : e));
+  }
+}
+
+}  // namespace
+
+std::string DecimalText(const mpq_class& value, int digits) {
+  if (value == 0) return "0";
+  std::string out;
+  AppendDecimalText(out, value, digits, DecimalDigits(value.get_num()), DecimalDigits(value.get_den()));
+  return out;
 }
 
 std::string FormatFraction(const mpq_class& value) {
-  const size_t numDigits = DecimalDigits(value.get_num());
-  const size_t denDigits = value.get_den() == 1 ? 0 : DecimalDigits(value.get_den());
-  const size_t length = (value < 0 ? 1 : 0) + numDigits + (denDigits == 0 ? 0 : 1 + denDigits);
-  if (length <= 40) return value.get_str();
-  return DecimalText(value, 20) + " (дробь: " + std::to_string(numDigits + denDigits) + " цифр)";
+  constexpr size_t kLongest = 40;  // characters of a fraction shown whole
+  const mpz_srcptr num = value.get_num_mpz_t(), den = value.get_den_mpz_t();
+  const bool whole = mpz_size(den) == 1 && mpz_getlimbn(den, 0) == 1;
+  const size_t sign = mpz_sgn(num) < 0 ? 1 : 0;
+  // mpz_sizeinbase counts the digits exactly or one too many: a fraction
+  // within the limit by that count is written at once, without counting.
+  const size_t numMost = mpz_sizeinbase(num, 10), denMost = whole ? 0 : mpz_sizeinbase(den, 10);
+  const size_t most = sign + numMost + (whole ? 0 : 1 + denMost);
+  const size_t numDigits = most <= kLongest ? 0 : DecimalDigits(num, numMost);
+  const size_t denDigits = most <= kLongest || whole ? 0 : DecimalDigits(den, denMost);
+  std::string out;
+  if (most <= kLongest || sign + numDigits + (whole ? 0 : 1 + denDigits) <= kLongest) {
+    out.reserve(most);
+    AppendInteger(out, num);
+    if (!whole) {
+      out += '/';
+      AppendInteger(out, den);
+    }
+    return out;
+  }
+  out.reserve(64);
+  AppendDecimalText(out, value, 20, numDigits, whole ? 1 : denDigits);
+  out += " (дробь: ";
+  AppendUnsigned(out, static_cast<unsigned long long>(numDigits + denDigits));
+  out += " цифр)";
+  return out;
 }
 
 }  // namespace simplex

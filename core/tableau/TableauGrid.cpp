@@ -1,6 +1,8 @@
 #include "tableau/TableauGrid.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "exact/ExactNumbers.h"
 #include "text/NumberFormat.h"
@@ -29,6 +31,13 @@ std::string Text(const mpq_class& v, TableNumbers numbers) {
 
 std::string Text(Real80 v, TableNumbers) { return TraceForm(v); }
 
+// "X7": a column's name.
+std::string ColumnName(int j) {
+  std::string name = "X";
+  name += std::to_string(j);
+  return name;
+}
+
 bool Positive(const mpq_class& v) { return sgn(v) > 0; }
 bool Positive(Real80 v) { return v > 0; }
 
@@ -41,11 +50,16 @@ TableGrid Build(const std::vector<int>& basis, bool phaseOne, const std::vector<
   TableGrid g;
   const int columns = static_cast<int>(costRow.size()) - 1;
   g.header = {"Базис", phaseOne ? "w_B" : "c_B"};
-  for (int j = 1; j <= columns; ++j) g.header.push_back("X" + std::to_string(j) + (j == pivot.enterCol ? "↓" : ""));
+  g.header.reserve(static_cast<size_t>(columns) + 4);
+  g.cells.reserve(rows.size() + 2);
+  for (int j = 1; j <= columns; ++j) g.header.push_back(ColumnName(j) + (j == pivot.enterCol ? "↓" : ""));
   g.header.push_back("b");
   if (pivot.enterCol != 0) g.header.push_back("θ = b/a");
   for (size_t i = 0; i < rows.size(); ++i) {
-    std::vector<std::string> line{"X" + std::to_string(basis[i]), costOfBasis[i]};
+    std::vector<std::string> line;
+    line.reserve(g.header.size());
+    line.push_back(ColumnName(basis[i]));
+    line.push_back(costOfBasis[i]);
     for (const Number& v : rows[i]) line.push_back(Text(v, numbers));
     if (pivot.enterCol != 0) {
       const Number& entry = rows[i][static_cast<size_t>(pivot.enterCol - 1)];
@@ -57,7 +71,10 @@ TableGrid Build(const std::vector<int>& basis, bool phaseOne, const std::vector<
     g.cells.push_back(std::move(line));
   }
   auto objective = [&](const std::vector<Number>& row, const char* name) {
-    std::vector<std::string> line{std::string(name) + ": Δ", ""};
+    std::vector<std::string> line;
+    line.reserve(g.header.size());
+    line.push_back(std::string(name) + ": Δ");
+    line.emplace_back();
     for (int j = 0; j < columns; ++j) line.push_back(Text(row[static_cast<size_t>(j)], numbers));
     line.push_back(std::string(name) + " = " + Text(Number(-row.back()), numbers));
     if (pivot.enterCol != 0) line.emplace_back();
@@ -74,8 +91,21 @@ TableGrid Build(const std::vector<int>& basis, bool phaseOne, const std::vector<
   return g;
 }
 
+// The characters of a UTF-8 text: its bytes less the continuation bytes
+// (10xxxxxx), counted eight at a time: a byte's bit 7 set and bit 6 clear
+// leave a 1 in its lowest bit, and one multiplication adds up the eight.
 size_t Width(const std::string& text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  size_t continuations = 0;
+  for (; end - at >= 8; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    const uint64_t ones = (word & ~(word << 1) & 0x8080808080808080ull) >> 7;
+    continuations += static_cast<size_t>((ones * 0x0101010101010101ull) >> 56);
+  }
+  for (; at != end; ++at) continuations += (*at & 0xC0) == 0x80 ? 1 : 0;
+  return text.size() - continuations;
 }
 
 }  // namespace
@@ -103,35 +133,55 @@ TableGrid GridOf(const Problem& p, const std::vector<int>& basis, bool phaseOne,
 }
 
 std::vector<std::string> GridLines(const TableGrid& grid) {
-  std::vector<size_t> widths(grid.header.size(), 0);
-  auto widen = [&](const std::vector<std::string>& row) {
-    for (size_t c = 0; c < row.size() && c < widths.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
-  };
-  widen(grid.header);
-  for (const auto& row : grid.cells) widen(row);
+  const size_t columns = grid.header.size();
+  const size_t rowCount = grid.cells.size() + 1;
+  auto rowAt = [&](size_t r) -> const std::vector<std::string>& { return r == 0 ? grid.header : grid.cells[r - 1]; };
+  // Every cell's width counted once: a table of long fractions has tens of
+  // thousands of cells of forty characters and more.
+  std::vector<size_t> cellWidths(rowCount * columns, 0);
+  std::vector<size_t> widths(columns, 0);
+  for (size_t r = 0; r < rowCount; ++r) {
+    const std::vector<std::string>& row = rowAt(r);
+    for (size_t c = 0; c < row.size() && c < columns; ++c) {
+      const size_t w = Width(row[c]);
+      cellWidths[r * columns + c] = w;
+      widths[c] = std::max(widths[c], w);
+    }
+  }
   const size_t numbers = static_cast<size_t>(grid.firstNumberColumn);
-  const size_t bColumn = grid.header.size() - (grid.header.back() == "b" ? 1 : 2);
+  const size_t bColumn = columns - (grid.header.back() == "b" ? 1 : 2);
   const std::string none;
-  auto line = [&](const std::vector<std::string>& row) {
+  const std::string rule = " │";  // before the numbers, before b and before the ratios
+  auto ruled = [&](size_t c) { return c == numbers || c == bColumn || c == bColumn + 1; };
+  // A line's bytes were every character one byte: each column's width, the
+  // two blanks before all but the first, and the rules; a row adds its
+  // cells' bytes beyond one per character.
+  size_t lineWidth = 0;
+  for (size_t c = 0; c < columns; ++c) lineWidth += widths[c] + (c == 0 ? 0 : 2) + (ruled(c) ? rule.size() : 0);
+  std::vector<std::string> lines;
+  lines.reserve(rowCount);
+  for (size_t r = 0; r < rowCount; ++r) {
+    const std::vector<std::string>& row = rowAt(r);
+    const size_t* rowWidths = &cellWidths[r * columns];
+    size_t extraBytes = 0;  // bytes of multi-byte characters beyond their one column
+    for (size_t c = 0; c < row.size() && c < columns; ++c) extraBytes += row[c].size() - rowWidths[c];
     std::string out;
-    for (size_t c = 0; c < widths.size(); ++c) {
+    out.reserve(lineWidth + extraBytes);
+    for (size_t c = 0; c < columns; ++c) {
       const std::string& cell = c < row.size() ? row[c] : none;
-      const size_t pad = widths[c] - Width(cell);
-      if (c == numbers || c == bColumn || (c == bColumn + 1)) out += " │";
+      const size_t pad = widths[c] - rowWidths[c];
+      if (ruled(c)) out += rule;
       if (c == 0) {
         out += cell;
         out.append(pad, ' ');
       } else {
-        out += "  ";
-        out.append(pad, ' ');
+        out.append(pad + 2, ' ');
         out += cell;
       }
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-  };
-  std::vector<std::string> lines{line(grid.header)};
-  for (const auto& row : grid.cells) lines.push_back(line(row));
+    lines.push_back(std::move(out));
+  }
   return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "tableau/TableauReport.h"
 
+#include <iterator>
+
 #include "exact/ExactNumbers.h"
 #include "solve/Solver.h"
 #include "store/Errors.h"
@@ -36,8 +38,10 @@ std::string Summary(const TablePlan& plan) {
   return text + " (80 бит)";
 }
 
-void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
+// Moves the lines of `more` to the end of `lines`: a line of a large table
+// is tens of kilobytes.
+void Append(std::vector<std::string>& lines, std::vector<std::string>&& more) {
+  lines.insert(lines.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 void AppendSentence(std::vector<std::string>& lines, const std::string& sentence) {
@@ -145,10 +149,10 @@ PlanView ViewOfPlan(const TableauPath& path, size_t k, TableNumbers numbers, boo
 }
 
 std::vector<std::string> PlanLines(const TableauPath& path, size_t k, TableNumbers numbers, bool computeAny) {
-  const PlanView view = ViewOfPlan(path, k, numbers, computeAny);
-  std::vector<std::string> lines{view.heading};
+  PlanView view = ViewOfPlan(path, k, numbers, computeAny);
+  std::vector<std::string> lines{std::move(view.heading)};
   if (view.grid) Append(lines, GridLines(*view.grid));
-  Append(lines, view.sentences);
+  Append(lines, std::move(view.sentences));
   return lines;
 }
 
@@ -168,9 +172,9 @@ std::vector<std::string> TableauTextLines(const TableauPath& path, TableNumbers 
     if (plans[k].last && record.DroppedPlans() > 0) {
       lines.push_back("… ещё " + std::to_string(record.DroppedPlans()) + " планов не сохранено.");
     }
-    const std::vector<std::string> block = PlanLines(path, k, numbers);
+    std::vector<std::string> block = PlanLines(path, k, numbers);
     if (block.size() > 1 || k == 0 || plans[k - 1].Whole()) lines.push_back("");
-    Append(lines, block);
+    Append(lines, std::move(block));
   }
   lines.push_back("");
   AppendSentence(lines, PathVerdict(path));

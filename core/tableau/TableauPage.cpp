@@ -1,5 +1,7 @@
 #include "tableau/TableauPage.h"
 
+#include <string_view>
+
 #include "tableau/TableauGrid.h"
 #include "tableau/TableauReport.h"
 #include "text/MarkupText.h"
@@ -21,7 +23,7 @@ std::string GridHtml(const TableGrid& grid) {
     const bool objective = !row.empty() && row[0].find(": Δ") != std::string::npos;
     out += objective ? "<tr class=\"objective\">" : static_cast<int>(r) == grid.pivotRow ? "<tr class=\"leave\">" : "<tr>";
     for (size_t c = 0; c < row.size(); ++c) {
-      std::string cell = row[c];
+      std::string_view cell = row[c];
       const bool pivot = static_cast<int>(r) == grid.pivotRow && static_cast<int>(c) == grid.pivotColumn;
       if (pivot && cell.size() >= 2) cell = cell.substr(1, cell.size() - 2);  // the brackets of the text form
       out += pivot ? "<td class=\"pivot\">" : c < static_cast<size_t>(grid.firstNumberColumn) ? "<td class=\"text\">"
@@ -31,7 +33,8 @@ std::string GridHtml(const TableGrid& grid) {
     }
     out += "</tr>\n";
   }
-  return out + "</table></div>\n";
+  out += "</table></div>\n";
+  return out;
 }
 
 std::string TableauSectionHtml(const TableauPath& path) {
@@ -57,7 +60,9 @@ std::string TableauSectionHtml(const TableauPath& path) {
     }
     out += "<h3>";
     AppendEscaped(out, view.heading);
-    out += "</h3>\n" + GridHtml(*view.grid) + "<p>";
+    out += "</h3>\n";
+    out += GridHtml(*view.grid);
+    out += "<p>";
     for (size_t i = 0; i < view.sentences.size(); ++i) {
       AppendEscaped(out, view.sentences[i]);
       out += i + 1 < view.sentences.size() ? "<br>\n" : "";
@@ -66,7 +71,8 @@ std::string TableauSectionHtml(const TableauPath& path) {
   }
   out += "<p class=\"verdict\">";
   AppendEscaped(out, PathVerdict(path));
-  return out + "</p>\n";
+  out += "</p>\n";
+  return out;
 }
 
 }  // namespace simplex

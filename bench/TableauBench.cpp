@@ -2,8 +2,10 @@
 // solve with its steps kept and every plan's text by the page's rule (the
 // first and the last table whole in exact fractions, summary lines for the
 // others), beside the plain solve; and one plan in the middle of the path
-// computed on demand from its basis, as the window does. Arguments: the
-// shape (an index into lpfiles::kLargestShapes) and the seed.
+// computed on demand from its basis, as the window does; and the writing
+// alone of the first or the last table as text, its fractions computed
+// before. Arguments: the shape (an index into lpfiles::kLargestShapes) and
+// the seed.
 #include <benchmark/benchmark.h>
 
 #include "BenchProblems.h"
@@ -75,5 +77,24 @@ BENCHMARK(BM_TableauPlanOnDemandLargest)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->MeasureProcessCPUTime();
+
+// The text of one whole table (about 43,000 fractions) from its exact table
+// kept by the path: the first table's short fractions or the last one's
+// long ones. The third argument: 0 the first plan, 1 the last.
+void BM_TableauTextOfOneTableLargest(benchmark::State& state) {
+  const std::string& file = simplexbench::LargestProblemFile(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  simplex::StepRecord record;
+  SolveRecorded(file, record);
+  const auto path = simplex::TableauPath::FromStore(record);
+  const size_t plan = state.range(2) == 0 ? 0 : path->Plans().size() - 1;
+  // Computed here, before the loop: the path keeps the table last computed.
+  benchmark::DoNotOptimize(path->Exact(plan));
+  for (auto _ : state) benchmark::DoNotOptimize(simplex::PlanLines(*path, plan, simplex::TableNumbers::Fractions));
+  state.SetLabel(lpfiles::kLargestShapes[state.range(0)].name);
+}
+BENCHMARK(BM_TableauTextOfOneTableLargest)
+    ->ArgNames({"shape", "seed", "last"})
+    ->ArgsProduct({{0, 3}, {1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -384,7 +384,11 @@ int main(int argc, char** argv) {
     }
     if (tables && !json) {
       const std::vector<std::string> lines =
-          learner ? learner->lines : simplex::TableauTextLines(*tables, numbers);
+          learner ? std::move(learner->lines) : simplex::TableauTextLines(*tables, numbers);
+      // The tables of a large problem are megabytes: the text grows once.
+      size_t length = out.size() + 1;
+      for (const std::string& line : lines) length += line.size() + 1;
+      out.reserve(length);
       out += '\n';
       for (const std::string& line : lines) {
         out += line;

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <limits>
-#include <thread>
 
+#include "exact/TwoHalves.h"
 #include "exact/WordModular.h"
 #include "store/Errors.h"
 
@@ -235,22 +234,33 @@ class RemainderCombiner {
     for (mpz_class& x : values_) mpz_realloc2(x.get_mpz_t(), room);
   }
 
-  // False when every value already had its residue modulo q, as a
-  // nonnegative or a negative number: the values have likely settled.
-  bool Add(const std::vector<uint64_t>& residues, uint64_t q) {
-    bool changed = false;
+  // x = r (mod q) for the values begin..end-1, after Begin(q) and before
+  // End(q); ranges apart may run at once. False when every value of the
+  // range already had its residue modulo q, as a nonnegative or a negative
+  // number: the values have likely settled.
+  struct Step {
+    uint64_t q = 0, inverse = 0, scaled = 0;
+  };
+  Step Begin(uint64_t q) const {
+    Step step;
+    step.q = q;
     const uint64_t productModQ = mpz_fdiv_ui(product_.get_mpz_t(), static_cast<unsigned long>(q));
-    const uint64_t inverse = InverseOfWide(productModQ, q);
+    step.inverse = InverseOfWide(productModQ, q);
     // gap * inverse mod q with the inverse fixed (Shoup): with
     // w = floor(inverse 2^64 / q), gap inverse - floor(gap w / 2^64) q is
     // below 2q, without a division of 128 bits per value.
-    const uint64_t scaled = static_cast<uint64_t>((static_cast<Wide>(inverse) << 64) / q);
-    for (size_t i = 0; i < values_.size(); ++i) {
+    step.scaled = static_cast<uint64_t>((static_cast<Wide>(step.inverse) << 64) / q);
+    return step;
+  }
+  bool Add(const Step& step, const std::vector<uint64_t>& residues, size_t begin, size_t end) {
+    const uint64_t q = step.q;
+    bool changed = false;
+    for (size_t i = begin; i < end; ++i) {
       mpz_ptr x = values_[i].get_mpz_t();
       const uint64_t now = mpz_fdiv_ui(x, static_cast<unsigned long>(q));
       const uint64_t gap = residues[i] >= now ? residues[i] - now : residues[i] + q - now;
-      const uint64_t estimate = static_cast<uint64_t>((static_cast<Wide>(gap) * scaled) >> 64);
-      uint64_t t = gap * inverse - estimate * q;
+      const uint64_t estimate = static_cast<uint64_t>((static_cast<Wide>(gap) * step.scaled) >> 64);
+      uint64_t t = gap * step.inverse - estimate * q;
       if (t >= q) t -= q;
       // A settled value takes t = 0, or t = q - 1 when it is negative (its
       // representative P + x becomes P q + x).
@@ -259,9 +269,10 @@ class RemainderCombiner {
         if (t != q - 1) changed = true;
       }
     }
-    product_ *= static_cast<unsigned long>(q);
     return changed;
   }
+  void End(uint64_t q) { product_ *= static_cast<unsigned long>(q); }
+  size_t Size() const { return values_.size(); }
 
   // The largest |x| of the values but the last, and the last one's |x|,
   // each taken in the symmetric range.
@@ -429,7 +440,7 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
   // of another, and they are most of the work.
   const double work = static_cast<double>(size) * static_cast<double>(size) *
                       (static_cast<double>(size) / 3 + static_cast<double>(count));
-  const bool twoThreads = work > kWorkForTwoThreads && std::thread::hardware_concurrency() > 1;
+  const bool twoThreads = work > kWorkForTwoThreads && TwoProcessors();
   PrimeResidues first(matrix, rhs, size, count), second(matrix, rhs, size, count);
   std::vector<uint64_t> residues(values), pending(values), other(values);
   uint64_t pendingPrime = 0;
@@ -453,15 +464,24 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
     }
     // Two primes make one modulus below 2^56: half the passes over the
     // long numbers. r = r1 + p1 ((r2 - r1) p1^-1 mod p2).
+    // Both steps run over the values in two halves, on two threads where
+    // the solve of the residues does.
     const WordModulus modulus(p);
     const uint64_t p1 = pendingPrime, inverse = InverseModulo(p1 % p, p);
-    for (size_t i = 0; i < values; ++i) {
-      const uint64_t r1 = pending[i], r2 = got[i];
-      const uint64_t r1p = modulus.Reduce(r1);
-      const uint64_t gap = r2 >= r1p ? r2 - r1p : r2 + p - r1p;
-      got[i] = r1 + p1 * modulus.Multiply(gap, inverse);
-    }
-    const bool changed = combiner.Add(got, p1 * p);
+    const RemainderCombiner::Step step = combiner.Begin(p1 * p);
+    bool changedHalf[2] = {false, false};
+    RunTwoHalves(twoThreads, [&](int half) {
+      const size_t begin = HalfBegin(values, half), end = HalfEnd(values, half);
+      for (size_t i = begin; i < end; ++i) {
+        const uint64_t r1 = pending[i], r2 = got[i];
+        const uint64_t r1p = modulus.Reduce(r1);
+        const uint64_t gap = r2 >= r1p ? r2 - r1p : r2 + p - r1p;
+        got[i] = r1 + p1 * modulus.Multiply(gap, inverse);
+      }
+      changedHalf[half] = combiner.Add(step, got, begin, end);
+    });
+    combiner.End(p1 * p);
+    const bool changed = changedHalf[0] || changedHalf[1];
     pendingPrime = 0;
     // The Hadamard bound is far above most solutions. Once a modulus
     // changes no value, the values have most likely settled, and they are
@@ -482,28 +502,21 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
       continue;
     }
     const uint64_t q = NthSmallPrime(attempt++);
-    bool solvedQ = false;
-    std::exception_ptr failure;
-    std::thread helper([&] {
-      try {
+    bool solvedP = false, solvedQ = false;
+    RunTwoHalves(true, [&](int half) {
+      if (half == 0) {
         solvedQ = second.Solve(q, other);
-      } catch (...) {
-        failure = std::current_exception();
+      } else {
+        solvedP = first.Solve(p, residues);
       }
     });
-    bool solvedP = false;
-    try {
-      solvedP = first.Solve(p, residues);
-    } catch (...) {
-      helper.join();
-      throw;
-    }
-    helper.join();
-    if (failure) std::rethrow_exception(failure);
     take(p, solvedP, residues);
     if (gotLog < neededLog && !proven) take(q, solvedQ, other);
   }
-  if (pendingPrime != 0) combiner.Add(pending, pendingPrime);
+  if (pendingPrime != 0) {
+    combiner.Add(combiner.Begin(pendingPrime), pending, 0, values);
+    combiner.End(pendingPrime);
+  }
 
   std::vector<mpz_class>& combined = combiner.Symmetric();
   mpz_class& den = combined[values - 1];

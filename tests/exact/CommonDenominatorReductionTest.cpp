@@ -52,12 +52,15 @@ TEST(CommonDenominatorReduction, LongNumbersWithCommonAndPartlySharedFactors) {
   // Factors of a word and beyond one, shared by every numerator, by some,
   // by none.
   const mpz_class big = longNumber(150), wordPrime = 4294967291UL, small = 2 * 2 * 3 * 5 * 7;
-  for (int shape = 0; shape < 6; ++shape) {
+  // Shapes 6 and 7 have enough long numerators to be reduced in two halves
+  // on two threads.
+  for (int shape = 0; shape < 8; ++shape) {
+    const int rows = shape >= 6 ? 2000 : 20;
     const mpz_class common = shape % 2 == 0 ? mpz_class(small * big) : mpz_class(1);
     const mpz_class den = common * longNumber(400) * (shape >= 2 ? wordPrime : 1) * (shape >= 4 ? big : 1) * 8;
     std::vector<std::vector<mpz_class>> columns(5);
     for (auto& column : columns) {
-      for (int i = 0; i < 20; ++i) {
+      for (int i = 0; i < rows; ++i) {
         mpz_class x = common * longNumber(300 + static_cast<unsigned long>(random() % 200));
         switch (random() % 6) {
           case 0: x = 0; break;

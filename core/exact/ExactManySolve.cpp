@@ -294,6 +294,15 @@ class RemainderCombiner {
     last = d <= half ? d : mpz_class(product_ - d);
   }
   const mpz_class& Product() const { return product_; }
+  // True when the last value, in the symmetric range, is shorter than the
+  // product by more than `bits` bits.
+  bool LastIsShort(size_t bits) const {
+    const mpz_class& d = values_.back();
+    const size_t productBits = mpz_sizeinbase(product_.get_mpz_t(), 2);
+    if (productBits <= bits + 1) return false;
+    const mpz_class magnitude = d * 2 <= product_ ? d : mpz_class(product_ - d);
+    return mpz_sizeinbase(magnitude.get_mpz_t(), 2) + bits < productBits;
+  }
 
   // The values in the symmetric range (-P/2, P/2].
   std::vector<mpz_class>& Symmetric() {
@@ -484,12 +493,15 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
     const bool changed = changedHalf[0] || changedHalf[1];
     pendingPrime = 0;
     // The Hadamard bound is far above most solutions. Once a modulus
-    // changes no value, the values have most likely settled, and they are
-    // the solution for certain when B X - d R, which is 0 modulo the
-    // product P of the primes (B X = d R modulo each), is smaller than P
-    // in every entry: |B X - d R| <= rowSumMax max|X| + |d| rhsMax < P.
-    // Then X / d = B^-1 R exactly; d is det B modulo P and not 0.
-    if (!changed && gotLog < neededLog) {
+    // changes no value, or the determinant is much shorter than P (a value
+    // not yet settled is as long as P but for a chance of 2^-16), the
+    // values have most likely settled, and they are the solution for
+    // certain when B X - d R, which is 0 modulo the product P of the primes
+    // (B X = d R modulo each), is smaller than P in every entry:
+    // |B X - d R| <= rowSumMax max|X| + |d| rhsMax < P. Then X / d = B^-1 R
+    // exactly; d is det B modulo P and not 0. A check that fails costs one
+    // pass over the values; the next pair tries again.
+    if ((!changed || combiner.LastIsShort(16)) && gotLog < neededLog) {
       mpz_class largest, last;
       combiner.SymmetricMagnitudes(largest, last);
       proven = rowSumMax * largest + last * rhsMax < combiner.Product();

@@ -35,9 +35,8 @@ void ReduceOverCommonDenominator(std::vector<std::vector<mpz_class>>& num, const
       }
     }
   }
-  // Long work in two halves of the columns, on two threads where the
-  // machine has them: the products below and the reductions are each a
-  // long multiplication or division per numerator.
+  // The products below in two halves of the columns, on two threads where
+  // the machine has them: a long multiplication and division per numerator.
   size_t entries = 0;
   for (const std::vector<mpz_class>& column : num) entries += column.size();
   const bool parallel = num.size() > 1 && entries * mpz_size(rest.get_mpz_t()) > kLimbsForTwoThreads && TwoProcessors();
@@ -63,7 +62,10 @@ void ReduceOverCommonDenominator(std::vector<std::vector<mpz_class>>& num, const
   }
   const bool wordShared = mpz_fits_ulong_p(shared.get_mpz_t()) != 0;
   const unsigned long sharedWord = wordShared ? mpz_get_ui(shared.get_mpz_t()) : 0;
-  RunTwoHalves(parallel, [&](int half) {
+  // The fractions are made on this thread alone: each takes memory for its
+  // denominator, and two threads taking and giving back memory of the same
+  // heap wait on each other (a thousand switches per table, measured).
+  {
     mpz_class g;
     // D' / w for the few small gcds w that recur (2, 4, 5, ...): the same
     // long quotient is copied instead of divided out for every entry.
@@ -78,7 +80,7 @@ void ReduceOverCommonDenominator(std::vector<std::vector<mpz_class>>& num, const
       quotients.emplace_back(w, std::move(quotient));
       return quotients.back().second;
     };
-    for (size_t c = HalfBegin(num.size(), half); c < HalfEnd(num.size(), half); ++c) {
+    for (size_t c = 0; c < num.size(); ++c) {
       for (size_t i = 0; i < num[c].size(); ++i) {
         mpz_class& x = num[c][i];
         mpq_class& out = place(c, i);
@@ -106,7 +108,7 @@ void ReduceOverCommonDenominator(std::vector<std::vector<mpz_class>>& num, const
         }
       }
     }
-  });
+  }
 }
 
 }  // namespace simplex

@@ -18,9 +18,7 @@ namespace simplex {
 
 // Reduces num[c][i] / den for every column c and row i, and hands each
 // reduced fraction to place(c, i) (the numerator is moved out of num).
-// den > 0. Many long fractions are reduced in two halves of the columns on
-// two threads: place must then give distinct places for distinct (c, i)
-// without changing anything they share.
+// den > 0. place is called on the calling thread.
 void ReduceOverCommonDenominator(std::vector<std::vector<mpz_class>>& num, const mpz_class& den,
                                  const std::function<mpq_class&(size_t c, size_t i)>& place);
 

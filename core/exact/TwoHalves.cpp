@@ -1,6 +1,7 @@
 #include "exact/TwoHalves.h"
 
 #include <exception>
+#include <system_error>
 #include <thread>
 
 namespace simplex {
@@ -14,13 +15,21 @@ void RunTwoHalves(bool parallel, const std::function<void(int half)>& work) {
     return;
   }
   std::exception_ptr failure;
-  std::thread first([&] {
-    try {
-      work(0);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-  });
+  std::thread first;
+  try {
+    first = std::thread([&] {
+      try {
+        work(0);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had (a limit of the system): both halves here.
+    work(0);
+    work(1);
+    return;
+  }
   try {
     work(1);
   } catch (...) {

@@ -11,9 +11,9 @@ namespace simplex {
 // True when this machine runs two threads at once.
 bool TwoProcessors();
 
-// work(0) and work(1), at once on two threads when `parallel`, else one
-// after the other here. An exception of either half is rethrown here once
-// both have ended.
+// work(0) and work(1), at once on two threads when `parallel` (and the
+// system gives a thread), else one after the other here. An exception of
+// either half is rethrown here once both have ended.
 void RunTwoHalves(bool parallel, const std::function<void(int half)>& work);
 
 // [begin, end) of half `half` (0 or 1) of count items.

@@ -65,47 +65,45 @@ void ReduceOverCommonDenominator(std::vector<std::vector<mpz_class>>& num, const
   // The fractions are made on this thread alone: each takes memory for its
   // denominator, and two threads taking and giving back memory of the same
   // heap wait on each other (a thousand switches per table, measured).
-  {
-    mpz_class g;
-    // D' / w for the few small gcds w that recur (2, 4, 5, ...): the same
-    // long quotient is copied instead of divided out for every entry.
-    std::vector<std::pair<unsigned long, mpz_class>> quotients;
-    auto restOver = [&](unsigned long w) -> const mpz_class& {
-      for (const auto& [word, quotient] : quotients) {
-        if (word == w) return quotient;
+  mpz_class g;
+  // D' / w for the few small gcds w that recur (2, 4, 5, ...): the same
+  // long quotient is copied instead of divided out for every entry.
+  std::vector<std::pair<unsigned long, mpz_class>> quotients;
+  auto restOver = [&](unsigned long w) -> const mpz_class& {
+    for (const auto& [word, quotient] : quotients) {
+      if (word == w) return quotient;
+    }
+    mpz_class quotient;
+    mpz_divexact_ui(quotient.get_mpz_t(), rest.get_mpz_t(), w);
+    if (quotients.size() == 16) quotients.erase(quotients.begin());
+    quotients.emplace_back(w, std::move(quotient));
+    return quotients.back().second;
+  };
+  for (size_t c = 0; c < num.size(); ++c) {
+    for (size_t i = 0; i < num[c].size(); ++i) {
+      mpz_class& x = num[c][i];
+      mpq_class& out = place(c, i);
+      if (x == 0) {
+        out = 0;
+        continue;
       }
-      mpz_class quotient;
-      mpz_divexact_ui(quotient.get_mpz_t(), rest.get_mpz_t(), w);
-      if (quotients.size() == 16) quotients.erase(quotients.begin());
-      quotients.emplace_back(w, std::move(quotient));
-      return quotients.back().second;
-    };
-    for (size_t c = 0; c < num.size(); ++c) {
-      for (size_t i = 0; i < num[c].size(); ++i) {
-        mpz_class& x = num[c][i];
-        mpq_class& out = place(c, i);
-        if (x == 0) {
-          out = 0;
-          continue;
-        }
-        // The gcd with G: in a word when G is one (word 0: in g).
-        unsigned long word = 1;
-        if (wordShared) {
-          if (sharedWord != 1) word = mpz_gcd_ui(nullptr, x.get_mpz_t(), sharedWord);
-        } else {
-          mpz_gcd(g.get_mpz_t(), x.get_mpz_t(), shared.get_mpz_t());
-          word = 0;
-        }
-        if (word == 1) {
-          out.get_num().swap(x);
-          out.get_den() = rest;
-        } else if (word != 0) {
-          mpz_divexact_ui(out.get_num_mpz_t(), x.get_mpz_t(), word);
-          out.get_den() = restOver(word);
-        } else {
-          mpz_divexact(out.get_num_mpz_t(), x.get_mpz_t(), g.get_mpz_t());
-          mpz_divexact(out.get_den_mpz_t(), rest.get_mpz_t(), g.get_mpz_t());
-        }
+      // The gcd with G: in a word when G is one (word 0: in g).
+      unsigned long word = 1;
+      if (wordShared) {
+        if (sharedWord != 1) word = mpz_gcd_ui(nullptr, x.get_mpz_t(), sharedWord);
+      } else {
+        mpz_gcd(g.get_mpz_t(), x.get_mpz_t(), shared.get_mpz_t());
+        word = 0;
+      }
+      if (word == 1) {
+        out.get_num().swap(x);
+        out.get_den() = rest;
+      } else if (word != 0) {
+        mpz_divexact_ui(out.get_num_mpz_t(), x.get_mpz_t(), word);
+        out.get_den() = restOver(word);
+      } else {
+        mpz_divexact(out.get_num_mpz_t(), x.get_mpz_t(), g.get_mpz_t());
+        mpz_divexact(out.get_den_mpz_t(), rest.get_mpz_t(), g.get_mpz_t());
       }
     }
   }

@@ -204,13 +204,8 @@ class ModularFactor {
     }
   }
 
-  // The row, in pivot order, where entry `row` of B's rows lands.
-  size_t PivotPosition(size_t row) const {
-    for (size_t i = 0; i < n_; ++i) {
-      if (perm_[i] == row) return i;
-    }
-    return n_;
-  }
+  // B's rows in pivot order: row i of P B is row RowOrder()[i] of B.
+  const std::vector<size_t>& RowOrder() const { return perm_; }
 
  private:
   const WordModulus* p_ = nullptr;
@@ -272,7 +267,6 @@ class RemainderCombiner {
     return changed;
   }
   void End(uint64_t q) { product_ *= static_cast<unsigned long>(q); }
-  size_t Size() const { return values_.size(); }
 
   // The largest |x| of the values but the last, and the last one's |x|,
   // each taken in the symmetric range.
@@ -290,18 +284,15 @@ class RemainderCombiner {
     largest = below;
     const mpz_class aboveMagnitude = product_ - above;
     if (aboveMagnitude > largest) largest = aboveMagnitude;
-    const mpz_class& d = values_.back();
-    last = d <= half ? d : mpz_class(product_ - d);
+    last = Magnitude(values_.back());
   }
   const mpz_class& Product() const { return product_; }
   // True when the last value, in the symmetric range, is shorter than the
   // product by more than `bits` bits.
   bool LastIsShort(size_t bits) const {
-    const mpz_class& d = values_.back();
     const size_t productBits = mpz_sizeinbase(product_.get_mpz_t(), 2);
     if (productBits <= bits + 1) return false;
-    const mpz_class magnitude = d * 2 <= product_ ? d : mpz_class(product_ - d);
-    return mpz_sizeinbase(magnitude.get_mpz_t(), 2) + bits < productBits;
+    return mpz_sizeinbase(Magnitude(values_.back()).get_mpz_t(), 2) + bits < productBits;
   }
 
   // The values in the symmetric range (-P/2, P/2].
@@ -314,6 +305,9 @@ class RemainderCombiner {
   }
 
  private:
+  // |x| of a value x in [0, P) taken in the symmetric range (-P/2, P/2].
+  mpz_class Magnitude(const mpz_class& x) const { return x * 2 <= product_ ? x : mpz_class(product_ - x); }
+
   // a^-1 modulo q for q < 2^63, a coprime to q (extended Euclid).
   static uint64_t InverseOfWide(uint64_t a, uint64_t q) {
     int64_t t0 = 0, t1 = 1;
@@ -349,7 +343,8 @@ class PrimeResidues {
     if (!factor_.Factor(matrix_, size, modulus)) return false;
     // The columns in blocks, ordered by the first row (in pivot order)
     // where they are not 0: a block's forward solve starts at its first.
-    for (size_t i = 0; i < size; ++i) position_[i] = factor_.PivotPosition(i);
+    const std::vector<size_t>& order = factor_.RowOrder();
+    for (size_t i = 0; i < size; ++i) position_[order[i]] = i;
     for (size_t c = 0; c < count; ++c) {
       size_t first = size;
       for (size_t i = 0; i < size; ++i) {

@@ -5,10 +5,11 @@
 // product of the primes exceeds twice the Hadamard bound of the numerators
 // (Cramer's rule: each is a determinant of B with one column replaced by a
 // right-hand side), or earlier, once the combined values have settled and
-// B X = d R is proven in whole numbers from their sizes. The cost is O(n^3 + n^2 k) word operations per prime
-// and a number of primes in proportion to the length of det B, against
-// one p-adic lifting per right-hand side with ExactFactor: the form for a
-// whole simplex table, where k is the number of columns of the problem.
+// B X = d R is proven in whole numbers from their sizes. The cost is
+// O(n^3 + n^2 k) word operations per prime and a number of primes in
+// proportion to the length of det B, against one p-adic lifting per
+// right-hand side with ExactFactor: the form for a whole simplex table,
+// where k is the number of columns of the problem.
 #pragma once
 
 #include <vector>
@@ -27,7 +28,6 @@ struct CommonDenominatorColumns {
   mpz_class den = 1;
   std::vector<std::vector<mpz_class>> num;    // [column][row]
   int primes = 0;                             // the primes combined
-
 };
 
 // The exact X with B X = R, R given by its columns. Throws ArithmeticError

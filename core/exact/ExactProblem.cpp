@@ -20,12 +20,6 @@ mpq_class ExactNumber(const std::vector<std::string>& texts, size_t at, Real80 v
   return ExactReal80(value);
 }
 
-mpz_class Lcm(const mpz_class& a, const mpz_class& b) {
-  mpz_class l;
-  mpz_lcm(l.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-  return l;
-}
-
 }  // namespace
 
 ExactProblem ExactProblem::RowsOnly(const std::vector<int>& rows) const {
@@ -105,6 +99,15 @@ StandardForm::StandardForm(const ExactProblem& p)
   // In place, without temporaries: a largest problem has tens of thousands
   // of numbers, most of them sharing their row's denominator.
   mpz_class factor;
+  // scale becomes a common multiple of the denominators of values.
+  auto denominatorsLcm = [](mpz_class& scale, const std::vector<mpq_class>& values) {
+    for (const mpq_class& v : values) {
+      if (!mpz_divisible_p(scale.get_mpz_t(), v.get_den_mpz_t())) {
+        mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v.get_den_mpz_t());
+      }
+    }
+  };
+  // out = v scale, a whole number.
   auto scaled = [&factor](mpz_class& out, const mpq_class& v, const mpz_class& scale) {
     if (v.get_den() == scale) {
       out = v.get_num();
@@ -115,11 +118,7 @@ StandardForm::StandardForm(const ExactProblem& p)
   };
   for (size_t r = 0; r < m; ++r) {
     mpz_class scale = p.b[r].get_den();
-    for (const mpq_class& v : p.a[r]) {
-      if (!mpz_divisible_p(scale.get_mpz_t(), v.get_den_mpz_t())) {
-        mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v.get_den_mpz_t());
-      }
-    }
+    denominatorsLcm(scale, p.a[r]);
     rowScale[r] = scale;
     for (int j = 1; j <= N; ++j) scaled(column[static_cast<size_t>(j)][r], p.a[r][static_cast<size_t>(j - 1)], scale);
     scaled(rhs[r], p.b[r], scale);
@@ -129,12 +128,9 @@ StandardForm::StandardForm(const ExactProblem& p)
   }
   RefuseUnmanageableSize();
   costScale = 1;
-  for (const mpq_class& v : p.c) costScale = Lcm(costScale, v.get_den());
+  denominatorsLcm(costScale, p.c);
   cost.assign(static_cast<size_t>(ColCount) + 1, 0);
-  for (int j = 1; j <= N; ++j) {
-    const mpq_class& v = p.c[static_cast<size_t>(j - 1)];
-    cost[static_cast<size_t>(j)] = v.get_num() * (costScale / v.get_den());
-  }
+  for (int j = 1; j <= N; ++j) scaled(cost[static_cast<size_t>(j)], p.c[static_cast<size_t>(j - 1)], costScale);
 }
 
 }  // namespace simplex

@@ -17,22 +17,11 @@ std::vector<mpq_class> CostRowOf(const std::vector<std::vector<mpq_class>>& rows
   const size_t width = cost.size() + 1;
   std::vector<mpq_class> row(width);
   for (size_t j = 0; j < cost.size(); ++j) row[j] = cost[j];
-  // In place, without a temporary per entry; a cost of 1 (every basic
-  // artificial column of phase 1) subtracts the row itself.
-  mpq_class product;
   for (size_t i = 0; i < rows.size(); ++i) {
     const mpq_class& cb = cost[static_cast<size_t>(basis[i] - 1)];
     if (cb == 0) continue;
-    const bool unit = cb == 1;
     for (size_t j = 0; j < width; ++j) {
-      const mpq_class& v = rows[i][j];
-      if (v == 0) continue;
-      if (unit) {
-        mpq_sub(row[j].get_mpq_t(), row[j].get_mpq_t(), v.get_mpq_t());
-      } else {
-        mpq_mul(product.get_mpq_t(), cb.get_mpq_t(), v.get_mpq_t());
-        mpq_sub(row[j].get_mpq_t(), row[j].get_mpq_t(), product.get_mpq_t());
-      }
+      if (rows[i][j] != 0) row[j] -= cb * rows[i][j];
     }
   }
   return row;
@@ -77,7 +66,6 @@ void AddCostRows(const TableauProblem& p, Tableau& t) {
   t.costRow = CostRowOf(t.rows, t.basis, p.c);
   t.artificialRow = CostRowOf(t.rows, t.basis, PhaseOneCosts(p));
 }
-
 
 // A sum of products w x with 0 <= w < 2^32 and x a whole number of a few
 // limbs, added up limb by limb in 128-bit words, the positive and the
@@ -270,17 +258,17 @@ CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<
                        coreSizes[b]);
         }
         products.SubtractFrom(sum);
-      }
-      for (const Term& term : terms[k]) {
-        if (wordRow[k]) break;
-        const mpz_class& x = coreNum[term.core];
-        if (x == 0) continue;
-        if (!term.word) {
-          mpz_submul(sum.get_mpz_t(), term.entry->get_mpz_t(), x.get_mpz_t());
-        } else if (term.negative) {
-          mpz_addmul_ui(sum.get_mpz_t(), x.get_mpz_t(), term.magnitude);
-        } else {
-          mpz_submul_ui(sum.get_mpz_t(), x.get_mpz_t(), term.magnitude);
+      } else {
+        for (const Term& term : terms[k]) {
+          const mpz_class& x = coreNum[term.core];
+          if (x == 0) continue;
+          if (!term.word) {
+            mpz_submul(sum.get_mpz_t(), term.entry->get_mpz_t(), x.get_mpz_t());
+          } else if (term.negative) {
+            mpz_addmul_ui(sum.get_mpz_t(), x.get_mpz_t(), term.magnitude);
+          } else {
+            mpz_submul_ui(sum.get_mpz_t(), x.get_mpz_t(), term.magnitude);
+          }
         }
       }
       if (settledFactor[k] == 1) {
@@ -313,7 +301,7 @@ TableauProblem::TableauProblem(ExactProblem p)
   // throw. Each row is made at its full width and the numbers moved in.)
   a.resize(m);
   for (size_t r = 0; r < m; ++r) {
-    a[r].reserve(static_cast<size_t>(ColCount) + 1);
+    a[r].reserve(static_cast<size_t>(ColCount));
     for (mpq_class& v : p.a[r]) a[r].push_back(std::move(v));
   }
   b = std::move(p.b);

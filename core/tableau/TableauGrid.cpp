@@ -153,8 +153,8 @@ std::vector<std::string> GridLines(const TableGrid& grid) {
   const std::string none;
   const std::string rule = " │";  // before the numbers, before b and before the ratios
   auto ruled = [&](size_t c) { return c == numbers || c == bColumn || c == bColumn + 1; };
-  // A line's bytes were every character one byte: each column's width, the
-  // two blanks before all but the first, and the rules; a row adds its
+  // A line's bytes if every character were one byte: each column's width,
+  // the two blanks before all but the first, and the rules; a row adds its
   // cells' bytes beyond one per character.
   size_t lineWidth = 0;
   for (size_t c = 0; c < columns; ++c) lineWidth += widths[c] + (c == 0 ? 0 : 2) + (ruled(c) ? rule.size() : 0);

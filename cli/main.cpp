@@ -5,7 +5,8 @@
 //
 //   simplex-cli [--details] [--check] [--ranges] [--json] [--exact]
 //               [--exact-limit SECONDS] [--html PAGE.html] [--map]
-//               [--format lp|mps|dat] [--tableau [--decimals] [--pivots LIST]] FILE
+//               [--format lp|mps|mod|dat] [--data MATHPROG-DATA]
+//               [--tableau [--decimals] [--pivots LIST]] FILE
 //   simplex-cli --help | -h | --version
 //
 // Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective,
@@ -51,13 +52,16 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: simplex-cli [--details] [--check] [--ranges] [--json] [--exact] [--exact-limit SECONDS] "
-    "[--html PAGE.html] [--map] [--format lp|mps|dat] [--tableau [--decimals] [--pivots LIST]] FILE\n"
+    "[--html PAGE.html] [--map] [--format lp|mps|mod|dat] [--data MATHPROG-DATA] "
+    "[--tableau [--decimals] [--pivots LIST]] FILE\n"
     "Usage: simplex-cli --help | -h | --version\n"
     "Solves the linear program of the data file FILE by the two-phase revised simplex\n"
     "method, writes the trace file Tavq.tmp in the current directory and prints the\n"
-    "results lines. FILE may also be an LP or MPS model (told by its extension .lp or\n"
-    ".mps): it is converted to the program's form first, and what the user must know to\n"
-    "read the result (maximum, objective constant, ignored integrality) goes to stderr.\n"
+    "results lines. FILE may also be an LP, MPS or MathProg model (told by its extension\n"
+    ".lp, .mps or .mod): it is converted to the program's form first, and what the user\n"
+    "must know to read the result (maximum, objective constant, ignored integrality)\n"
+    "goes to stderr, as does a MathProg model's own output (printf, display), each of\n"
+    "its lines after \"| \".\n"
     "  --details  write every simplex table to the trace file and the pivots to the results\n"
     "  --check    after an optimum, substitute the solution back into the constraints\n"
     "  --ranges   after an optimum, report the ranges of the costs and the right-hand sides\n"
@@ -76,7 +80,9 @@ constexpr const char* kUsage =
     "             of the feasible region when the problem has two variables)\n"
     "  --map      for a model, print the model's variables in terms of X1..XN after the\n"
     "             results (with --json the document holds them whenever FILE is a model)\n"
-    "  --format F read FILE as F: lp, mps or dat, whatever its extension\n"
+    "  --format F read FILE as F: lp, mps, mod (MathProg) or dat, whatever its extension\n"
+    "  --data D   the data file of a MathProg model FILE (its data section, if any, is\n"
+    "             then skipped)\n"
     "  --tableau  after the results, every plan of the solve as a full simplex table in\n"
     "             exact fractions (with --json, the field \"tableaux\"; with --html, on the page)\n"
     "  --decimals with --tableau, the tables in the method's 80-bit values (two decimals)\n"
@@ -182,6 +188,20 @@ std::string InOutErrorText(const std::string& path, const simplex::InOutError& e
   return text;
 }
 
+// A MathProg model's own output on stderr, under its title, each line
+// after "| ": never taken for the program's own messages.
+void PrintModelOutput(const std::string& output) {
+  if (output.empty()) return;
+  std::fprintf(stderr, "simplex-cli: %s\n", simplex::models::kModelOutputTitle);
+  size_t start = 0;
+  while (start < output.size()) {
+    size_t end = output.find('\n', start);
+    if (end == std::string::npos) end = output.size();
+    std::fprintf(stderr, "| %s\n", output.substr(start, end - start).c_str());
+    start = end + 1;
+  }
+}
+
 int Usage(std::FILE* to, int status) {
   std::fputs(kUsage, to);
   return status;
@@ -194,7 +214,7 @@ int main(int argc, char** argv) {
   bool tableau = false, decimals = false;
   std::optional<std::string> pivotsText;
   double exactLimit = 30;
-  std::string file, page;
+  std::string file, page, dataFile;
   std::optional<simplex::models::FileFormat> format;
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
@@ -236,9 +256,15 @@ int main(int argc, char** argv) {
     } else if (arg == "--format") {
       if (a + 1 < argc) format = simplex::models::FormatNamed(argv[++a]);
       if (!format) {
-        std::fprintf(stderr, "simplex-cli: --format needs lp, mps or dat\n");
+        std::fprintf(stderr, "simplex-cli: --format needs lp, mps, mod or dat\n");
         return Usage(stderr, 1);
       }
+    } else if (arg == "--data") {
+      if (a + 1 >= argc) {
+        std::fprintf(stderr, "simplex-cli: --data needs the name of a MathProg data file\n");
+        return Usage(stderr, 1);
+      }
+      dataFile = argv[++a];
     } else if (arg == "--help" || arg == "-h") {
       return Usage(stdout, 0);
     } else if (arg == "--version") {
@@ -280,10 +306,15 @@ int main(int argc, char** argv) {
     simplex::Store.PrintDetails = details ? 1 : 0;
     const simplex::models::FileFormat kind = format ? *format : simplex::models::FormatOfPath(file);
     const bool model = kind != simplex::models::FileFormat::Data;
+    if (!dataFile.empty() && kind != simplex::models::FileFormat::MathProg) {
+      throw simplex::SimplexError("--data " + dataFile + ": файл данных бывает только у модели MathProg (.mod), а " +
+                                  file + " не модель MathProg");
+    }
     simplex::models::Conversion conversion;
     if (model) {
-      conversion = simplex::models::LoadModelFile(file, kind, view);
+      conversion = simplex::models::LoadModelFile(file, kind, view, dataFile);
       for (const std::string& notice : conversion.notices) std::fprintf(stderr, "simplex-cli: %s\n", notice.c_str());
+      PrintModelOutput(conversion.modelOutput);
     } else {
       simplex::LoadProblemFile(file, view);
     }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,10 +18,11 @@
 #include <utility>
 #include <exception>
 
-#include "CoinModelReader.h"
+#include "GlpkModelReader.h"
 #include "ModelBytes.h"
 #include "ModelErrors.h"
 #include "ModelTextScan.h"
+#include "ReadingSandbox.h"
 #include "StandardForm.h"
 #include "store/Errors.h"
 
@@ -124,6 +126,7 @@ std::string Pack(const LinearModel& m) {
   }
   p.Count(m.notices.size());
   for (const std::string& notice : m.notices) p.Text(notice);
+  p.Text(m.output);
   return p.out;
 }
 
@@ -165,6 +168,7 @@ LinearModel Unpack(const std::string& bytes) {
   }
   m.notices.resize(u.Items(8));
   for (std::string& notice : m.notices) notice = u.Text();
+  m.output = u.Text();
   return m;
 }
 
@@ -189,9 +193,73 @@ void WriteAll(int fd, const std::string& bytes) {
   }
 }
 
+// A descriptor of a file in memory holding the bytes, read from its start.
+int MemoryDescriptor(const char* name, const std::string& bytes) {
+  const int fd = ::memfd_create(name, 0);
+  if (fd < 0) throw ModelError("Модель не прочитана: не удалось передать текст чтению");
+  WriteAll(fd, bytes);
+  if (::lseek(fd, 0, SEEK_SET) != 0) throw ModelError("Модель не прочитана: не удалось передать текст чтению");
+  return fd;
+}
+
+// The model's own output, at most kModelOutputBytes of it.
+std::string ModelOutput() {
+  std::string output;
+  if (::lseek(STDOUT_FILENO, 0, SEEK_SET) != 0) return output;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(STDOUT_FILENO, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    output.append(buffer, static_cast<size_t>(n));
+  }
+  return output;
+}
+
+// What the text of the model proves of its size once GLPK has read it:
+// a model translated from a short MathProg text may be huge, and its
+// transfer and transformation are spared.
+void RefuseWhenReadModelExceedsStore(const LinearModel& model) {
+  SizeFloor floor;
+  for (const ModelRow& r : model.rows) floor.limitedRows += IsFinite(r.lower) || IsFinite(r.upper);
+  floor.variables = static_cast<int64_t>(model.variables.size());
+  for (const ModelVariable& v : model.variables) floor.mayBeFixed += IsFinite(v.lower) && v.lower == v.upper;
+  RefuseWhenFloorExceedsStore(floor);
+}
+
+LinearModel ReadInChild(int answer, int null, std::string text, FileFormat format, const std::string* data) {
+  const PreparedModel prepared = PrepareModelText(std::move(text), format);
+  // Standard input: the prepared text; standard output: the model's own
+  // output, kept in memory; standard error: nowhere. Nothing the child
+  // does reaches the program's terminal.
+  const int in = MemoryDescriptor("simplex-model", prepared.text);
+  const int dataFd = data != nullptr ? MemoryDescriptor("simplex-model-data", *data) : -1;
+  const int output = ::memfd_create("simplex-model-output", 0);
+  if (output < 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0 ||
+      ::dup2(null, STDERR_FILENO) < 0) {
+    throw ModelError("Модель не прочитана: не удалось подготовить чтение");
+  }
+  ::close(in);
+  ::close(output);
+  std::clearerr(stdin);
+  // The model's output is kept to kModelOutputBytes: a model that prints
+  // more is stopped by SIGXFSZ instead of filling the memory.
+  const rlimit outputLimit{kModelOutputBytes, kModelOutputBytes};
+  ::setrlimit(RLIMIT_FSIZE, &outputLimit);
+  LimitChildMemory();
+  if (!EnterReadingSandbox(answer) && format == FileFormat::MathProg) {
+    throw ModelError("Модель MathProg не прочитана: на этой системе программу-модель не удаётся запустить в "
+                     "ограждении (без доступа к файлам), а без него модели MathProg не выполняются");
+  }
+  LinearModel model = ReadPreparedModel(prepared, dataFd);
+  RefuseWhenReadModelExceedsStore(model);
+  model.output = ModelOutput();
+  return model;
+}
+
 // The child: the library's printing goes nowhere, its time is limited, and
 // whatever it ends with is sent back as a model or an error text.
-[[noreturn]] void RunChild(int out, const std::string& text, FileFormat format) {
+[[noreturn]] void RunChild(int out, std::string text, FileFormat format, const std::string* data) {
   const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
   if (null >= 0) {
     ::dup2(null, STDOUT_FILENO);
@@ -204,11 +272,10 @@ void WriteAll(int fd, const std::string& bytes) {
   // turn it into an exit without the signal. No core file.
   const rlimit noCore{0, 0};
   ::setrlimit(RLIMIT_CORE, &noCore);
-  for (const int fatal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGXCPU}) ::signal(fatal, SIG_DFL);
-  LimitChildMemory();
+  for (const int fatal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGXCPU, SIGXFSZ}) ::signal(fatal, SIG_DFL);
   std::string answer;
   try {
-    answer = Pack(ParseModelText(text, format));
+    answer = Pack(ReadInChild(out, null, std::move(text), format, data));
   } catch (const std::bad_alloc&) {
     Packer p;
     p.Byte(kError);
@@ -312,9 +379,11 @@ uint64_t AddressSpaceNow() {
   return read == 1 ? pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE)) : 0;
 }
 
-LinearModel ReadModelText(std::string bytes, FileFormat format) {
-  const std::string text = ModelTextOfBytes(std::move(bytes));
+LinearModel ReadModelText(std::string bytes, FileFormat format, const std::string* data) {
+  std::string text = ModelTextOfBytes(std::move(bytes));
   RefuseWhenFloorExceedsStore(CountSizeFloor(text, format));
+  std::string dataText;
+  if (data != nullptr) dataText = ModelTextOfBytes(*data);
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) throw ModelError("Модель не прочитана: не удалось создать канал");
   const pid_t pid = ::fork();
@@ -325,7 +394,7 @@ LinearModel ReadModelText(std::string bytes, FileFormat format) {
   }
   if (pid == 0) {
     ::close(fds[0]);
-    RunChild(fds[1], text, format);
+    RunChild(fds[1], std::move(text), format, data != nullptr ? &dataText : nullptr);
   }
   ::close(fds[1]);
   std::string answer;
@@ -347,13 +416,17 @@ std::string ChildEndMessage(bool answered, int waitStatus) {
   // read that as a time limit, not as a crash.
   if (!answered) {
     return "Модель не прочитана: чтение не закончилось за " + std::to_string(kWaitSeconds) +
-           " с и прервано (файл, вероятно, испорчен)";
+           " с и прервано (файл испорчен, или модель MathProg считает слишком долго)";
   }
   if (WIFSIGNALED(waitStatus)) {
     const int signal = WTERMSIG(waitStatus);
     if (signal == SIGXCPU || signal == SIGKILL) {
       return "Модель не прочитана: чтение заняло больше " + std::to_string(kChildCpuSeconds) +
-             " с процессорного времени и прервано (файл, вероятно, испорчен)";
+             " с процессорного времени и прервано (файл испорчен, или модель MathProg считает слишком долго)";
+    }
+    if (signal == SIGXFSZ) {
+      return "Модель не прочитана: модель MathProg напечатала (printf, display) больше " +
+             std::to_string(kModelOutputBytes / 1024) + " КБ и прервана";
     }
     return std::string(kLibraryStopped) + " (сигнал " + std::to_string(signal) + ": " + ::strsignal(signal) + ")";
   }
@@ -363,8 +436,14 @@ std::string ChildEndMessage(bool answered, int waitStatus) {
   return "";
 }
 
-LinearModel ReadModelFile(const std::string& path, FileFormat format) {
-  return ReadModelText(ReadWhole(path), format);
+LinearModel ReadModelFile(const std::string& path, FileFormat format, const std::string& dataPath) {
+  if (dataPath.empty()) return ReadModelText(ReadWhole(path), format);
+  if (format != FileFormat::MathProg) {
+    throw ModelError("Файл данных " + dataPath + " дан к модели " + path +
+                     ", но файл данных бывает только у модели MathProg (.mod)");
+  }
+  const std::string data = ReadWhole(dataPath);
+  return ReadModelText(ReadWhole(path), format, &data);
 }
 
 }  // namespace simplex::models

@@ -1,8 +1,9 @@
 // Reading a model file so that nothing the library does can harm the
 // program: the file is read whole (regular files only, at most
-// kMaxModelFileBytes), and the library parses it in a child process whose
-// output is thrown away and whose time is limited; the model comes back
-// through a pipe. A crash, an abort() or an endless loop of the library
+// kMaxModelFileBytes), and GLPK reads it in a child process that is
+// confined (ReadingSandbox.h: no file is opened, written, renamed or
+// deleted, no socket, no program), whose memory and time are limited and
+// whose printing is kept, not shown; the model comes back through a pipe. A crash, an abort() or an endless loop of the library
 // becomes a ModelError, and the program's problem stays as it was.
 #pragma once
 
@@ -19,24 +20,30 @@ namespace simplex::models {
 // megabytes at most, even with long names and comments.
 inline constexpr size_t kMaxModelFileBytes = 16 * 1024 * 1024;
 
-// format is Lp or Mps. Throws InOutError when the file cannot be read,
+// format is Lp, Mps or MathProg; dataPath, when not empty, is a MathProg
+// model's data file. Throws InOutError when a file cannot be read,
 // ModelError when it is not a usable model, and ProblemSizeError when its
 // text alone proves it larger than the store (before the library reads
 // it).
-LinearModel ReadModelFile(const std::string& path, FileFormat format);
+LinearModel ReadModelFile(const std::string& path, FileFormat format, const std::string& dataPath = "");
 
 // The same for a text already in memory (taken by value: a file's bytes
-// are moved in, not copied).
-LinearModel ReadModelText(std::string text, FileFormat format);
+// are moved in, not copied); data, when given, is a MathProg data text.
+LinearModel ReadModelText(std::string text, FileFormat format, const std::string* data = nullptr);
+
+// How much a MathProg model's printf and display statements may print.
+inline constexpr uint64_t kModelOutputBytes = 1024 * 1024;
 
 // How long the reading child may run: processor time, and the wait for its
-// answer (longer, since a loaded machine shares its processors).
-inline constexpr int kChildCpuSeconds = 20;
-inline constexpr int kWaitSeconds = 40;
+// answer (longer, since a loaded machine shares its processors). A model
+// that fits the store is read or translated in a small part of it; a
+// MathProg model that loops is stopped by it.
+inline constexpr int kChildCpuSeconds = 10;
+inline constexpr int kWaitSeconds = 20;
 // How much address space the reading child may take beyond what it
-// inherits: a sixteen-megabyte model that fits the store needs a small
-// part of it.
-inline constexpr uint64_t kChildMemoryBytes = 512ULL * 1024 * 1024;
+// inherits: GLPK's own limit (kGlpkMemoryMegabytes) and room for the model
+// it hands over.
+inline constexpr uint64_t kChildMemoryBytes = 256ULL * 1024 * 1024;
 
 // Whether an address-space limit can be set: not under AddressSanitizer,
 // which reserves terabytes of address space for itself.

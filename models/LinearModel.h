@@ -51,6 +51,9 @@ struct LinearModel {
   // What the reading found that the user must know, though the model is
   // read (an MPS convention applied, a doubtful precision).
   std::vector<std::string> notices;
+  // What a MathProg model's printf and display statements printed while it
+  // was translated: the model's own output, never mixed with the program's.
+  std::string output;
 };
 
 }  // namespace simplex::models

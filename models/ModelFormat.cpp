@@ -22,12 +22,14 @@ FileFormat FormatOfPath(const std::string& path) {
   const std::string lower = Lower(path);
   if (EndsWith(lower, ".lp")) return FileFormat::Lp;
   if (EndsWith(lower, ".mps")) return FileFormat::Mps;
+  if (EndsWith(lower, ".mod")) return FileFormat::MathProg;
   return FileFormat::Data;
 }
 
 std::optional<FileFormat> FormatNamed(const std::string& word) {
   if (word == "lp") return FileFormat::Lp;
   if (word == "mps") return FileFormat::Mps;
+  if (word == "mod") return FileFormat::MathProg;
   if (word == "dat") return FileFormat::Data;
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
-// The three file formats a problem can come in or go out as, told by the
-// file's extension unless the user names one.
+// The file formats a problem can come in or go out as, told by the file's
+// extension unless the user names one. MathProg models are read, not
+// written.
 #pragma once
 
 #include <optional>
@@ -7,12 +8,13 @@
 
 namespace simplex::models {
 
-enum class FileFormat { Data, Lp, Mps };
+enum class FileFormat { Data, Lp, Mps, MathProg };
 
-// ".lp" and ".mps" (in any case) are models; everything else is a data file.
+// ".lp", ".mps" and ".mod" (in any case) are models; everything else is a
+// data file.
 FileFormat FormatOfPath(const std::string& path);
 
-// "lp", "mps" or "dat"; nothing for any other word.
+// "lp", "mps", "mod" or "dat"; nothing for any other word.
 std::optional<FileFormat> FormatNamed(const std::string& word);
 
 }  // namespace simplex::models

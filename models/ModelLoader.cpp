@@ -7,17 +7,20 @@
 
 namespace simplex::models {
 
-Conversion ReadProblemAs(const std::string& path, FileFormat format) {
+Conversion ReadProblemAs(const std::string& path, FileFormat format, const std::string& dataPath) {
   if (format == FileFormat::Data) {
     Conversion c;
     c.problem = ReadDataFileProblem(path);
     return c;
   }
-  return PrepareModel(path, format);
+  return PrepareModel(path, format, dataPath);
 }
 
-Conversion PrepareModel(const std::string& path, FileFormat format) {
-  return ToStandardForm(ReadModelFile(path, format));
+Conversion PrepareModel(const std::string& path, FileFormat format, const std::string& dataPath) {
+  const LinearModel model = ReadModelFile(path, format, dataPath);
+  Conversion conversion = ToStandardForm(model);
+  conversion.modelOutput = model.output;
+  return conversion;
 }
 
 void LoadConversion(const Conversion& conversion, LoadView& view) {
@@ -31,8 +34,8 @@ ModelOrigin OriginOf(const Conversion& conversion, int columns) {
                      ModelOrigin::ColumnNamesFromMap(conversion.map, columns)};
 }
 
-Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view) {
-  Conversion conversion = PrepareModel(path, format);
+Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view, const std::string& dataPath) {
+  Conversion conversion = PrepareModel(path, format, dataPath);
   LoadConversion(conversion, view);
   return conversion;
 }
@@ -43,6 +46,7 @@ std::string ModelMessage(const Conversion& conversion) {
   if (!text.empty()) text += "\n";
   text += kMapTitle;
   for (const std::string& line : conversion.map) text += "\n" + line;
+  if (!conversion.modelOutput.empty()) text += "\n\n" + std::string(kModelOutputTitle) + "\n" + conversion.modelOutput;
   return text;
 }
 

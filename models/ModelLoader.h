@@ -17,11 +17,12 @@ namespace simplex::models {
 
 // Any of the three formats as a problem in the one form; a data file has
 // no map and no notices.
-Conversion ReadProblemAs(const std::string& path, FileFormat format);
+Conversion ReadProblemAs(const std::string& path, FileFormat format, const std::string& dataPath = "");
 
-// Reads the model at path (format Lp or Mps) and brings it into the one
-// form; the store is not touched.
-Conversion PrepareModel(const std::string& path, FileFormat format);
+// Reads the model at path (format Lp, Mps or MathProg, with dataPath a
+// MathProg model's data file or "") and brings it into the one form; the
+// store is not touched.
+Conversion PrepareModel(const std::string& path, FileFormat format, const std::string& dataPath = "");
 
 // Loads a prepared model into the store and shows it through view: the
 // data file's road, then the model's row labels. PrintDetails must already
@@ -31,7 +32,7 @@ void LoadConversion(const Conversion& conversion, LoadView& view);
 // Both of the above: loads the model at path (format Lp or Mps) into the
 // store and shows it through view. PrintDetails must already be set. Nothing of the store or
 // the view changes when the model cannot be read or does not fit.
-Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view);
+Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view, const std::string& dataPath = "");
 
 // The model's own objective (its sense and constant) and the names of the
 // variables that are columns as they stand, for the page, the picture and
@@ -39,7 +40,8 @@ Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& v
 ModelOrigin OriginOf(const Conversion& conversion, int columns);
 
 // The text of the window's message after a model is opened: the notices,
-// then the map under its title.
+// then the map under its title, then a MathProg model's own output under
+// its title.
 std::string ModelMessage(const Conversion& conversion);
 
 }  // namespace simplex::models

@@ -102,15 +102,50 @@ void TakeSense(const std::string& word, int line, TextScan& scan) {
   }
 }
 
-// The library aborts on a longer name (a name card of 160 characters, a
-// row of 165).
-constexpr size_t kLongestMpsName = 159;
+// GLPK's longest name; a longer one it refuses.
+constexpr size_t kLongestMpsName = 255;
+
+bool IsSenseCard(const std::string& upper) {
+  return upper == "MAX" || upper == "MAXIMIZE" || upper == "MAXIMISE" || upper == "MIN" || upper == "MINIMIZE" ||
+         upper == "MINIMISE";
+}
+
+// Which limits of a column a BOUNDS card sets: bit 1 the lower, bit 2 the
+// upper. GLPK stops on an assertion when a card that sets both (FX, FR,
+// BV) meets a column with a limit already set, and refuses other repeats;
+// both are refused before it reads the file, naming both lines.
+int LimitsSetBy(const std::string& type) {
+  if (type == "LO" || type == "LI" || type == "MI") return 1;
+  if (type == "UP" || type == "UI" || type == "PL") return 2;
+  if (type == "FX" || type == "FR" || type == "BV") return 3;
+  return 0;
+}
+
+// The column a BOUNDS card names. The bound set's name may be left out:
+// MI, PL and FR carry no value ("MI BND x" or "MI x"); the others carry
+// one ("UP BND x 4" or "UP x 4"), BV optionally ("BV BND x", "BV x 1").
+std::string BoundColumn(const std::string& type, const std::vector<std::string>& tokens) {
+  const bool valueless = type == "MI" || type == "PL" || type == "FR";
+  if (valueless) return tokens.size() >= 3 ? tokens[2] : tokens.size() == 2 ? tokens[1] : "";
+  if (tokens.size() >= 4) return tokens[2];
+  if (tokens.size() == 3) {
+    double value = 0;
+    char* end = nullptr;
+    value = std::strtod(tokens[2].c_str(), &end);
+    (void)value;
+    const bool numeric = end != tokens[2].c_str() && *end == '\0';
+    return type == "BV" && !numeric ? tokens[2] : tokens[1];
+  }
+  return tokens.size() == 2 && type == "BV" ? tokens[1] : "";
+}
 
 void ScanMps(const std::vector<std::string>& lines, TextScan& scan) {
   std::string section;
   bool senseNext = false;
   std::map<std::string, int> upperOnly;
   std::set<std::string> lowered;
+  // Per column, the limits set so far and the line of the first card.
+  std::map<std::string, std::pair<int, int>> limits;
   bool sawRows = false;
   for (size_t k = 0; k < lines.size(); ++k) {
     const std::string& line = lines[k];
@@ -125,18 +160,35 @@ void ScanMps(const std::vector<std::string>& lines, TextScan& scan) {
     for (const std::string& token : tokens) {
       if (token.size() <= kLongestMpsName || !scan.error.empty()) continue;
       scan.error = "имя " + token.substr(0, 16) + "... длиной " + std::to_string(token.size()) +
-                   " символов длиннее " + std::to_string(kLongestMpsName) + ": такие имена библиотека чтения MPS не читает";
+                   " символов длиннее " + std::to_string(kLongestMpsName) + ": такие имена не читаются";
       scan.errorLine = number;
     }
     const std::string first = Upper(tokens[0]);
-    if (!std::isspace(static_cast<unsigned char>(line[0]))) {  // a section card
+    const bool card = !std::isspace(static_cast<unsigned char>(line[0]));
+    // The sense may stand in column 1 on the line after OBJSENSE.
+    if (card && senseNext && IsSenseCard(first) && tokens.size() == 1) {
+      TakeSense(tokens[0], number, scan);
+      scan.senseLines.push_back(number);
+      senseNext = false;
+      continue;
+    }
+    if (card) {  // a section card
+      if (senseNext && scan.error.empty()) {
+        scan.error = "после OBJSENSE нет направления целевой функции (MAX или MIN)";
+        scan.errorLine = number - 1;
+      }
+      senseNext = false;
       section = first;
       sawRows |= section == "ROWS";
       if (section == "NAME") {
         for (size_t t = 1; t < tokens.size(); ++t) scan.freeMarked |= Upper(tokens[t]) == "FREE";
       } else if (section == "OBJSENSE") {
-        if (tokens.size() > 1) {
+        scan.senseLines.push_back(number);
+        if (tokens.size() == 2) {
           TakeSense(tokens[1], number, scan);
+        } else if (tokens.size() > 2 && scan.error.empty()) {
+          scan.error = "в карте OBJSENSE больше одного слова: направление целевой функции должно быть одно";
+          scan.errorLine = number;
         } else {
           senseNext = true;
         }
@@ -153,25 +205,48 @@ void ScanMps(const std::vector<std::string>& lines, TextScan& scan) {
       }
       continue;
     }
-    if (senseNext && section == "OBJSENSE") {
-      TakeSense(tokens[0], number, scan);
+    if (section == "OBJSENSE") {
+      scan.senseLines.push_back(number);
+      if (!senseNext || tokens.size() != 1) {
+        if (scan.error.empty()) {
+          scan.error = senseNext ? "в разделе OBJSENSE больше одного слова: направление целевой функции должно быть одно"
+                                 : "в разделе OBJSENSE лишняя строка: направление целевой функции должно быть одно";
+          scan.errorLine = number;
+        }
+      } else {
+        TakeSense(tokens[0], number, scan);
+      }
       senseNext = false;
     } else if (section == "BOUNDS" && first == "SC") {
       Refuse(scan, "полунепрерывные переменные (граница SC)", number);
-    } else if (section == "BOUNDS" && tokens.size() >= 3) {
-      // "UP BND x -2" or, with the bound set's name left blank, "UP x -2".
-      const std::string& column = tokens.size() >= 4 ? tokens[2] : tokens[1];
+    } else if (section == "BOUNDS") {
+      const std::string column = BoundColumn(first, tokens);
+      const int sets = LimitsSetBy(first);
+      if (column.empty() || sets == 0) continue;
+      scan.boundedColumns.insert(column);
+      auto [at, fresh] = limits.try_emplace(column, sets, number);
+      if (!fresh) {
+        if ((at->second.first & sets) != 0 && scan.error.empty()) {
+          scan.error = "граница столбца " + column + " задана второй раз (первый раз — в строке " +
+                       std::to_string(at->second.second) + "); у столбца одна нижняя и одна верхняя граница";
+          scan.errorLine = number;
+        }
+        at->second.first |= sets;
+      }
       if (first == "UP" && std::strtod(tokens.back().c_str(), nullptr) < 0) {
         upperOnly.emplace(column, number);
-      } else if (first == "LO" || first == "MI" || first == "FR" || first == "FX" || first == "LI" || first == "BV") {
+      } else if ((sets & 1) != 0) {
         lowered.insert(column);
       }
     }
   }
+  if (senseNext && scan.error.empty()) {
+    scan.error = "после OBJSENSE нет направления целевой функции (MAX или MIN)";
+    scan.errorLine = scan.senseLines.empty() ? 0 : scan.senseLines.back();
+  }
   for (const auto& [column, line] : upperOnly) {
     if (lowered.count(column) == 0) scan.negativeUpperOnly.emplace_back(column, line);
   }
-  // The library takes a text of ENDATA alone for an empty model.
   if (!sawRows && scan.mpsEnded && scan.error.empty()) scan.error = "в файле нет раздела ROWS: это не модель MPS";
 }
 
@@ -517,6 +592,8 @@ void FloorOfLp(std::string_view text, SizeFloor& floor) {
 
 SizeFloor CountSizeFloor(std::string_view text, FileFormat format) {
   SizeFloor floor;
+  // A MathProg model's size is known only once it is translated.
+  if (format == FileFormat::MathProg) return floor;
   if (format == FileFormat::Mps) {
     FloorOfMps(text, floor);
   } else {
@@ -536,16 +613,25 @@ TextScan ScanModelText(const std::string& text, FileFormat format) {
   return scan;
 }
 
-std::string WithoutOneLineSense(const std::string& text) {
+std::string WithoutLines(const std::string& text, const std::vector<int>& lines) {
   std::string out = text;
-  ForEachLine(text, [&](size_t start, const std::string& line, const std::vector<std::string>& tokens) {
-    if (line.empty() || std::isspace(static_cast<unsigned char>(line[0])) || tokens.size() < 2 ||
-        Upper(tokens[0]) != "OBJSENSE") {
-      return false;
+  size_t start = 0;
+  int line = 1;
+  size_t next = 0;
+  while (start < out.size() && next < lines.size()) {
+    size_t end = out.find('\n', start);
+    if (end == std::string::npos) end = out.size();
+    if (line == lines[next]) {
+      // A comment of the same length: the rest of the text keeps its places.
+      out[start] = '*';
+      for (size_t k = start + 1; k < end; ++k) {
+        if (out[k] != '\r') out[k] = ' ';
+      }
+      ++next;
     }
-    out = text.substr(0, start) + "*" + text.substr(start);
-    return true;
-  });
+    start = end + 1;
+    ++line;
+  }
   return out;
 }
 
@@ -583,19 +669,6 @@ int LineOfDefinition(const std::string& text, FileFormat format, const std::stri
     }
   }
   return 0;
-}
-
-std::string MarkMpsFree(const std::string& text) {
-  std::string out = "NAME MODEL FREE\n" + text;
-  ForEachLine(text, [&](size_t start, const std::string& line, const std::vector<std::string>& tokens) {
-    if (line.empty() || line[0] == '*' || tokens.empty()) return false;
-    if (Upper(tokens[0]) == "NAME") {
-      const std::string name = tokens.size() > 1 ? tokens[1] : "MODEL";
-      out = text.substr(0, start) + "NAME " + name + " FREE" + text.substr(start + line.size());
-    }
-    return true;
-  });
-  return out;
 }
 
 }  // namespace simplex::models

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,10 @@ struct TextScan {
   // MPS only: the columns with a negative UP bound and no lower bound, which
   // the MPS convention reads as -infinity <= x <= u, with their lines.
   std::vector<std::pair<std::string, int>> negativeUpperOnly;
+  // MPS only: the columns that a BOUNDS card names.
+  std::set<std::string> boundedColumns;
+  // MPS only: the lines of the OBJSENSE section, which GLPK does not read.
+  std::vector<int> senseLines;
   // LP only: the name and line of a second objective ("name:" in the
   // objective section after the first one); line 0 when there is none.
   std::string secondObjective;
@@ -79,20 +84,16 @@ struct SizeFloor {
 // One pass over the text, without copies of it.
 SizeFloor CountSizeFloor(std::string_view text, FileFormat format);
 
-// The MPS text with a one-line OBJSENSE card ("OBJSENSE MAX") made a
-// comment: the library takes the card after OBJSENSE for the sense, and
-// the scan has read it. Lines keep their numbers.
-std::string WithoutOneLineSense(const std::string& text);
+// The text with the given lines (1, 2, ... ascending) made comments of the
+// same length: the OBJSENSE section, which GLPK does not read and the scan
+// has. Lines keep their numbers.
+std::string WithoutLines(const std::string& text, const std::vector<int>& lines);
 
 // The line of the place (occurrence 1, 2, ...) where a model names a row or
 // column: in LP a row or objective name before ":"; in MPS a row of the
 // ROWS section, or a column starting in the COLUMNS section after another.
 // 0 when it is not found.
 int LineOfDefinition(const std::string& text, FileFormat format, const std::string& name, bool column, int occurrence);
-
-// The MPS text with its NAME card marked FREE, so that the library reads
-// every card as blank-separated fields.
-std::string MarkMpsFree(const std::string& text);
 
 // The comment that carries the precision in the files this program
 // writes, after the comment mark ("\" in LP, "*" in MPS).

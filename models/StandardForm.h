@@ -37,6 +37,8 @@ struct Conversion {
   // + constant, the minimum being the one the program prints.
   bool maximise = false;
   double constant = 0;
+  // What a MathProg model printed while it was translated ("" for others).
+  std::string modelOutput;
 };
 
 // Throws ModelError for a model that cannot be brought into the form
@@ -60,5 +62,8 @@ std::string UseCp1251Names(Conversion& conversion);
 
 // The title of the variable map as the window and simplex-cli --map show it.
 inline constexpr const char* kMapTitle = "Переменные модели через X1..XN:";
+
+// The title of a MathProg model's own output (its printf and display).
+inline constexpr const char* kModelOutputTitle = "Вывод модели MathProg (printf, display):";
 
 }  // namespace simplex::models

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev qt6-svg-dev qt6-translations-l10n
-  libgmp-dev nlohmann-json3-dev coinor-libcoinutils-dev
+  libgmp-dev nlohmann-json3-dev libglpk-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   glpk-utils time
   # The fuzzers' and sanitizers' run-time for the release's default clang

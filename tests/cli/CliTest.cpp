@@ -133,8 +133,8 @@ TEST(CliTest, HelpPrintsTheUsage) {
   const CliRun run = RunCli(dir, {"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.rfind("Usage: simplex-cli [--details] [--check] [--ranges] [--json] [--exact] "
-                          "[--exact-limit SECONDS] [--html PAGE.html] [--map] [--format lp|mps|dat] "
-                          "[--tableau [--decimals] [--pivots LIST]] FILE\n"
+                          "[--exact-limit SECONDS] [--html PAGE.html] [--map] [--format lp|mps|mod|dat] "
+                          "[--data MATHPROG-DATA] [--tableau [--decimals] [--pivots LIST]] FILE\n"
                           "Usage: simplex-cli --help | -h | --version\n",
                           0),
             0u);

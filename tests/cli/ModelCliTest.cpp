@@ -150,7 +150,8 @@ TEST(ModelCliTest, FormatOption) {
   const ProcessRun asMps = Cli(dir, {"model.txt", "--format", "mps"});
   EXPECT_EQ(asMps.status, 1);
   EXPECT_EQ(asMps.out, "");
-  EXPECT_EQ(asMps.err.rfind("simplex-cli: Модель MPS не прочитана: ", 0), 0u) << asMps.err;
+  EXPECT_EQ(asMps.err, "simplex-cli: Модель MPS не прочитана, строка 1: неизвестная карта раздела (GLPK: invalid "
+                       "indicator record); в файле нет строки ENDATA, которой он должен заканчиваться\n");
   EXPECT_FALSE(std::filesystem::exists(dir.File("Tavq.tmp")));
   EXPECT_EQ(Cli(dir, {"--format", "xls", "model.txt"}).status, 1);
 }

@@ -127,10 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MpsColumnInTwoBlocks", "m.mps",
                     kMpsColumns + " X OBJ 1 R1 1\n Y OBJ 1 R2 1\n X R2 1\nRHS\n RHS R1 4\nENDATA\n",
                     "Модель MPS не прочитана, строка 9: имя X дано двум переменным (столбец записан в разделе COLUMNS "
-                    "в двух местах); имена должны различаться"},
+                    "в двух местах); имена должны различаться (GLPK: column 'X' multiply specified)"},
         RefusalCase{"MpsRowTwice", "m.mps",
                     "NAME T FREE\nROWS\n N OBJ\n L R1\n G R1\nCOLUMNS\n X OBJ 1 R1 1\nRHS\n RHS R1 4\nENDATA\n",
-                    "Модель MPS не прочитана, строка 5: имя R1 дано двум строкам; имена должны различаться"},
+                    "Модель MPS не прочитана, строка 5: имя R1 дано двум строкам; имена должны различаться (GLPK: row "
+                    "'R1' multiply specified)"},
         RefusalCase{"LpRowTwice", "m.lp", "Minimize\n obj: x + y\nSubject To\n c1: x + y >= 4\n c1: x >= 1\nEnd\n",
                     "Модель LP не прочитана, строка 5: имя c1 дано двум строкам; имена должны различаться"},
         RefusalCase{"TwoObjectives", "m.lp", "Minimize\n obj: x\n obj2: y\nSubject To\n c1: x + y >= 4\nEnd\n",
@@ -146,10 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         // long name.
         RefusalCase{"EndataAlone", "m.mps", "ENDATA\n",
                     "Модель MPS не прочитана: в файле нет раздела ROWS: это не модель MPS"},
+        // GLPK reads names of up to 255 characters.
         RefusalCase{"LongMpsName", "m.mps",
-                    "NAME " + std::string(165, 'N') + "\nROWS\n N OBJ\n L R\nCOLUMNS\n X OBJ 1 R 1\nENDATA\n",
-                    "Модель MPS не прочитана, строка 1: имя NNNNNNNNNNNNNNNN... длиной 165 символов длиннее 159: такие "
-                    "имена библиотека чтения MPS не читает"},
+                    "NAME " + std::string(256, 'N') + "\nROWS\n N OBJ\n L R\nCOLUMNS\n X OBJ 1 R 1\nENDATA\n",
+                    "Модель MPS не прочитана, строка 1: имя NNNNNNNNNNNNNNNN... длиной 256 символов длиннее 255: такие "
+                    "имена не читаются"},
         RefusalCase{"Xz", "m.mps", std::string("\xFD" "7zXZ\0rest", 10),
                     "Файл модели сжат (xz): сжатые модели не читаются, распакуйте файл"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });

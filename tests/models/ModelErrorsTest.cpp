@@ -82,8 +82,8 @@ TEST(ModelErrorsEdge, AnMpsTextWithoutItsNameCardFirstIsRefused) {
                     "    RHS  LIM  2\nNAME  LATE\nENDATA\n",
                     ""};
   const std::string message = FailedLoadMessage(dir, c);
-  EXPECT_EQ(message.rfind("Модель", 0), 0u) << message;
-  EXPECT_NE(message.find(" не прочитана: "), std::string::npos) << message;
+  EXPECT_EQ(message, "Модель MPS не прочитана, строка 2: файл MPS начинается картой NAME, а её нет (GLPK: missing NAME "
+                     "indicator record)");
 }
 
 std::string Garbage() {
@@ -102,26 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EmptyLp", "m.lp", "", "Файл модели LP пуст"},
         ErrorCase{"EmptyMps", "m.mps", "\n  \n", "Файл модели MPS пуст"},
         ErrorCase{"LpWithoutObjective", "m.lp", "Subject To\n c1: x >= 1\nEnd\n",
-                  "Модель LP не прочитана, строка 3: ### ERROR: Unable to locate objective function"},
+                  "Модель LP не прочитана, строка 1: файл модели LP должен начинаться словом Minimize или Maximize "
+                  "(GLPK: 'minimize' or 'maximize' keyword missing)"},
         ErrorCase{"LpBadTerm", "m.lp", kLpHead + " c2: x + + >= 1\nEnd\n",
-                  "Модель LP не прочитана, строка 6: ### CoinLpIO::is_invalid_name(): Name + contains illegal "
-                  "character '+'; ### CoinLpIO::are_invalid_names(): Invalid name: vnames[2]: +; ### "
-                  "CoinLpIO::readLp(): Invalid column names Now using default column names."},
+                  "Модель LP не прочитана, строка 5: на месте имени переменной стоит что-то другое (GLPK: missing "
+                  "variable name)"},
         ErrorCase{"MpsUnknownRow", "m.mps", kMpsHead + "    Y         R9        1.0\nRHS\n    RHS       R1        4.0\nENDATA\n",
-                  "Модель MPS не прочитана: No match for row R9 at line 7 <     Y         R9        1.0 >"},
+                  "Модель MPS не прочитана, строка 7: имя не объявлено раньше в файле (GLPK: row 'R9' not found)"},
         ErrorCase{"MpsBadNumber", "m.mps", kMpsHead + "    Y         R1        1.x\nRHS\n    RHS       R1        4.0\nENDATA\n",
-                  "Модель MPS не прочитана: Bad image at line 7 <     Y         R1        1.x >"},
+                  "Модель MPS не прочитана, строка 7: на месте числа стоит не число (GLPK: cannot convert '1.x' to "
+                  "floating-point number)"},
         ErrorCase{"MpsMissingSections", "m.mps", "NAME          T\nENDATA\n",
                   "Модель MPS не прочитана: в файле нет раздела ROWS: это не модель MPS"},
         ErrorCase{"Garbage", "m.mps", Garbage(),
                   "Файл не является текстом модели: управляющий символ с кодом 4, строка 1, позиция 2"},
-        // Without ENDATA the library blames the last card it read.
+        // Without ENDATA the missing card is named too.
         ErrorCase{"MpsWithoutEndata", "m.mps", kMpsHead + "RHS\n    RHS       R1        4.0\n",
-                  "Модель MPS не прочитана: Bad image at line 8 <     RHS       R1        4.0 >; Returning as too "
-                  "many errors (в файле нет строки ENDATA, которой он должен заканчиваться)"},
+                  "Модель MPS не прочитана, строка 9: файл кончился раньше, чем модель (GLPK: unexpected end of "
+                  "file); в файле нет строки ENDATA, которой он должен заканчиваться"},
         ErrorCase{"MpsEndingTooSoon", "m.mps", " y",
-                  "Модель MPS не прочитана: файл кончился раньше, чем модель (в файле нет строки ENDATA, которой он "
-                  "должен заканчиваться)"},
+                  "Модель MPS не прочитана, строка 1: файл MPS начинается картой NAME, а её нет (GLPK: missing NAME "
+                  "indicator record); в файле нет строки ENDATA, которой он должен заканчиваться"},
         ErrorCase{"Gzip", "m.mps", std::string("\x1f\x8b\x08\x00", 4) + "rest",
                   "Файл модели сжат (gzip): сжатые модели не читаются, распакуйте файл"},
         ErrorCase{"QuadraticLp", "m.lp", "Minimize\n obj: x + [ x ^ 2 ] / 2\nSubject To\n c1: x >= 1\nEnd\n",
@@ -142,21 +143,21 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"SemiContinuousLp", "m.lp", kLpHead + "Bounds\n x <= 5\nSemi-Continuous\n x\nEnd\n",
                   "Модель LP содержит полунепрерывные переменные (раздел Semi-Continuous), строка 7: метод решает "
                   "только линейные задачи"},
-        // A truncated MPS file on which the library itself crashes (found by
-        // fuzzing): the reading child dies by its signal, the program reports it.
-        ErrorCase{"LibraryCrash", "m.mps", "NAME\nROW\nCOLUMN\n    RHS       COST              -2.5   Lxxxxxxxx",
-                  "Модель не прочитана: библиотека чтения моделей прервала работу (сигнал 11: Segmentation fault)"},
+        // A truncated MPS file on which the former reader crashed (found by
+        // fuzzing).
+        ErrorCase{"TruncatedMps", "m.mps", "NAME\nROW\nCOLUMN\n    RHS       COST              -2.5   Lxxxxxxxx",
+                  "Модель MPS не прочитана, строка 2: неизвестная карта раздела (GLPK: invalid indicator record); в "
+                  "файле нет строки ENDATA, которой он должен заканчиваться"},
         // Without "End" the library loops on a General section at the end of
         // the text and crashes after the constraints.
         ErrorCase{"LpWithoutEndAfterGeneral", "m.lp", kLpHead + "General\n x\n",
                   "Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP"},
         ErrorCase{"LpWithoutEndAfterConstraints", "m.lp", kLpHead,
                   "Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP"},
-        // A backslash starts a comment only at the start of a word.
+        // A backslash starts a comment anywhere, so the row loses its relation.
         ErrorCase{"LpBackslashInAName", "m.lp", kLpHead + " c2: x\\y >= 1\nEnd\n",
-                  "Модель LP не прочитана, строка 6: ### CoinLpIO::is_invalid_name(): Name x\\y contains illegal "
-                  "character '\\'; ### CoinLpIO::are_invalid_names(): Invalid name: vnames[2]: x\\y; ### "
-                  "CoinLpIO::readLp(): Invalid column names Now using default column names."},
+                  "Модель LP не прочитана, строка 6: нет знака отношения (<=, >= или =) там, где он должен быть "
+                  "(GLPK: missing constraint sense)"},
         ErrorCase{"LpEndWithMore", "m.lp", "End o",
                   "Модель LP не прочитана: нет строки End, которой должен заканчиваться файл LP"},
         ErrorCase{"ContradictoryBounds", "m.lp", kLpHead + "Bounds\n 3 <= x <= 1\nEnd\n",
@@ -437,11 +438,16 @@ TEST(ChildEndMessageTest, EachEndHasItsMessage) {
   } cases[] = {
       {true, 0, 0, ""},
       {true, 0, 1, "Модель не прочитана: библиотека чтения моделей прервала работу"},
-      {false, SIGKILL, 0, "Модель не прочитана: чтение не закончилось за 40 с и прервано (файл, вероятно, испорчен)"},
+      {false, SIGKILL, 0,
+       "Модель не прочитана: чтение не закончилось за 20 с и прервано (файл испорчен, или модель MathProg считает "
+       "слишком долго)"},
       {true, SIGXCPU, 0,
-       "Модель не прочитана: чтение заняло больше 20 с процессорного времени и прервано (файл, вероятно, испорчен)"},
+       "Модель не прочитана: чтение заняло больше 10 с процессорного времени и прервано (файл испорчен, или модель "
+       "MathProg считает слишком долго)"},
       {true, SIGKILL, 0,
-       "Модель не прочитана: чтение заняло больше 20 с процессорного времени и прервано (файл, вероятно, испорчен)"},
+       "Модель не прочитана: чтение заняло больше 10 с процессорного времени и прервано (файл испорчен, или модель "
+       "MathProg считает слишком долго)"},
+      {true, SIGXFSZ, 0, "Модель не прочитана: модель MathProg напечатала (printf, display) больше 1024 КБ и прервана"},
       {true, SIGABRT, 0, "Модель не прочитана: библиотека чтения моделей прервала работу (сигнал 6: Aborted)"},
       {true, SIGSEGV, 0,
        "Модель не прочитана: библиотека чтения моделей прервала работу (сигнал 11: Segmentation fault)"},

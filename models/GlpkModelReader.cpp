@@ -139,8 +139,13 @@ std::string ReasonInRussian(const std::string& reason) {
       {"premature end", "файл кончился раньше, чем модель"},
       {"syntax error", "синтаксическая ошибка"},
       {"not defined", "имя не объявлено"},
-      {"unable to open", "модель обращается к файлу, а модели в этой программе не открывают файлов"},
+      {"for writing", "модель пишет в файл, а модели в этой программе не пишут файлов"},
       {"unable to create", "модель пишет в файл, а модели в этой программе не пишут файлов"},
+      {"unable to open", "модель обращается к файлу, а модели в этой программе не открывают файлов"},
+      {"error on opening table",
+       "модель читает или пишет таблицу (table) во внешнем файле, а модели в этой программе не открывают файлов"},
+      {"not a parameter", "такого параметра в модели нет"},
+      {"too large", "множество или число слишком велико"},
       {"Operation not permitted", "модель обращается к файлу или к системе, а модели в этой программе этого не могут"},
       {"out of domain", "значение вне области определения"},
       {"invalid", "недопустимая запись"},
@@ -463,7 +468,7 @@ LinearModel ReadPreparedModel(const PreparedModel& prepared, int dataFd) {
   if (format == FileFormat::Mps) {
     // The MPS format defines the objective row's right-hand side as minus
     // the constant; GLPK takes it as the constant itself.
-    model.constant = -model.constant;
+    model.constant = model.constant == 0 ? 0 : -model.constant;
     model.maximise = prepared.scan.maximise;
   } else if (format == FileFormat::Lp) {
     model.constant = prepared.lpConstant;

@@ -176,7 +176,7 @@ GuardedLpText GuardLpText(const std::string& text) {
     const Token* next = n + 1 < tokens.size() ? &tokens[n + 1] : nullptr;
     // A number glued to a name that starts with a mark or a point.
     if (t.kind == Kind::Number && next != nullptr && next->begin == t.end && next->line == t.line &&
-        !IsLetter(text[next->begin]) && next->kind == Kind::Name) {
+        ((next->kind == Kind::Name && !IsLetter(text[next->begin])) || next->kind == Kind::Number)) {
       Refuse(t.line, "за числом " + word(t) + " сразу идёт «" + word(*next) +
                          "»: число с запятой или с лишними знаками не читается (дробная часть пишется через "
                          "точку, число и имя разделяются пробелом)");

@@ -36,7 +36,9 @@ std::optional<double> GlpsolOptimum(const std::string& option, const std::string
   const std::string report = ReadFile(out);
   if (report.find("Status:     OPTIMAL") == std::string::npos) return std::nullopt;
   std::smatch m;
-  static const std::regex objective(R"(Objective:\s+\S+ = (\S+) \((MIN|MAX)imum\))");
+  // "Objective:  cost = 4 (MINimum)", or without a name for a model
+  // without an objective: "Objective:  0 (MINimum)".
+  static const std::regex objective(R"(Objective:\s+(?:\S+ = )?(\S+) \((MIN|MAX)imum\))");
   if (!std::regex_search(report, m, objective)) return std::nullopt;
   return std::stod(m[1].str());
 }

@@ -7,8 +7,10 @@
 // A model written as a data file comes with its names file (the row labels,
 // CP1251) and its variable map (OUT less its last three characters plus
 // "map", CP1251: the model's variables in terms of X1..XN and what the user
-// must know to read the result). Numbers are written as the shortest
-// decimal text that reads back to the same value.
+// must know to read the result); OUT's file name must then be at least
+// four characters long. Numbers are written as the shortest decimal text
+// that reads back to the same value. The files are written as one set: a
+// failure or a signal, SIGKILL included, leaves the old set or the new one.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -39,15 +41,17 @@ constexpr const char* kUsage =
     "\"<=\" rows, non-negative variables, minimise); as a data file it comes with its names\n"
     "file (OUT with \"res\" in place of its last three characters: the row labels) and its\n"
     "variable map (the same with \"map\": the model's variables in terms of X1..XN), both\n"
-    "CP1251. A data file is read with its names file, when there is one, and written as\n"
-    "LP or MPS (free MPS) for other solvers. Numbers are written as the shortest decimal\n"
-    "text that reads back to the same value. What the user must know to read the result\n"
-    "of a model (maximum, objective constant, ignored integrality) goes to stderr.\n"
+    "CP1251; a data file OUT needs a file name of four characters or more. A data file is\n"
+    "read with its names file, when there is one, and written as LP or MPS (free MPS) for\n"
+    "other solvers. Numbers are written as the shortest decimal text that reads back to\n"
+    "the same value. What the user must know to read the result of a model (maximum,\n"
+    "objective constant, ignored integrality) goes to stderr.\n"
     "  --from F   read IN as F: lp, mps or dat, whatever its extension\n"
     "  --to F     write OUT as F: lp, mps or dat, whatever its extension\n"
     "  -h, --help  print this text\n"
     "  --version  print the version\n"
-    "OUT and the files beside it are written whole or not at all, and never over IN.\n"
+    "OUT and the files beside it are written whole or not at all, as one set even when\n"
+    "the converter is killed, and never over IN.\n"
     "Exit status: 0 converted, 1 error (its text on stderr; OUT is not written).\n";
 
 int Usage(std::FILE* to, int status) {
@@ -106,9 +110,30 @@ std::string ReadErrorText(const std::string& path, const simplex::InOutError& er
   return path + ": " + error.what();
 }
 
-// The path less its last three characters plus tail: the names file's rule.
-std::string Beside(const std::string& path, const std::string& tail) {
-  return (path.size() >= 3 ? path.substr(0, path.size() - 3) : std::string()) + tail;
+// The variable map of a data file: its names file's path with "map" in
+// place of "res", so that both drop the same three characters of OUT.
+std::string MapFilePath(const std::string& dataPath) {
+  const std::string names = simplex::NamesFilePath(dataPath);
+  return names.substr(0, names.size() - 3) + "map";
+}
+
+// The companions of a data file are named by its path with its last three
+// characters replaced. For a file name of three characters or fewer that
+// would reach past the name into the folder's ("ab" -> "res", "dir/ab" ->
+// "dirres") or replace the whole name ("abc" -> "res"), and the names file
+// and the map would land over files that have nothing to do with OUT. Such
+// an OUT is refused, before anything is read or written.
+void RequireRoomForCompanions(const std::string& out) {
+  // The characters of the file name, counted as the rule counts them
+  // (UTF-8: a byte 10xxxxxx continues a character).
+  size_t characters = 0;
+  for (size_t k = out.find_last_of('/') + 1; k < out.size(); ++k) {
+    characters += (static_cast<unsigned char>(out[k]) & 0xC0) != 0x80;
+  }
+  if (characters >= 4) return;
+  throw simplex::SimplexError(out + ": в имени выходного файла данных меньше четырёх символов, а файл названий и "
+                              "карта переменных называются по нему, с «res» и «map» вместо трёх последних "
+                              "символов; выберите имя длиннее, например " + out + ".dat");
 }
 
 std::optional<simplex::models::FileFormat> FormatOption(int& a, int argc, char** argv) {
@@ -153,6 +178,8 @@ int main(int argc, char** argv) {
   const FileFormat outFormat = to ? *to : simplex::models::FormatOfPath(out);
 
   namespace models = simplex::models;
+  // Interrupted while writing, the converter removes its temporary files.
+  models::RemoveTemporariesOnSignals();
   // Every file the conversion reads and writes, checked before anything
   // is read.
   std::vector<Role> read{{in, "входной файл", "входным файлом"}};
@@ -164,10 +191,11 @@ int main(int argc, char** argv) {
     written.push_back(
         {simplex::NamesFilePath(out), "файл названий выходного файла", "файлом названий выходного файла"});
     if (inFormat != FileFormat::Data) {
-      written.push_back({Beside(out, "map"), "файл карты переменных", "файлом карты переменных"});
+      written.push_back({MapFilePath(out), "файл карты переменных", "файлом карты переменных"});
     }
   }
   try {
+    if (outFormat == FileFormat::Data) RequireRoomForCompanions(out);
     RequireSeparateFiles(read, written);
     models::Conversion conversion;
     try {
@@ -185,7 +213,7 @@ int main(int argc, char** argv) {
       lines.insert(lines.end(), conversion.map.begin(), conversion.map.end());
       if (!conversion.notices.empty()) lines.push_back("");
       lines.insert(lines.end(), conversion.notices.begin(), conversion.notices.end());
-      files.push_back({Beside(out, "map"), models::Cp1251Text(lines)});
+      files.push_back({MapFilePath(out), models::Cp1251Text(lines)});
     }
     models::WriteFilesWhole(files);
     return 0;

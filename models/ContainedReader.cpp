@@ -25,6 +25,7 @@
 #include "ReadingSandbox.h"
 #include "StandardForm.h"
 #include "store/Errors.h"
+#include "text/Cp1251.h"
 
 namespace simplex::models {
 namespace {
@@ -127,6 +128,7 @@ std::string Pack(const LinearModel& m) {
   p.Count(m.notices.size());
   for (const std::string& notice : m.notices) p.Text(notice);
   p.Text(m.output);
+  p.Byte(m.namesInCp1251);
   return p.out;
 }
 
@@ -169,6 +171,7 @@ LinearModel Unpack(const std::string& bytes) {
   m.notices.resize(u.Items(8));
   for (std::string& notice : m.notices) notice = u.Text();
   m.output = u.Text();
+  m.namesInCp1251 = u.Byte() != 0;
   return m;
 }
 
@@ -183,21 +186,31 @@ void LimitChildMemory() {
   ::setrlimit(RLIMIT_AS, &memory);
 }
 
-void WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
+    if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
+  return true;
 }
 
 // A descriptor of a file in memory holding the bytes, read from its start.
+// A file-size limit inherited from the program (smaller than the text)
+// makes the write fail, with SIGXFSZ ignored, and the reading is refused
+// for what it is.
 int MemoryDescriptor(const char* name, const std::string& bytes) {
   const int fd = ::memfd_create(name, 0);
   if (fd < 0) throw ModelError("Модель не прочитана: не удалось передать текст чтению");
-  WriteAll(fd, bytes);
+  ::signal(SIGXFSZ, SIG_IGN);
+  const bool written = WriteAll(fd, bytes);
+  const int err = errno;
+  ::signal(SIGXFSZ, SIG_DFL);
+  if (!written) {
+    throw ModelError(std::string("Модель не прочитана: не удалось передать текст чтению (") + std::strerror(err) + ")");
+  }
   if (::lseek(fd, 0, SEEK_SET) != 0) throw ModelError("Модель не прочитана: не удалось передать текст чтению");
   return fd;
 }
@@ -368,6 +381,15 @@ std::string ReadWhole(const std::string& path) {
   return text;
 }
 
+// Names written in CP1251 (a file of a Russian editor) keep their letters.
+void UseUtf8Names(LinearModel& model) {
+  model.name = Cp1251ToUtf8(model.name);
+  model.objectiveName = Cp1251ToUtf8(model.objectiveName);
+  for (ModelVariable& v : model.variables) v.name = Cp1251ToUtf8(v.name);
+  for (ModelRow& r : model.rows) r.name = Cp1251ToUtf8(r.name);
+  model.namesInCp1251 = false;
+}
+
 }  // namespace
 
 uint64_t AddressSpaceNow() {
@@ -407,7 +429,9 @@ LinearModel ReadModelText(std::string bytes, FileFormat format, const std::strin
   const std::string failure = ChildEndMessage(finished, status);
   if (!failure.empty()) throw ModelError(failure);
   if (answer.empty()) throw ModelError(kLibraryStopped);
-  return Unpack(answer);
+  LinearModel model = Unpack(answer);
+  if (model.namesInCp1251) UseUtf8Names(model);
+  return model;
 }
 
 std::string ChildEndMessage(bool answered, int waitStatus) {

@@ -14,7 +14,6 @@
 
 #include "LpTextGuard.h"
 #include "ModelErrors.h"
-#include "text/Cp1251.h"
 
 namespace simplex::models {
 namespace {
@@ -394,13 +393,6 @@ void ApplyMpsConventions(const TextScan& scan, LinearModel& model) {
                           ") читаются, как в GLPK, с границами 0 и 1");
 }
 
-void UseUtf8Names(LinearModel& model) {
-  model.name = Cp1251ToUtf8(model.name);
-  model.objectiveName = Cp1251ToUtf8(model.objectiveName);
-  for (ModelVariable& v : model.variables) v.name = Cp1251ToUtf8(v.name);
-  for (ModelRow& r : model.rows) r.name = Cp1251ToUtf8(r.name);
-}
-
 }  // namespace
 
 PreparedModel PrepareModelText(std::string text, FileFormat format) {
@@ -479,7 +471,7 @@ LinearModel ReadPreparedModel(const PreparedModel& prepared, int dataFd) {
   if (format == FileFormat::Mps) ApplyMpsConventions(prepared.scan, model);
   CheckValues(model);
   CheckNamesOnce(prepared.text, format, model);
-  if (prepared.cp1251) UseUtf8Names(model);
+  model.namesInCp1251 = prepared.cp1251;
   std::vector<GlpkMessage> warnings = Messages(log);
   warnings.erase(std::remove_if(warnings.begin(), warnings.end(), [](const GlpkMessage& m) { return !m.warning; }),
                  warnings.end());

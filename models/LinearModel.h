@@ -54,6 +54,10 @@ struct LinearModel {
   // What a MathProg model's printf and display statements printed while it
   // was translated: the model's own output, never mixed with the program's.
   std::string output;
+  // The names are CP1251 bytes, as in the file (not UTF-8): the reading
+  // child cannot load the converter, so the program turns them into UTF-8
+  // once the model is back (ReadModelText).
+  bool namesInCp1251 = false;
 };
 
 }  // namespace simplex::models

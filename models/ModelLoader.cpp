@@ -46,7 +46,11 @@ std::string ModelMessage(const Conversion& conversion) {
   if (!text.empty()) text += "\n";
   text += kMapTitle;
   for (const std::string& line : conversion.map) text += "\n" + line;
-  if (!conversion.modelOutput.empty()) text += "\n\n" + std::string(kModelOutputTitle) + "\n" + conversion.modelOutput;
+  if (!conversion.modelOutput.empty()) {
+    std::string output = conversion.modelOutput;
+    while (!output.empty() && output.back() == '\n') output.pop_back();
+    text += "\n\n" + std::string(kModelOutputTitle) + "\n" + output;
+  }
   return text;
 }
 

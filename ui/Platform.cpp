@@ -33,6 +33,14 @@ std::optional<QString> Platform::SaveFileName(QWidget* parent, const QString& ca
   return dialog.selectedFiles().first();
 }
 
+std::optional<QString> Platform::OpenFileNameFor(QWidget* parent, const QString& caption, const QString& filter) {
+  QFileDialog dialog(parent, caption, QDir::currentPath(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 void Platform::ShowWindow(QWidget& window) {
   window.show();
   window.raise();
@@ -91,7 +99,7 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {
   // with its own message.
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setNameFilters({QStringLiteral("Исходные данные  (*.dat)"), QStringLiteral("Все файлы  (*.*)"),
-                          QStringLiteral("Модели LP и MPS (*.lp *.mps)")});
+                          QStringLiteral("Модели LP, MPS и MathProg (*.lp *.mps *.mod)")});
   dialog->selectNameFilter(dialog->nameFilters().first());
   dialog->setDefaultSuffix(QStringLiteral("dat"));
   // Starts in the current directory; choosing a file never changes it, so

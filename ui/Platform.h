@@ -29,6 +29,11 @@ class Platform {
   virtual void MessageBox(QWidget* parent, const QString& text) = 0;
   // The open-file dialog; nothing when the user cancels.
   virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;
+  // An open-file dialog with a caption and a filter ("Модели MathProg
+  // (*.mod)"), for a file that is not a problem of "Открыть" (a MathProg
+  // model's data file); nothing when the user cancels. Not pure, so that a
+  // platform without its own answers shows the real dialog.
+  virtual std::optional<QString> OpenFileNameFor(QWidget* parent, const QString& caption, const QString& filter);
   // The save-file dialog with a caption, a suggested name and a filter
   // ("Страницы HTML (*.html)"); nothing when the user cancels. Not pure, so
   // that a platform without its own answers shows the real dialog.

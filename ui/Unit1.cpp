@@ -128,6 +128,9 @@ void TForm1::BuildMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   N4 = N1->addAction(QStringLiteral("Открыть"));
   N4->setObjectName(QStringLiteral("N4"));
+  MathProgItem = N1->addAction(QStringLiteral("Открыть модель MathProg с данными..."));
+  MathProgItem->setObjectName(QStringLiteral("MathProgItem"));
+  connect(MathProgItem, &QAction::triggered, this, Command(&TForm1::MathProgClick, MathProgItem));
   CreateItem = N1->addAction(QStringLiteral("Создать..."));
   CreateItem->setObjectName(QStringLiteral("CreateItem"));
   EditItem = N1->addAction(QStringLiteral("Изменить задачу..."));
@@ -296,17 +299,32 @@ void TForm1::OpenCommand(const QString& path) {
   RunCommand(this, [this, &path] { OpenProblemFile(path); });
 }
 
-void TForm1::OpenProblemFile(const QString& chosen) {
+void TForm1::MathProgClick(QObject*) {
+  Platform& platform = CurrentPlatform();
+  const std::optional<QString> model = platform.OpenFileNameFor(
+      this, QStringLiteral("Модель MathProg"), QStringLiteral("Модели MathProg (*.mod);;Все файлы (*)"));
+  if (!model) return;
+  // A MathProg data file has no fixed extension (".dat" is also the
+  // program's own data file): any file may be chosen.
+  const std::optional<QString> data =
+      platform.OpenFileNameFor(this, QStringLiteral("Файл данных модели MathProg"), QStringLiteral("Все файлы (*)"));
+  if (!data) return;
+  OpenProblemFile(*model, *data);
+}
+
+void TForm1::OpenProblemFile(const QString& chosen, const QString& dataPath) {
   const std::string path = FileSystemPath(chosen);
   if (!simplex::FileExists(path)) {
     CurrentPlatform().MessageBox(this, QStringLiteral("Файл не найден..."));
     return;
   }
-  // An LP or MPS model is read and converted before anything changes: a
+  // An LP, MPS or MathProg model is read and converted before anything changes: a
   // model that cannot be used leaves the window and the store as they were.
   const simplex::models::FileFormat format = simplex::models::FormatOfPath(path);
   std::optional<simplex::models::Conversion> model;
-  if (format != simplex::models::FileFormat::Data) model = simplex::models::PrepareModel(path, format);
+  if (format != simplex::models::FileFormat::Data || !dataPath.isEmpty()) {
+    model = simplex::models::PrepareModel(path, format, dataPath.isEmpty() ? std::string() : FileSystemPath(dataPath));
+  }
   // Every command of a problem stays off until the file has been read
   // completely (FormLoadView::ProblemLoaded turns "Решить" on); a new
   // problem has no optimum yet, nor any verdict to prove.

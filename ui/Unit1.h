@@ -100,6 +100,7 @@ class TForm1 : public QMainWindow {
   QMenuBar* MainMenu1;
   QMenu* N1;    // "Файл"
   QAction* N4;  // "Открыть"
+  QAction* MathProgItem;  // "Открыть модель MathProg с данными...": a .mod model and its data file
   QAction* CreateItem;  // "Создать...": a new problem typed in the window "Задача"
   QAction* EditItem;    // "Изменить задачу...": on once a problem is loaded completely
   QAction* FolderItem;  // "Открыть папку с задачами": the working folder in the file manager
@@ -136,7 +137,11 @@ class TForm1 : public QMainWindow {
   // What "Открыть" does with the chosen file, every step, message and error
   // alike; a file dropped on the window and the file named on the command
   // line go the same way.
-  void OpenProblemFile(const QString& path);
+  // dataPath: a MathProg model's data file, or empty.
+  void OpenProblemFile(const QString& path, const QString& dataPath = QString());
+  // "Открыть модель MathProg с данными...": the model, then its data file,
+  // opened as "Открыть" opens a model.
+  void MathProgClick(QObject* sender);
   // OpenProblemFile run as a command: an error goes to the error box.
   void OpenCommand(const QString& path);
   // "Создать..." and "Изменить задачу...": the window "Задача", then the

@@ -366,6 +366,35 @@ class MainWindowTest : public FormsTest {
     QVERIFY(ResultsLines().contains(QStringLiteral("Минимум целевой функции = -12.000")));
   }
 
+  // "Открыть модель MathProg с данными...": the model, then its data file;
+  // the model opens like an LP model, with what it printed under its own
+  // title in the message.
+  void opensAMathProgModelWithItsData() {
+    folder_->Write(QStringLiteral("m.mod"),
+                   "param n;\nvar x{1..n} >= 0;\nminimize z: sum{i in 1..n} x[i];\ns.t. a{i in 1..n}: x[i] >= i;\n"
+                   "printf \"n = %d\\n\", n;\nend;\n");
+    folder_->Write(QStringLiteral("m-data.txt"), "param n := 2;\nend;\n");
+    QCOMPARE(Form1->MathProgItem->text(), QStringLiteral("Открыть модель MathProg с данными..."));
+    platform_->openAnswers << folder_->Path(QStringLiteral("m.mod")) << folder_->Path(QStringLiteral("m-data.txt"));
+    Form1->MathProgItem->trigger();
+    QCOMPARE(platform_->errors, QStringList());
+    QCOMPARE(platform_->openAsked,
+             QStringList({QStringLiteral("Модель MathProg"), QStringLiteral("Файл данных модели MathProg")}));
+    QCOMPARE(platform_->messages,
+             QStringList({QStringLiteral("Переменные модели через X1..XN:\nx[1] = X1\nx[2] = X2\n\n"
+                                         "Вывод модели MathProg (printf, display):\nn = 2")}));
+    // x[1] >= 1, x[2] >= 2: two ">=" rows over two columns.
+    QCOMPARE(Edits(), QStringList({"2", "0", "0", "2", "1E-9"}));
+    Solve();
+    QVERIFY(ResultsLines().contains(QStringLiteral("Минимум целевой функции = 3.000")));
+    // The data file alone, with no model, opens nothing.
+    platform_->messages.clear();
+    platform_->openAnswers << QString();
+    Form1->MathProgItem->trigger();
+    QCOMPARE(platform_->messages, QStringList());
+    QCOMPARE(platform_->errors, QStringList());
+  }
+
   // A model that cannot be read: the error box with the reader's message,
   // and the window keeps the previous problem, which can still be solved.
   void badModelKeepsThePreviousProblem() {
@@ -374,7 +403,7 @@ class MainWindowTest : public FormsTest {
     platform_->messages.clear();
     Open(*platform_, QStringLiteral("bad.mps"));
     QCOMPARE(platform_->errors.size(), 1);
-    QVERIFY(platform_->errors.first().startsWith(QStringLiteral("Модель MPS не прочитана: ")));
+    QVERIFY(platform_->errors.first().startsWith(QStringLiteral("Модель MPS не прочитана, строка ")));
     QCOMPARE(platform_->messages, QStringList());
     QCOMPARE(Buttons(), qMakePair(true, false));
     QCOMPARE(Edits(), QStringList({"1", "1", "1", "2", "0.0001"}));

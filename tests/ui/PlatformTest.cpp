@@ -108,7 +108,7 @@ class PlatformTest : public QObject {
     // blank of the names melts into the blank before the pattern.
     QCOMPARE(dialog->nameFilters(),
              QStringList({QStringLiteral("Исходные данные (*.dat)"), QStringLiteral("Все файлы (*.*)"),
-                          QStringLiteral("Модели LP и MPS (*.lp *.mps)")}));
+                          QStringLiteral("Модели LP, MPS и MathProg (*.lp *.mps *.mod)")}));
     QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Исходные данные (*.dat)"));
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("dat"));
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);

@@ -73,7 +73,8 @@ class ProblemEditorTest : public FormsTest {
   void menuItems() {
     QStringList items;
     for (QAction* item : Form1->N1->actions()) items << item->text();
-    QCOMPARE(items, QStringList({QStringLiteral("Открыть"), QStringLiteral("Создать..."),
+    QCOMPARE(items, QStringList({QStringLiteral("Открыть"), QStringLiteral("Открыть модель MathProg с данными..."),
+                                 QStringLiteral("Создать..."),
                                  QStringLiteral("Изменить задачу..."), QStringLiteral("Открыть папку с задачами")}));
     QVERIFY(Form1->CreateItem->isEnabled());
     QVERIFY(!Form1->EditItem->isEnabled());

@@ -39,6 +39,11 @@ std::optional<QString> ScriptedPlatform::OpenFileName(QWidget*) {
   return answer;
 }
 
+std::optional<QString> ScriptedPlatform::OpenFileNameFor(QWidget* parent, const QString& caption, const QString&) {
+  openAsked << caption;
+  return OpenFileName(parent);
+}
+
 std::optional<QString> ScriptedPlatform::SaveFileName(QWidget*, const QString& caption, const QString& suggested,
                                                       const QString&) {
   saveAsked << caption + u'|' + suggested;

@@ -32,6 +32,8 @@ class ScriptedPlatform : public Platform {
   void ErrorBox(QWidget* parent, const QString& text) override;
   void MessageBox(QWidget* parent, const QString& text) override;
   std::optional<QString> OpenFileName(QWidget* parent) override;
+  // Takes its answer from openAnswers too; the caption goes to openAsked.
+  std::optional<QString> OpenFileNameFor(QWidget* parent, const QString& caption, const QString& filter) override;
   std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                                       const QString& filter) override;
   int ShowModal(QDialog& window) override;
@@ -44,6 +46,7 @@ class ScriptedPlatform : public Platform {
   // The answers of the open and the save dialogs to come, in order; an
   // empty string is a cancelled dialog.
   QStringList openAnswers;
+  QStringList openAsked;
   QStringList saveAnswers;
   // Runs while a window is shown modally, before it is closed, and after a
   // window that stays open has been shown.

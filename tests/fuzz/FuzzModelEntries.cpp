@@ -28,7 +28,10 @@ void Require(bool holds, const char* what) {
 
 void ReadModelFile(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  for (simplex::models::FileFormat format : {simplex::models::FileFormat::Lp, simplex::models::FileFormat::Mps}) {
+  // A MathProg model is a program: it is translated in the same confined
+  // child, whose file access, time, memory and printing are limited.
+  for (simplex::models::FileFormat format : {simplex::models::FileFormat::Lp, simplex::models::FileFormat::Mps,
+                                             simplex::models::FileFormat::MathProg}) {
     simplex::models::Conversion conversion;
     try {
       conversion = simplex::models::ToStandardForm(simplex::models::ReadModelText(text, format));

@@ -1,6 +1,7 @@
 // The entry function of the model-file fuzz target: the bytes as an LP
-// model and as an MPS model, read through the contained reader, brought
-// into the one form and loaded through the data file's road.
+// model, as an MPS model and as a MathProg model, read through the
+// contained reader, brought into the one form and loaded through the data
+// file's road.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,5 @@
-// libFuzzer target: the model reader (LP and MPS), the transformation into
-// the one form and the load of the result.
+// libFuzzer target: the model reader (LP, MPS and MathProg), the
+// transformation into the one form and the load of the result.
 #include "FuzzModelEntries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,0 +1,7 @@
+Minimize
+ цель: х + 2 у
+Subject To
+ огр: х + у >= 1
+Bounds
+ х <= 4
+End

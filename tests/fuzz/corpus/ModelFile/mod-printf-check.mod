@@ -1,0 +1,12 @@
+param n := 3;
+set I := 1..n;
+var x{I} >= 0, <= 10;
+var y integer >= -2;
+maximize z: sum{i in I} i * x[i] - y + 4;
+s.t. r{i in I}: x[i] + y <= i * 2;
+s.t. band: -1 <= sum{i in I} x[i] <= 12;
+check: n > 0;
+printf "n = %d\n", n;
+display I;
+solve;
+end;

@@ -1,8 +1,9 @@
-// simplex-convert: a problem from one of the three formats into another,
-// told by the files' extensions: a data file (.dat or any other), a CPLEX
-// LP file (.lp), an MPS file (.mps).
+// simplex-convert: a problem from one of the formats into another, told by
+// the files' extensions: a data file (.dat or any other), a CPLEX LP file
+// (.lp), an MPS file (.mps); a MathProg model (.mod, with its data file
+// given by --data) is read, not written.
 //
-//   simplex-convert [--from lp|mps|dat] [--to lp|mps|dat] IN OUT
+//   simplex-convert [--from lp|mps|mod|dat] [--to lp|mps|dat] [--data D] IN OUT
 //
 // A model written as a data file comes with its names file (the row labels,
 // CP1251) and its variable map (OUT less its last three characters plus
@@ -33,11 +34,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: simplex-convert [--from lp|mps|dat] [--to lp|mps|dat] IN OUT\n"
+    "Usage: simplex-convert [--from lp|mps|mod|dat] [--to lp|mps|dat] [--data D] IN OUT\n"
     "Usage: simplex-convert --help | -h | --version\n"
     "Converts a linear program between the program's data file, the CPLEX LP format and\n"
     "the MPS format, told by the extensions of IN and OUT (.lp, .mps; anything else is a\n"
-    "data file). An LP or MPS model is brought into the program's form (\">=\", \"=\",\n"
+    "data file); a MathProg model IN (.mod) is read too. An LP, MPS or MathProg model is\n"
+    "brought into the program's form (\">=\", \"=\",\n"
     "\"<=\" rows, non-negative variables, minimise); as a data file it comes with its names\n"
     "file (OUT with \"res\" in place of its last three characters: the row labels) and its\n"
     "variable map (the same with \"map\": the model's variables in terms of X1..XN), both\n"
@@ -45,9 +47,12 @@ constexpr const char* kUsage =
     "read with its names file, when there is one, and written as LP or MPS (free MPS) for\n"
     "other solvers. Numbers are written as the shortest decimal text that reads back to\n"
     "the same value. What the user must know to read the result of a model (maximum,\n"
-    "objective constant, ignored integrality) goes to stderr.\n"
-    "  --from F   read IN as F: lp, mps or dat, whatever its extension\n"
+    "objective constant, ignored integrality) goes to stderr, as does a MathProg model's\n"
+    "own output (printf, display), each of its lines after \"| \".\n"
+    "  --from F   read IN as F: lp, mps, mod (MathProg) or dat, whatever its extension\n"
     "  --to F     write OUT as F: lp, mps or dat, whatever its extension\n"
+    "  --data D   the data file of a MathProg model IN (its data section, if any, is then\n"
+    "             skipped)\n"
     "  -h, --help  print this text\n"
     "  --version  print the version\n"
     "OUT and the files beside it are written whole or not at all, as one set even when\n"
@@ -147,15 +152,22 @@ int main(int argc, char** argv) {
   using simplex::models::FileFormat;
   std::optional<FileFormat> from, to;
   std::vector<std::string> files;
+  std::string dataFile;
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
     if (arg == "--from" || arg == "--to") {
       const std::optional<FileFormat> format = FormatOption(a, argc, argv);
       if (!format) {
-        std::fprintf(stderr, "simplex-convert: %s needs lp, mps or dat\n", arg.c_str());
+        std::fprintf(stderr, "simplex-convert: %s needs lp, mps%s or dat\n", arg.c_str(), arg == "--from" ? ", mod" : "");
         return Usage(stderr, 1);
       }
       (arg == "--from" ? from : to) = format;
+    } else if (arg == "--data") {
+      if (a + 1 >= argc) {
+        std::fprintf(stderr, "simplex-convert: --data needs the name of a MathProg data file\n");
+        return Usage(stderr, 1);
+      }
+      dataFile = argv[++a];
     } else if (arg == "--help" || arg == "-h") {
       return Usage(stdout, 0);
     } else if (arg == "--version") {
@@ -183,6 +195,7 @@ int main(int argc, char** argv) {
   // Every file the conversion reads and writes, checked before anything
   // is read.
   std::vector<Role> read{{in, "входной файл", "входным файлом"}};
+  if (!dataFile.empty()) read.push_back({dataFile, "файл данных модели", "файлом данных модели"});
   if (inFormat == FileFormat::Data) {
     read.push_back({simplex::NamesFilePath(in), "файл названий входного файла", "файлом названий входного файла"});
   }
@@ -195,15 +208,20 @@ int main(int argc, char** argv) {
     }
   }
   try {
+    if (outFormat == FileFormat::MathProg) {
+      throw simplex::SimplexError(out + ": модели MathProg программа читает, но не пишет; выберите файл .lp, .mps или "
+                                  "файл данных");
+    }
     if (outFormat == FileFormat::Data) RequireRoomForCompanions(out);
     RequireSeparateFiles(read, written);
     models::Conversion conversion;
     try {
-      conversion = models::ReadProblemAs(in, inFormat);
+      conversion = models::ReadProblemAs(in, inFormat, dataFile);
     } catch (const simplex::InOutError& error) {
       throw simplex::SimplexError(ReadErrorText(in, error));
     }
     for (const std::string& notice : conversion.notices) std::fprintf(stderr, "simplex-convert: %s\n", notice.c_str());
+    std::fputs(models::FramedModelOutput("simplex-convert", conversion.modelOutput).c_str(), stderr);
     // The names file and the map are CP1251.
     const std::string renamed = outFormat == FileFormat::Data ? models::UseCp1251Names(conversion) : "";
     if (!renamed.empty()) std::fprintf(stderr, "simplex-convert: %s\n", renamed.c_str());

@@ -188,20 +188,6 @@ std::string InOutErrorText(const std::string& path, const simplex::InOutError& e
   return text;
 }
 
-// A MathProg model's own output on stderr, under its title, each line
-// after "| ": never taken for the program's own messages.
-void PrintModelOutput(const std::string& output) {
-  if (output.empty()) return;
-  std::fprintf(stderr, "simplex-cli: %s\n", simplex::models::kModelOutputTitle);
-  size_t start = 0;
-  while (start < output.size()) {
-    size_t end = output.find('\n', start);
-    if (end == std::string::npos) end = output.size();
-    std::fprintf(stderr, "| %s\n", output.substr(start, end - start).c_str());
-    start = end + 1;
-  }
-}
-
 int Usage(std::FILE* to, int status) {
   std::fputs(kUsage, to);
   return status;
@@ -314,7 +300,7 @@ int main(int argc, char** argv) {
     if (model) {
       conversion = simplex::models::LoadModelFile(file, kind, view, dataFile);
       for (const std::string& notice : conversion.notices) std::fprintf(stderr, "simplex-cli: %s\n", notice.c_str());
-      PrintModelOutput(conversion.modelOutput);
+      std::fputs(simplex::models::FramedModelOutput("simplex-cli", conversion.modelOutput).c_str(), stderr);
     } else {
       simplex::LoadProblemFile(file, view);
     }

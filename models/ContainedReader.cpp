@@ -460,12 +460,15 @@ std::string ChildEndMessage(bool answered, int waitStatus) {
   return "";
 }
 
+void RequireMathProgForData(const std::string& path, FileFormat format, const std::string& dataPath) {
+  if (dataPath.empty() || format == FileFormat::MathProg) return;
+  throw ModelError("Файл данных " + dataPath + " дан к модели " + path +
+                   ", но файл данных бывает только у модели MathProg (.mod)");
+}
+
 LinearModel ReadModelFile(const std::string& path, FileFormat format, const std::string& dataPath) {
   if (dataPath.empty()) return ReadModelText(ReadWhole(path), format);
-  if (format != FileFormat::MathProg) {
-    throw ModelError("Файл данных " + dataPath + " дан к модели " + path +
-                     ", но файл данных бывает только у модели MathProg (.mod)");
-  }
+  RequireMathProgForData(path, format, dataPath);
   const std::string data = ReadWhole(dataPath);
   return ReadModelText(ReadWhole(path), format, &data);
 }

@@ -27,6 +27,10 @@ inline constexpr size_t kMaxModelFileBytes = 16 * 1024 * 1024;
 // it).
 LinearModel ReadModelFile(const std::string& path, FileFormat format, const std::string& dataPath = "");
 
+// Throws ModelError when a data file (dataPath not empty) is given to
+// anything but a MathProg model.
+void RequireMathProgForData(const std::string& path, FileFormat format, const std::string& dataPath);
+
 // The same for a text already in memory (taken by value: a file's bytes
 // are moved in, not copied); data, when given, is a MathProg data text.
 LinearModel ReadModelText(std::string text, FileFormat format, const std::string* data = nullptr);

@@ -9,6 +9,7 @@ namespace simplex::models {
 
 Conversion ReadProblemAs(const std::string& path, FileFormat format, const std::string& dataPath) {
   if (format == FileFormat::Data) {
+    RequireMathProgForData(path, format, dataPath);
     Conversion c;
     c.problem = ReadDataFileProblem(path);
     return c;
@@ -38,6 +39,19 @@ Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& v
   Conversion conversion = PrepareModel(path, format, dataPath);
   LoadConversion(conversion, view);
   return conversion;
+}
+
+std::string FramedModelOutput(const std::string& program, const std::string& output) {
+  if (output.empty()) return "";
+  std::string text = program + ": " + kModelOutputTitle + "\n";
+  size_t start = 0;
+  while (start < output.size()) {
+    size_t end = output.find('\n', start);
+    if (end == std::string::npos) end = output.size();
+    text += "| " + output.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  return text;
 }
 
 std::string ModelMessage(const Conversion& conversion) {

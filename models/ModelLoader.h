@@ -39,6 +39,11 @@ Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& v
 // the windows; columns is N of the problem loaded from it.
 ModelOrigin OriginOf(const Conversion& conversion, int columns);
 
+// A MathProg model's own output as a terminal shows it on stderr: the
+// title after "program: ", then each of its lines after "| ", never to be
+// taken for the program's own messages; "" when the model printed nothing.
+std::string FramedModelOutput(const std::string& program, const std::string& output);
+
 // The text of the window's message after a model is opened: the notices,
 // then the map under its title, then a MathProg model's own output under
 // its title.

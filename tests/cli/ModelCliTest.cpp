@@ -176,6 +176,53 @@ TEST(ConvertTest, ErrorsWriteNothing) {
   EXPECT_EQ(Convert(dir, {"--version"}).out.rfind("simplex-convert ", 0), 0u);
 }
 
+const char* const kMathProgModel =
+    "param n;\nvar x{1..n} >= 0;\nminimize z: sum{i in 1..n} x[i];\ns.t. a{i in 1..n}: x[i] >= i;\n"
+    "printf \"n = %d\\n\", n;\ndata;\nparam n := 3;\nend;\n";
+
+// A MathProg model with its own data, and with a data file in its place:
+// the solve of the model as its data make it (x[i] >= i, minimum 1 + ... +
+// n), the model's own output on stderr under its title, each line after
+// "| ".
+TEST(ModelCliTest, MathProgModelAndItsDataFile) {
+  TempDir dir;
+  testing::WriteFile(dir.File("m.mod"), kMathProgModel);
+  testing::WriteFile(dir.File("two.txt"), "param n := 2;\nend;\n");
+  const ProcessRun own = Cli(dir, {"m.mod"});
+  EXPECT_EQ(own.status, 0);
+  EXPECT_EQ(own.err, "simplex-cli: Вывод модели MathProg (printf, display):\n| n = 3\n");
+  EXPECT_NE(own.out.find("Минимум целевой функции = 6.000"), std::string::npos) << own.out;
+  const ProcessRun data = Cli(dir, {"--data", "two.txt", "m.mod"});
+  EXPECT_EQ(data.status, 0);
+  EXPECT_EQ(data.err, "simplex-cli: Вывод модели MathProg (printf, display):\n| n = 2\n");
+  EXPECT_NE(data.out.find("Минимум целевой функции = 3.000"), std::string::npos) << data.out;
+  testing::WriteFile(dir.File("m.dat"), ReadFile(Fixture("../../examples/example1.dat")));
+  const ProcessRun notModel = Cli(dir, {"--data", "two.txt", "m.dat"});
+  EXPECT_EQ(notModel.status, 1);
+  EXPECT_EQ(notModel.out, "");
+  EXPECT_EQ(notModel.err, "simplex-cli: --data two.txt: файл данных бывает только у модели MathProg (.mod), а m.dat не "
+                          "модель MathProg\n");
+}
+
+// simplex-convert reads a MathProg model with its data file and writes it
+// in the program's form; it does not write MathProg.
+TEST(ConvertTest, MathProgModelToDataFile) {
+  TempDir dir;
+  testing::WriteFile(dir.File("m.mod"), kMathProgModel);
+  testing::WriteFile(dir.File("two.txt"), "param n := 2;\nend;\n");
+  const ProcessRun run = Convert(dir, {"--data", "two.txt", "m.mod", "out.dat"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "simplex-convert: Вывод модели MathProg (printf, display):\n| n = 2\n");
+  EXPECT_EQ(ReadFile(dir.File("out.dat")), "2 0 0 2 1e-09\r\n1 0\r\n0 1\r\n1 1\r\n1 2\r\n");
+  EXPECT_EQ(ReadFile(dir.File("out.map")), testing::Cp1251Lines({"Переменные модели через X1..XN:", "x[1] = X1",
+                                                                 "x[2] = X2"}));
+  const ProcessRun write = Convert(dir, {"out.dat", "back.mod"});
+  EXPECT_EQ(write.status, 1);
+  EXPECT_EQ(write.err, "simplex-convert: back.mod: модели MathProg программа читает, но не пишет; выберите файл .lp, "
+                       ".mps или файл данных\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("back.mod")));
+}
+
 // The converter never writes over a file it reads, nor two of its files to
 // one path, however the paths are spelled; the input stays byte for byte.
 TEST(ConvertTest, RefusesToWriteOverItsInput) {

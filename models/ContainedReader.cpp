@@ -241,6 +241,8 @@ void RefuseWhenReadModelExceedsStore(const LinearModel& model) {
 }
 
 LinearModel ReadInChild(int answer, int null, std::string text, FileFormat format, const std::string* data) {
+  // The limit holds from the first look at the text on.
+  LimitChildMemory();
   const PreparedModel prepared = PrepareModelText(std::move(text), format);
   // Standard input: the prepared text; standard output: the model's own
   // output, kept in memory; standard error: nowhere. Nothing the child
@@ -259,7 +261,6 @@ LinearModel ReadInChild(int answer, int null, std::string text, FileFormat forma
   // more is stopped by SIGXFSZ instead of filling the memory.
   const rlimit outputLimit{kModelOutputBytes, kModelOutputBytes};
   ::setrlimit(RLIMIT_FSIZE, &outputLimit);
-  LimitChildMemory();
   if (!EnterReadingSandbox(answer) && format == FileFormat::MathProg) {
     throw ModelError("Модель MathProg не прочитана: на этой системе программу-модель не удаётся запустить в "
                      "ограждении (без доступа к файлам), а без него модели MathProg не выполняются");

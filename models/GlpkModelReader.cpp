@@ -108,6 +108,9 @@ std::string ReasonInRussian(const std::string& reason) {
     }
     return "имя " + name + " дано двум строкам; имена должны различаться";
   }
+  if (reason.find("multiply defined") != std::string::npos && reason.compare(0, 10, "constraint") == 0) {
+    return "имя " + QuotedName(reason) + " дано двум строкам; имена должны различаться";
+  }
   static const std::pair<const char*, const char*> kReasons[] = {
       {"missing constraint sense", "нет знака отношения (<=, >= или =) там, где он должен быть"},
       {"missing right-hand side", "нет правой части ограничения: после знака отношения должно идти число"},

@@ -43,20 +43,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// Calls visit(start, line, tokens) for each line of the text (without its
-// line break) until it returns true.
-template <typename Visit>
-void ForEachLine(const std::string& text, Visit visit) {
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    if (visit(start, line, Tokens(line))) return;
-    start = end + 1;
-  }
-}
-
 // Takes the precision comment, when line (after its comment mark) is one.
 // A value the data file would refuse (a negative number, no number) is
 // not used and the user is told so; 0 is used, with a warning.
@@ -99,226 +85,6 @@ void TakeSense(const std::string& word, int line, TextScan& scan) {
   } else if (scan.error.empty()) {
     scan.error = "направление целевой функции OBJSENSE " + word + " неизвестно (должно быть MAX или MIN)";
     scan.errorLine = line;
-  }
-}
-
-// GLPK's longest name; a longer one it refuses.
-constexpr size_t kLongestMpsName = 255;
-
-bool IsSenseCard(const std::string& upper) {
-  return upper == "MAX" || upper == "MAXIMIZE" || upper == "MAXIMISE" || upper == "MIN" || upper == "MINIMIZE" ||
-         upper == "MINIMISE";
-}
-
-// Which limits of a column a BOUNDS card sets: bit 1 the lower, bit 2 the
-// upper. GLPK stops on an assertion when a card that sets both (FX, FR,
-// BV) meets a column with a limit already set, and refuses other repeats;
-// both are refused before it reads the file, naming both lines.
-int LimitsSetBy(const std::string& type) {
-  if (type == "LO" || type == "LI" || type == "MI") return 1;
-  if (type == "UP" || type == "UI" || type == "PL") return 2;
-  if (type == "FX" || type == "FR" || type == "BV") return 3;
-  return 0;
-}
-
-// The column a BOUNDS card names. The bound set's name may be left out:
-// MI, PL and FR carry no value ("MI BND x" or "MI x"); the others carry
-// one ("UP BND x 4" or "UP x 4"), BV optionally ("BV BND x", "BV x 1").
-std::string BoundColumn(const std::string& type, const std::vector<std::string>& tokens) {
-  const bool valueless = type == "MI" || type == "PL" || type == "FR";
-  if (valueless) return tokens.size() >= 3 ? tokens[2] : tokens.size() == 2 ? tokens[1] : "";
-  if (tokens.size() >= 4) return tokens[2];
-  if (tokens.size() == 3) {
-    double value = 0;
-    char* end = nullptr;
-    value = std::strtod(tokens[2].c_str(), &end);
-    (void)value;
-    const bool numeric = end != tokens[2].c_str() && *end == '\0';
-    return type == "BV" && !numeric ? tokens[2] : tokens[1];
-  }
-  return tokens.size() == 2 && type == "BV" ? tokens[1] : "";
-}
-
-void ScanMps(const std::vector<std::string>& lines, TextScan& scan) {
-  std::string section;
-  bool senseNext = false;
-  std::map<std::string, int> upperOnly;
-  std::set<std::string> lowered;
-  // Per column, the limits set so far and the line of the first card.
-  std::map<std::string, std::pair<int, int>> limits;
-  bool sawRows = false;
-  for (size_t k = 0; k < lines.size(); ++k) {
-    const std::string& line = lines[k];
-    const int number = static_cast<int>(k) + 1;
-    if (line.empty()) continue;
-    if (line[0] == '*') {
-      ReadPrecision(line.substr(1), number, scan);
-      continue;
-    }
-    const std::vector<std::string> tokens = Tokens(line);
-    if (tokens.empty()) continue;
-    for (const std::string& token : tokens) {
-      if (token.size() <= kLongestMpsName || !scan.error.empty()) continue;
-      scan.error = "имя " + token.substr(0, 16) + "... длиной " + std::to_string(token.size()) +
-                   " символов длиннее " + std::to_string(kLongestMpsName) + ": такие имена не читаются";
-      scan.errorLine = number;
-    }
-    const std::string first = Upper(tokens[0]);
-    const bool card = !std::isspace(static_cast<unsigned char>(line[0]));
-    // The sense may stand in column 1 on the line after OBJSENSE.
-    if (card && senseNext && IsSenseCard(first) && tokens.size() == 1) {
-      TakeSense(tokens[0], number, scan);
-      scan.senseLines.push_back(number);
-      senseNext = false;
-      continue;
-    }
-    if (card) {  // a section card
-      if (senseNext && scan.error.empty()) {
-        scan.error = "после OBJSENSE нет направления целевой функции (MAX или MIN)";
-        scan.errorLine = number - 1;
-      }
-      senseNext = false;
-      section = first;
-      sawRows |= section == "ROWS";
-      if (section == "NAME") {
-        for (size_t t = 1; t < tokens.size(); ++t) scan.freeMarked |= Upper(tokens[t]) == "FREE";
-      } else if (section == "OBJSENSE") {
-        scan.senseLines.push_back(number);
-        if (tokens.size() == 2) {
-          TakeSense(tokens[1], number, scan);
-        } else if (tokens.size() > 2 && scan.error.empty()) {
-          scan.error = "в карте OBJSENSE больше одного слова: направление целевой функции должно быть одно";
-          scan.errorLine = number;
-        } else {
-          senseNext = true;
-        }
-      } else if (section == "QUADOBJ" || section == "QSECTION" || section == "QMATRIX") {
-        Refuse(scan, "квадратичные члены целевой функции (раздел " + section + ")", number);
-      } else if (section == "QCMATRIX") {
-        Refuse(scan, "квадратичные ограничения (раздел " + section + ")", number);
-      } else if (section == "CSECTION") {
-        Refuse(scan, "конические ограничения (раздел " + section + ")", number);
-      } else if (section == "SOS") {
-        Refuse(scan, "специальные упорядоченные множества (раздел SOS)", number);
-      } else if (section == "ENDATA") {
-        scan.mpsEnded = true;
-      }
-      continue;
-    }
-    if (section == "OBJSENSE") {
-      scan.senseLines.push_back(number);
-      if (!senseNext || tokens.size() != 1) {
-        if (scan.error.empty()) {
-          scan.error = senseNext ? "в разделе OBJSENSE больше одного слова: направление целевой функции должно быть одно"
-                                 : "в разделе OBJSENSE лишняя строка: направление целевой функции должно быть одно";
-          scan.errorLine = number;
-        }
-      } else {
-        TakeSense(tokens[0], number, scan);
-      }
-      senseNext = false;
-    } else if (section == "BOUNDS" && first == "SC") {
-      Refuse(scan, "полунепрерывные переменные (граница SC)", number);
-    } else if (section == "BOUNDS") {
-      const std::string column = BoundColumn(first, tokens);
-      const int sets = LimitsSetBy(first);
-      if (column.empty() || sets == 0) continue;
-      scan.boundedColumns.insert(column);
-      auto [at, fresh] = limits.try_emplace(column, sets, number);
-      if (!fresh) {
-        if ((at->second.first & sets) != 0 && scan.error.empty()) {
-          scan.error = "граница столбца " + column + " задана второй раз (первый раз — в строке " +
-                       std::to_string(at->second.second) + "); у столбца одна нижняя и одна верхняя граница";
-          scan.errorLine = number;
-        }
-        at->second.first |= sets;
-      }
-      if (first == "UP" && std::strtod(tokens.back().c_str(), nullptr) < 0) {
-        upperOnly.emplace(column, number);
-      } else if ((sets & 1) != 0) {
-        lowered.insert(column);
-      }
-    }
-  }
-  if (senseNext && scan.error.empty()) {
-    scan.error = "после OBJSENSE нет направления целевой функции (MAX или MIN)";
-    scan.errorLine = scan.senseLines.empty() ? 0 : scan.senseLines.back();
-  }
-  for (const auto& [column, line] : upperOnly) {
-    if (lowered.count(column) == 0) scan.negativeUpperOnly.emplace_back(column, line);
-  }
-  if (!sawRows && scan.mpsEnded && scan.error.empty()) scan.error = "в файле нет раздела ROWS: это не модель MPS";
-}
-
-bool IsObjectiveHeader(const std::string& word) {
-  static const std::set<std::string> kHeaders = {"MIN", "MINIMIZE", "MINIMISE", "MINIMUM",
-                                                 "MAX", "MAXIMIZE", "MAXIMISE", "MAXIMUM"};
-  return kHeaders.count(word) != 0;
-}
-
-bool IsConstraintsHeader(const std::vector<std::string>& tokens) {
-  const std::string& first = tokens[0];
-  if (first == "ST" || first == "S.T." || first == "ST." || first == "SUBJECT" || first == "SUCH") return true;
-  return false;
-}
-
-bool EndsConstraints(const std::vector<std::string>& tokens) {
-  static const std::set<std::string> kSections = {
-      "BOUND", "BOUNDS", "GENERAL", "GENERALS", "GEN", "INTEGER", "INTEGERS", "BINARY", "BINARIES", "BIN",
-      "SEMI-CONTINUOUS", "SEMIS", "SEMI", "SOS", "SOS1", "SOS2", "END"};
-  return tokens.size() == 1 && kSections.count(tokens[0]) != 0;
-}
-
-void ScanLp(const std::vector<std::string>& lines, TextScan& scan) {
-  enum { Before, Objective, Constraints, After } part = Before;
-  int objectives = 0;
-  // The library gives every row a made-up name when two rows share one,
-  // so the names are compared here, where the lines are known.
-  std::set<std::string> rowNames;
-  for (size_t k = 0; k < lines.size(); ++k) {
-    const std::string& whole = lines[k];
-    const int number = static_cast<int>(k) + 1;
-    const size_t mark = whole.find('\\');
-    if (mark == 0) ReadPrecision(whole.substr(1), number, scan);
-    const std::string line = Upper(whole.substr(0, mark));
-    if (line.find('[') != std::string::npos) Refuse(scan, "квадратичные члены (в квадратных скобках)", number);
-    const std::vector<std::string> tokens = Tokens(line);
-    if (tokens.empty()) continue;
-    const std::string& first = tokens[0];
-    if (first == "END" && tokens.size() == 1) scan.lpEnded = true;
-    if (part == Before && tokens.size() == 1 && IsObjectiveHeader(first)) {
-      part = Objective;
-      continue;
-    }
-    if (part == Objective && IsConstraintsHeader(tokens)) {
-      part = Constraints;
-      continue;
-    }
-    if (part == Constraints && EndsConstraints(tokens)) part = After;
-    if (part == Constraints) {
-      const std::string plain = whole.substr(0, mark);
-      const size_t colon = plain.find(':');
-      const std::vector<std::string> named = colon == std::string::npos ? std::vector<std::string>()
-                                                                         : Tokens(plain.substr(0, colon));
-      if (named.size() == 1 && !rowNames.insert(named[0]).second && scan.error.empty()) {
-        scan.error = "имя " + named[0] + " дано двум строкам; имена должны различаться";
-        scan.errorLine = number;
-      }
-    }
-    if (part == Objective) {
-      const std::string plain = whole.substr(0, mark);
-      const size_t colon = plain.find(':');
-      if (colon != std::string::npos && ++objectives == 2 && scan.secondObjectiveLine == 0) {
-        const size_t from = plain.find_first_not_of(" \t");
-        scan.secondObjective = plain.substr(from, plain.find_last_not_of(" \t", colon - 1) + 1 - from);
-        scan.secondObjectiveLine = number;
-      }
-    }
-    if (first == "SOS" || first == "SOS1" || first == "SOS2" || first == "SOS:") {
-      Refuse(scan, "специальные упорядоченные множества (раздел SOS)", number);
-    } else if (first == "SEMI-CONTINUOUS" || first == "SEMIS" || first == "SEMI" || first == "SEMI-CONTINUOUS:") {
-      Refuse(scan, "полунепрерывные переменные (раздел " + whole.substr(whole.find_first_not_of(" \t")) + ")", number);
-    }
   }
 }
 
@@ -365,6 +131,230 @@ bool IsAnyOf(std::string_view word, std::initializer_list<const char*> choices) 
     if (SameWord(word, choice)) return true;
   }
   return false;
+}
+
+// GLPK's longest name; a longer one it refuses.
+constexpr size_t kLongestMpsName = 255;
+
+bool IsSenseCard(const std::string& upper) {
+  return upper == "MAX" || upper == "MAXIMIZE" || upper == "MAXIMISE" || upper == "MIN" || upper == "MINIMIZE" ||
+         upper == "MINIMISE";
+}
+
+// Which limits of a column a BOUNDS card sets: bit 1 the lower, bit 2 the
+// upper. GLPK stops on an assertion when a card that sets both (FX, FR,
+// BV) meets a column with a limit already set, and refuses other repeats;
+// both are refused before it reads the file, naming both lines.
+int LimitsSetBy(const std::string& type) {
+  if (type == "LO" || type == "LI" || type == "MI") return 1;
+  if (type == "UP" || type == "UI" || type == "PL") return 2;
+  if (type == "FX" || type == "FR" || type == "BV") return 3;
+  return 0;
+}
+
+// The column a BOUNDS card names. The bound set's name may be left out:
+// MI, PL and FR carry no value ("MI BND x" or "MI x"); the others carry
+// one ("UP BND x 4" or "UP x 4"), BV optionally ("BV BND x", "BV x 1").
+std::string BoundColumn(const std::string& type, const std::vector<std::string>& tokens) {
+  const bool valueless = type == "MI" || type == "PL" || type == "FR";
+  if (valueless) return tokens.size() >= 3 ? tokens[2] : tokens.size() == 2 ? tokens[1] : "";
+  if (tokens.size() >= 4) return tokens[2];
+  if (tokens.size() == 3) {
+    double value = 0;
+    char* end = nullptr;
+    value = std::strtod(tokens[2].c_str(), &end);
+    (void)value;
+    const bool numeric = end != tokens[2].c_str() && *end == '\0';
+    return type == "BV" && !numeric ? tokens[2] : tokens[1];
+  }
+  return tokens.size() == 2 && type == "BV" ? tokens[1] : "";
+}
+
+std::string UpperWord(std::string_view word) {
+  std::string out(word);
+  for (char& c : out) c = UpperChar(c);
+  return out;
+}
+
+// One pass over the lines as views into the text: a text of 16 MB is not
+// copied line by line, and nothing grows with the number of its lines but
+// what the cards of BOUNDS name.
+void ScanMps(std::string_view text, TextScan& scan) {
+  std::string section;
+  bool senseNext = false;
+  bool senseSeen = false;
+  std::map<std::string, int> upperOnly;
+  std::set<std::string> lowered;
+  // Per column, the limits set so far and the line of the first card.
+  std::map<std::string, std::pair<int, int>> limits;
+  bool sawRows = false;
+  int number = 0;
+  Words tokens;
+  ForEachLineView(text, [&](std::string_view line) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) return;
+    if (line[0] == '*') {
+      ReadPrecision(std::string(line.substr(1)), number, scan);
+      return;
+    }
+    SplitWords(line, tokens);
+    if (tokens.empty()) return;
+    for (std::string_view token : tokens) {
+      if (token.size() <= kLongestMpsName || !scan.error.empty()) continue;
+      scan.error = "имя " + std::string(token.substr(0, 16)) + "... длиной " + std::to_string(token.size()) +
+                   " символов длиннее " + std::to_string(kLongestMpsName) + ": такие имена не читаются";
+      scan.errorLine = number;
+    }
+    const std::string first = UpperWord(tokens[0]);
+    const bool card = !std::isspace(static_cast<unsigned char>(line[0]));
+    // The sense may stand in column 1 on the line after OBJSENSE.
+    if (card && senseNext && IsSenseCard(first) && tokens.size() == 1) {
+      TakeSense(std::string(tokens[0]), number, scan);
+      scan.senseLines.push_back(number);
+      senseNext = false;
+      return;
+    }
+    if (card) {  // a section card
+      if (senseNext && scan.error.empty()) {
+        scan.error = "после OBJSENSE нет направления целевой функции (MAX или MIN)";
+        scan.errorLine = number - 1;
+      }
+      senseNext = false;
+      section = first;
+      sawRows |= section == "ROWS";
+      if (section == "NAME") {
+        for (size_t t = 1; t < tokens.size(); ++t) scan.freeMarked |= SameWord(tokens[t], "FREE");
+      } else if (section == "OBJSENSE") {
+        scan.senseLines.push_back(number);
+        if (senseSeen && scan.error.empty()) {
+          scan.error = "второй раздел OBJSENSE: направление целевой функции должно быть одно";
+          scan.errorLine = number;
+        }
+        senseSeen = true;
+        if (tokens.size() == 2) {
+          TakeSense(std::string(tokens[1]), number, scan);
+        } else if (tokens.size() > 2 && scan.error.empty()) {
+          scan.error = "в карте OBJSENSE больше одного слова: направление целевой функции должно быть одно";
+          scan.errorLine = number;
+        } else {
+          senseNext = true;
+        }
+      } else if (section == "QUADOBJ" || section == "QSECTION" || section == "QMATRIX") {
+        Refuse(scan, "квадратичные члены целевой функции (раздел " + section + ")", number);
+      } else if (section == "QCMATRIX") {
+        Refuse(scan, "квадратичные ограничения (раздел " + section + ")", number);
+      } else if (section == "CSECTION") {
+        Refuse(scan, "конические ограничения (раздел " + section + ")", number);
+      } else if (section == "SOS") {
+        Refuse(scan, "специальные упорядоченные множества (раздел SOS)", number);
+      } else if (section == "ENDATA") {
+        scan.mpsEnded = true;
+      }
+      return;
+    }
+    if (section == "OBJSENSE") {
+      scan.senseLines.push_back(number);
+      if (!senseNext || tokens.size() != 1) {
+        if (scan.error.empty()) {
+          scan.error = senseNext ? "в разделе OBJSENSE больше одного слова: направление целевой функции должно быть одно"
+                                 : "в разделе OBJSENSE лишняя строка: направление целевой функции должно быть одно";
+          scan.errorLine = number;
+        }
+      } else {
+        TakeSense(std::string(tokens[0]), number, scan);
+      }
+      senseNext = false;
+    } else if (section == "BOUNDS" && first == "SC") {
+      Refuse(scan, "полунепрерывные переменные (граница SC)", number);
+    } else if (section == "BOUNDS") {
+      std::vector<std::string> words(tokens.begin(), tokens.end());
+      const std::string column = BoundColumn(first, words);
+      const int sets = LimitsSetBy(first);
+      if (column.empty() || sets == 0) return;
+      scan.boundedColumns.insert(column);
+      auto [at, fresh] = limits.try_emplace(column, sets, number);
+      if (!fresh) {
+        if ((at->second.first & sets) != 0 && scan.error.empty()) {
+          scan.error = "граница столбца " + column + " задана второй раз (первый раз — в строке " +
+                       std::to_string(at->second.second) + "); у столбца одна нижняя и одна верхняя граница";
+          scan.errorLine = number;
+        }
+        at->second.first |= sets;
+      }
+      if (first == "UP" && std::strtod(words.back().c_str(), nullptr) < 0) {
+        upperOnly.emplace(column, number);
+      } else if ((sets & 1) != 0) {
+        lowered.insert(column);
+      }
+    }
+  });
+  if (senseNext && scan.error.empty()) {
+    scan.error = "после OBJSENSE нет направления целевой функции (MAX или MIN)";
+    scan.errorLine = scan.senseLines.empty() ? 0 : scan.senseLines.back();
+  }
+  for (const auto& [column, line] : upperOnly) {
+    if (lowered.count(column) == 0) scan.negativeUpperOnly.emplace_back(column, line);
+  }
+  if (!sawRows && scan.mpsEnded && scan.error.empty()) scan.error = "в файле нет раздела ROWS: это не модель MPS";
+}
+
+bool IsObjectiveHeader(std::string_view word) {
+  return IsAnyOf(word, {"MIN", "MINIMIZE", "MINIMISE", "MINIMUM", "MAX", "MAXIMIZE", "MAXIMISE", "MAXIMUM"});
+}
+
+bool IsConstraintsHeader(const Words& tokens) { return IsAnyOf(tokens[0], {"ST", "S.T.", "ST.", "SUBJECT", "SUCH"}); }
+
+bool EndsConstraints(const Words& tokens) {
+  return tokens.size() == 1 &&
+         IsAnyOf(tokens[0], {"BOUND", "BOUNDS", "GENERAL", "GENERALS", "GEN", "INTEGER", "INTEGERS", "BINARY",
+                             "BINARIES", "BIN", "SEMI-CONTINUOUS", "SEMIS", "SEMI", "SOS", "SOS1", "SOS2", "END"});
+}
+
+// One pass over the lines as views into the text (a text of 16 MB is not
+// copied line by line). Row names given twice GLPK refuses itself, with
+// their line.
+void ScanLp(std::string_view text, TextScan& scan) {
+  enum { Before, Objective, Constraints, After } part = Before;
+  int objectives = 0;
+  int number = 0;
+  Words tokens;
+  ForEachLineView(text, [&](std::string_view whole) {
+    ++number;
+    const size_t mark = whole.find('\\');
+    if (mark == 0) ReadPrecision(std::string(whole.substr(1)), number, scan);
+    const std::string_view line = whole.substr(0, mark);
+    if (line.find('[') != std::string_view::npos) Refuse(scan, "квадратичные члены (в квадратных скобках)", number);
+    SplitWords(line, tokens);
+    if (tokens.empty()) return;
+    const std::string_view first = tokens[0];
+    if (SameWord(first, "END") && tokens.size() == 1) scan.lpEnded = true;
+    if (part == Before && tokens.size() == 1 && IsObjectiveHeader(first)) {
+      part = Objective;
+      return;
+    }
+    if (part == Objective && IsConstraintsHeader(tokens)) {
+      part = Constraints;
+      return;
+    }
+    if (part == Constraints && EndsConstraints(tokens)) part = After;
+    if (part == Objective) {
+      const size_t colon = line.find(':');
+      if (colon != std::string_view::npos && ++objectives == 2 && scan.secondObjectiveLine == 0) {
+        const size_t from = line.find_first_not_of(" \t");
+        scan.secondObjective = std::string(line.substr(from, line.find_last_not_of(" \t", colon - 1) + 1 - from));
+        scan.secondObjectiveLine = number;
+      }
+    }
+    if (IsAnyOf(first, {"SOS", "SOS1", "SOS2", "SOS:"})) {
+      Refuse(scan, "специальные упорядоченные множества (раздел SOS)", number);
+    } else if (IsAnyOf(first, {"SEMI-CONTINUOUS", "SEMIS", "SEMI", "SEMI-CONTINUOUS:"})) {
+      const size_t from = whole.find_first_not_of(" \t");
+      std::string header(whole.substr(from));
+      while (!header.empty() && (header.back() == '\r' || header.back() == ' ')) header.pop_back();
+      Refuse(scan, "полунепрерывные переменные (раздел " + header + ")", number);
+    }
+  });
 }
 
 // Names compared without regard to case: two spellings of one name are
@@ -505,6 +495,20 @@ bool IsWholeConstraint(std::string_view line, Words& words) {
   return std::any_of(words.begin(), words.end(), IsSurelyName);
 }
 
+// A relation and a finite number alone on the line (">= 1"): the end of a
+// constraint written over lines.
+bool IsRelationAndLimit(std::string_view line, Words& words) {
+  SplitWords(line, words);
+  if (words.empty()) return false;
+  std::string_view first = words[0];
+  size_t relation = 0;
+  while (relation < first.size() && IsRelationChar(first[relation])) ++relation;
+  if (relation == 0 || RelationCount(line) != 1) return false;
+  double value = 0;
+  if (relation < first.size()) return words.size() == 1 && FiniteNumber(first.substr(relation), value);
+  return words.size() == 2 && FiniteNumber(words[1], value);
+}
+
 // "x <= 5" alone: an upper bound above the lower bound 0 fixes nothing
 // unless some other relation sets the lower bound.
 bool IsPositiveUpperBound(const Words& words) {
@@ -539,6 +543,9 @@ void FloorOfLp(std::string_view text, SizeFloor& floor) {
   // that starts with ":" makes it a row's name.
   std::string_view waiting;
   int64_t relations = 0, positiveUpperBounds = 0;
+  // Whether the last line of the constraints had a relation (the line of
+  // the section's header counts as one: a constraint starts after it).
+  bool lastHadRelation = true;
   Words words, scratch;
   ForEachLineView(text, [&](std::string_view whole) {
     const std::string_view line = WithoutLpComment(whole);
@@ -581,7 +588,13 @@ void FloorOfLp(std::string_view text, SizeFloor& floor) {
         names.insert(words[k]);
       }
     }
-    if (part == LpPart::Constraints && IsWholeConstraint(line, scratch)) ++floor.limitedRows;
+    if (part == LpPart::Constraints) {
+      // A row written over lines ends with its relation and its limit: a
+      // line of nothing else after lines without a relation.
+      const bool closes = !lastHadRelation && IsRelationAndLimit(line, scratch);
+      if (IsWholeConstraint(line, scratch) || closes) ++floor.limitedRows;
+      lastHadRelation = RelationCount(line) > 0;
+    }
   });
   if (!waiting.empty() && part != LpPart::After) names.insert(waiting);
   floor.variables = static_cast<int64_t>(names.size());
@@ -604,11 +617,10 @@ SizeFloor CountSizeFloor(std::string_view text, FileFormat format) {
 
 TextScan ScanModelText(const std::string& text, FileFormat format) {
   TextScan scan;
-  const std::vector<std::string> lines = Lines(text);
   if (format == FileFormat::Mps) {
-    ScanMps(lines, scan);
+    ScanMps(text, scan);
   } else {
-    ScanLp(lines, scan);
+    ScanLp(text, scan);
   }
   return scan;
 }

@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Модель MPS не прочитана, строка 5: имя R1 дано двум строкам; имена должны различаться (GLPK: row "
                     "'R1' multiply specified)"},
         RefusalCase{"LpRowTwice", "m.lp", "Minimize\n obj: x + y\nSubject To\n c1: x + y >= 4\n c1: x >= 1\nEnd\n",
-                    "Модель LP не прочитана, строка 5: имя c1 дано двум строкам; имена должны различаться"},
+                    "Модель LP не прочитана, строка 5: имя c1 дано двум строкам; имена должны различаться (GLPK: "
+                    "constraint 'c1' multiply defined)"},
         RefusalCase{"TwoObjectives", "m.lp", "Minimize\n obj: x\n obj2: y\nSubject To\n c1: x + y >= 4\nEnd\n",
                     "Модель LP не прочитана, строка 3: несколько целевых функций, вторая — obj2; метод решает задачу с "
                     "одной целевой функцией"},

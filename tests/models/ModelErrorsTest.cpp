@@ -354,8 +354,11 @@ std::vector<FloorCase> FloorCases() {
        "N+2G+E+L не больше 360"},
       {"LpOf120RowsFits", "edge.lp", LpOfConstraints(120, "", ""), 120, 122, "(read)"},
       {"LpRowsWithoutLimitsAreNotCounted", "inf.lp", LpOfConstraints(120, dropped, ""), 120, 122, "(read)"},
-      {"LpRowsOverTwoLinesAreNotCounted", "lines.lp", LpOfConstraints(110, " e: x\n + y >= 1\n r: x + y\n >= 2\n", ""),
-       111, 113, "(read)"},
+      // A row over lines counts by its last line, its relation and limit.
+      {"LpRowsOverTwoLinesAreCounted", "lines.lp", LpOfConstraints(110, " e: x\n + y >= 1\n r: x + y\n >= 2\n", ""),
+       112, 114, "(read)"},
+      {"LpRowsOverManyLinesAreCounted", "many.lp",
+       LpOfConstraints(118, " e:\n x\n + y\n >= 1\n r: x\n + y\n >=2\n", ""), 120, 122, "(read)"},
       {"LpOf121RowsIsRefusedByItsText", "rows.lp", LpOfConstraints(121, "", " x <= 4\n y = 2\n"), 121, 122,
        "Модель не помещается в программу: ограничений M = G+E+L не меньше 121 (строк модели с пределами 121), "
        "столбцов N не меньше 1 (переменных модели 2; закреплённых границами, без столбца, не больше 1), так что "

@@ -1,5 +1,7 @@
 #include "ModelLoader.h"
 
+#include <set>
+
 #include "ContainedReader.h"
 #include "MemoryFile.h"
 #include "ProblemFiles.h"
@@ -31,8 +33,13 @@ void LoadConversion(const Conversion& conversion, LoadView& view) {
 }
 
 ModelOrigin OriginOf(const Conversion& conversion, int columns) {
-  return ModelOrigin{conversion.maximise, static_cast<Real80>(conversion.constant),
-                     ModelOrigin::ColumnNamesFromMap(conversion.map, columns)};
+  ModelOrigin origin{conversion.maximise, static_cast<Real80>(conversion.constant),
+                     ModelOrigin::ColumnNamesFromMap(conversion.map, columns), {}};
+  if (conversion.integerVariables.empty()) return origin;
+  const std::set<std::string> integer(conversion.integerVariables.begin(), conversion.integerVariables.end());
+  origin.integer.resize(origin.columnNames.size());
+  for (size_t j = 0; j < origin.columnNames.size(); ++j) origin.integer[j] = integer.count(origin.columnNames[j]) > 0;
+  return origin;
 }
 
 Conversion LoadModelFile(const std::string& path, FileFormat format, LoadView& view, const std::string& dataPath) {

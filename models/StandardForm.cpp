@@ -166,6 +166,7 @@ Conversion ToStandardForm(const LinearModel& model) {
     const ModelVariable& v = model.variables[j];
     const bool hasLower = v.lower > -kInfinity, hasUpper = v.upper < kInfinity;
     integers += v.integer;
+    if (v.integer) out.integerVariables.push_back(v.name);
     Substitution& s = subst[j];
     if (hasLower && hasUpper && v.lower > v.upper) {
       throw ModelError("Границы переменной " + v.name + " противоречат друг другу: нижняя " +

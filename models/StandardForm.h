@@ -37,6 +37,8 @@ struct Conversion {
   // + constant, the minimum being the one the program prints.
   bool maximise = false;
   double constant = 0;
+  // The names of the model's integer variables, in the model's order.
+  std::vector<std::string> integerVariables;
   // What a MathProg model printed while it was translated ("" for others).
   std::string modelOutput;
 };

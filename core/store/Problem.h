@@ -24,6 +24,10 @@ struct ModelOrigin {
   bool maximise = false;
   Real80 constant = 0;
   std::vector<std::string> columnNames;
+  // integer[j - 1]: column j is a model variable as it stands that the
+  // model declares integer (empty when none is); the relaxation is solved
+  // today, with a notice.
+  std::vector<bool> integer;
 
   // The names from the model's variable map, whose lines read "x = X1"
   // for a variable that is a column as it stands ("y = X2 + 2", "w = X4 - X5"

@@ -246,6 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MpsTwoSenseLines", FileFormat::Mps, "NAME T\nOBJSENSE\n    MAX\n    MIN\n" + kMpsRows + "ENDATA\n",
                     "Модель MPS не прочитана, строка 4: в разделе OBJSENSE лишняя строка: направление целевой функции "
                     "должно быть одно"},
+        RefusalCase{"MpsTwoObjsenseSections", FileFormat::Mps,
+                    "NAME T\nOBJSENSE\n    MAXIMIZE\nOBJSENSE\n    MIN\n" + kMpsRows + "ENDATA\n",
+                    "Модель MPS не прочитана, строка 4: второй раздел OBJSENSE: направление целевой функции должно "
+                    "быть одно"},
         RefusalCase{"MpsSenseMissing", FileFormat::Mps, "NAME T\nOBJSENSE\n" + kMpsRows + "ENDATA\n",
                     "Модель MPS не прочитана, строка 2: после OBJSENSE нет направления целевой функции (MAX или MIN)"},
         RefusalCase{"MpsFixedTwice", FileFormat::Mps,
@@ -272,6 +276,32 @@ TEST(ModelPathTest, ANameEndingInGzIsReadAsTheTextItHolds) {
   const std::string path = dir.File("model.lp.gz");
   testing::WriteFile(path, "Minimize\n obj: x\nSubject To\n c1: x >= 1\nEnd\n");
   EXPECT_EQ(Describe(models::ReadModelFile(path, FileFormat::Lp)), "min 0\nx [0,inf] c=1\nc1 [1,inf]: 1 x\n");
+}
+
+// Integer variables are kept with the problem: each column that is an
+// integer variable as it stands is marked (a shifted or split variable
+// names no column).
+TEST(IntegerColumnsTest, TheProblemKnowsWhichColumnsAreInteger) {
+  TempDir dir;
+  const struct {
+    const char* file;
+    std::string text;
+    std::vector<bool> integer;
+  } cases[] = {
+      {"g.lp", "Maximize\n obj: 5 x + 4 y + z\nSubject To\n c1: 6 x + 4 y + z <= 24\n c2: x + 2 y <= 6\n"
+               "Bounds\n z >= 1\nGeneral\n x z\nEnd\n",
+       {true, false, false}},
+      {"m.mps", "NAME T\nROWS\n N OBJ\n L R1\nCOLUMNS\n M 'MARKER' 'INTORG'\n X OBJ 1 R1 1\n M 'MARKER' 'INTEND'\n"
+                " Y OBJ 1 R1 1\nRHS\n RHS R1 4\nBOUNDS\n UP BND X 3\nENDATA\n",
+       {true, false}},
+      {"none.lp", "Minimize\n obj: x\nSubject To\n c1: x >= 1\nEnd\n", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing::WriteFile(dir.File(c.file), c.text);
+    const models::Conversion conversion = models::PrepareModel(dir.File(c.file), models::FormatOfPath(c.file));
+    EXPECT_EQ(models::OriginOf(conversion, conversion.problem.N).integer, c.integer);
+  }
 }
 
 // A MathProg data file takes the place of the model's own data section.

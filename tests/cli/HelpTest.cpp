@@ -77,11 +77,11 @@ TEST(HelpTest, UsageAndOptionListNameEveryOptionTheParserTakes) {
 // options that take a value and the short ones too.
 TEST(HelpTest, OptionsAreFoundInTheParsersSource) {
   const std::set<std::string> cli = ParsedOptions(SIMPLEX_CLI_SOURCE);
-  for (const char* option : {"--exact-limit", "--pivots", "--format", "-h", "--version", "--json"}) {
+  for (const char* option : {"--exact-limit", "--pivots", "--format", "--data", "-h", "--version", "--json"}) {
     EXPECT_EQ(cli.count(option), 1u) << option;
   }
   const std::set<std::string> convert = ParsedOptions(SIMPLEX_CONVERT_SOURCE);
-  EXPECT_EQ(convert, (std::set<std::string>{"--from", "--to", "--help", "-h", "--version"}));
+  EXPECT_EQ(convert, (std::set<std::string>{"--data", "--from", "--to", "--help", "-h", "--version"}));
 }
 
 }  // namespace

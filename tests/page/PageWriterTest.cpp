@@ -243,7 +243,7 @@ TEST(PageWriterTest, WhatALearnerReadsIsPlain) {
 TEST(PageWriterTest, AMaximisedModelShowsItsOwnObjective) {
   TempDir dir;
   Problem model = TwoRows({});
-  model.model = ModelOrigin{true, 5, ModelOrigin::ColumnNamesFromMap({"apples = X1", "pears = X2 + 2"}, 2)};
+  model.model = ModelOrigin{true, 5, ModelOrigin::ColumnNamesFromMap({"apples = X1", "pears = X2 + 2"}, 2), {}};
   const std::string page = WritePage(dir, model, TableRule::For(2, 4), {FirstPlan(true)});
   ASSERT_EQ(XmlError(page), "");
   const size_t minimum = page.find("Минимум целевой функции = -2.800</p>\n");

@@ -31,7 +31,7 @@ for target in "${targets[@]}"; do
     fi
     grep -c '^Executed' "$scratch/$target-regressions.log" | sed 's/$/ inputs ran through/'
   fi
-  # The model reader parses in a child process that it stops after 20 s of
+  # The model reader parses in a child process that it stops after 10 s of
   # processor time (a library loop on a malformed model becomes a refusal);
   # the fuzzer's time-out for that target stands above the child's limit.
   timeout=10

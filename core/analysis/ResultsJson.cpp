@@ -38,6 +38,7 @@ JsonDocument CheckObject(const CheckVerdicts& check, const std::vector<std::stri
   }
   JsonDocument out;
   out["rows"] = std::move(rows);
+  out["negative_variables"] = check.negativeVariables;
   out["feasible"] = check.feasible;
   out["optimal"] = check.optimal;
   out["control_number"] = JsonNumber(check.controlNumber);

@@ -88,6 +88,15 @@ void CheckSolution(CheckVerdicts& verdicts) {
   for (int i = ArtCount + 1; i <= M; ++i) {
     inequality(i, !(s.RowActivity[i] > s.SavedRhs[i] + kFeasibilityTolerance), " <= ");
   }
+  // The variables are non-negative too: a method started from an
+  // infeasible basis (a negative right-hand side) can end with a basic
+  // variable below zero while every row holds.
+  for (int j = 1; j <= N; ++j) {
+    if (!(X[j] < -kFeasibilityTolerance)) continue;
+    memo.Append("Переменная X" + FormatInt(j, 0) + " отрицательна: " + FormatGeneral(X[j]));
+    verdicts.negativeVariables.push_back(j);
+    feasible = false;
+  }
   CheckFloatFaults("check, constraints");
 
   memo.Append("");

@@ -19,6 +19,9 @@ struct CheckVerdicts {
     Real80 rhs = 0;       // SavedRhs
   };
   std::vector<Row> rows;  // rows 1..M in order
+  // The variables X1..XN found below zero (beyond the tolerance), in
+  // ascending order: each makes the solution infeasible.
+  std::vector<int> negativeVariables;
   bool feasible = false;  // the first conclusion
   // The second conclusion: feasible and the control number below the
   // tolerance. The control number is computed for every run; the memo

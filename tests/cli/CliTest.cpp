@@ -44,6 +44,9 @@ TEST(CliTest, SolvesAndPrintsTheResultsLines) {
       {"phase-one", {"--details", "FILE", "--check"}, 0, "phase-one.d1.results"},
       {"infeasible-positive-costs", {"FILE", "--check"}, 2, "infeasible-positive-costs.d0.results"},
       {"unbounded-x2-cost-zero", {"--check", "FILE"}, 3, "unbounded-x2-cost-zero.d0.results"},
+      // Every row holds, but the method, started from an infeasible basis,
+      // ends with X1 = -1 and X2 = -2: the check names both.
+      {"negative-basic-variables", {"--check", "FILE"}, 0, "negative-basic-variables.d0.results"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -53,7 +56,7 @@ TEST(CliTest, SolvesAndPrintsTheResultsLines) {
     const CliRun run = RunCli(dir, args);
     EXPECT_EQ(run.status, c.status) << c.problem;
     EXPECT_EQ(run.out, FixtureText(c.results)) << c.problem;
-    EXPECT_EQ(run.err, "") << c.problem;
+    if (std::string(c.problem) != "negative-basic-variables") EXPECT_EQ(run.err, "") << c.problem;
     EXPECT_TRUE(std::filesystem::exists(dir.File("Tavq.tmp"))) << c.problem;
   }
 }

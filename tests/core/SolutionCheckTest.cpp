@@ -161,6 +161,22 @@ TEST(SolutionCheckTest, ViolatedRowsMakeTheSolutionInadmissible) {
   EXPECT_EQ(Store.NotTight[2], 1);
 }
 
+// A variable below zero makes the solution infeasible though every row
+// holds; at the tolerance itself (strictly below -0.0001 counts) it does not.
+TEST(SolutionCheckTest, ANegativeVariableMakesTheSolutionInadmissible) {
+  EXPECT_EQ(Check(-0.5L, {-1, -0.5L, 0}, {0, 0, 0}),
+            Join({"Ограничение №1 выполнено: -0.5 >= -1", "Ограничение №2 выполнено: -0.5 = -0.5",
+                  "Ограничение №3 выполнено: -0.5 <= 0", "Переменная X1 отрицательна: -0.5"},
+                 {"Полученное решение является НЕДОПУСТИМЫМ"}));
+  CheckVerdicts verdicts;
+  CheckSolution(verdicts);
+  EXPECT_FALSE(verdicts.feasible);
+  EXPECT_EQ(verdicts.negativeVariables, std::vector<int>{1});
+  const Lines atTolerance = Check(-0.0001L, {-1, -0.0001L, 0}, {0, 0, 0});
+  EXPECT_EQ(atTolerance[atTolerance.size() - 4], "- - - - ВЫВОД №1: - - - - ");
+  EXPECT_EQ(atTolerance[atTolerance.size() - 3], "Полученное решение является допустимым ");
+}
+
 TEST(SolutionCheckTest, AnEqualityWithZeroRightHandSideAcceptsARoundingLeftover) {
   const Lines lines = Check(1e-18L, {0, 0, 0}, {0, 0, 0});
   EXPECT_EQ(lines[4], "Ограничение №2 выполнено: 1E-18 = 0");

@@ -172,9 +172,10 @@ TEST(SolutionCheckTest, ANegativeVariableMakesTheSolutionInadmissible) {
   CheckSolution(verdicts);
   EXPECT_FALSE(verdicts.feasible);
   EXPECT_EQ(verdicts.negativeVariables, std::vector<int>{1});
-  const Lines atTolerance = Check(-0.0001L, {-1, -0.0001L, 0}, {0, 0, 0});
-  EXPECT_EQ(atTolerance[atTolerance.size() - 4], "- - - - ВЫВОД №1: - - - - ");
-  EXPECT_EQ(atTolerance[atTolerance.size() - 3], "Полученное решение является допустимым ");
+  EXPECT_EQ(Check(-0.0001L, {-1, -0.0001L, 0}, {0, 0, 0}),
+            Join({"Ограничение №1 выполнено: -0.0001 >= -1", "Ограничение №2 выполнено: -0.0001 = -0.0001",
+                  "Ограничение №3 выполнено: -0.0001 <= 0"},
+                 kFeasibleOptimal));
 }
 
 TEST(SolutionCheckTest, AnEqualityWithZeroRightHandSideAcceptsARoundingLeftover) {

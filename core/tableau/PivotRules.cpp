@@ -47,6 +47,19 @@ int FirstNegativeAfter(const Tableau& t, int column, int row, const mpq_class& t
   return 0;
 }
 
+// In phase 2, the first row of an artificial variable (basic at 0) whose
+// value would move away from 0 if column entered with step theta, 0 when
+// none would.
+int FirstArtificialMovedAfter(const TableauProblem& p, const Tableau& t, const PivotPhase& phase, int column, int row,
+                              const mpq_class& theta) {
+  if (phase.phaseOne) return 0;
+  for (int i = 1; i <= t.M(); ++i) {
+    if (i == row || !p.IsArtificial(t.basis[static_cast<size_t>(i - 1)])) continue;
+    if (t.Value(i) - t.At(i, column) * theta != 0) return i;
+  }
+  return 0;
+}
+
 }  // namespace
 
 PivotPhase PhaseOf(const TableauProblem& p, const Tableau& t) {
@@ -123,6 +136,11 @@ PivotCheck CheckPivot(const TableauProblem& p, const Tableau& t, int column, int
     if (bad != 0) {
       check.text += ": значение " + X(t.basis[static_cast<size_t>(bad - 1)]) + " в строке " + std::to_string(bad) +
                     " стало бы " + FormatFraction(t.Value(bad) - t.At(bad, column) * theta) + " < 0";
+    } else if (const int moved = FirstArtificialMovedAfter(p, t, phase, column, row, theta); moved != 0) {
+      check.text += ": искусственная переменная " + X(t.basis[static_cast<size_t>(moved - 1)]) + " в строке " +
+                    std::to_string(moved) + " стала бы " +
+                    FormatFraction(t.Value(moved) - t.At(moved, column) * theta) +
+                    ", а на втором этапе она остаётся равной 0";
     }
     check.text += ".";
     return check;

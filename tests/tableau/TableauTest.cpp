@@ -307,43 +307,199 @@ TEST(TableauTest, TablesOfLongNumbersFromTheirBasisAreTheInverseTimesTheProblem)
   }
 }
 
-TEST(TableauTest, TheLearnersPathGoesThroughTheVerticesOfTheirBases) {
-  // X1 + X2 >= 1, X1 - X2 = 0, X1 + 2 X2 <= 4. From the first table, X1
-  // against row 2 stays at (0, 0) in phase 1; X2 against row 1 reaches
-  // (1/2, 1/2) and ends phase 1; X3 against row 3 reaches (4/3, 4/3).
+// "" when the two tables are equal, else where they first differ.
+std::string FirstDifference(const std::vector<std::vector<mpq_class>>& got,
+                            const std::vector<std::vector<mpq_class>>& want) {
+  if (got.size() != want.size()) return "rows " + std::to_string(got.size()) + " != " + std::to_string(want.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    if (got[i].size() != want[i].size()) return "row " + std::to_string(i + 1) + " has another width";
+    for (size_t j = 0; j < got[i].size(); ++j) {
+      if (got[i][j] != want[i][j]) {
+        return "row " + std::to_string(i + 1) + ", place " + std::to_string(j + 1) + ": " + FullFraction(got[i][j]) +
+               " instead of " + FullFraction(want[i][j]);
+      }
+    }
+  }
+  return "";
+}
+
+TEST(TableauTest, TheLastTableOfALargeInfeasibleProblemPricesItsArtificialColumns) {
+  // X1 >= 1 (row 1), X2 >= 2 (rows 2..47), X2 <= 1 (row 48), minimise
+  // X1 + X2. Columns: X1, X2, the surpluses X3..X49, the slack X50, the
+  // artificial columns X51..X97. Phase 1 ends with X1 in row 1, X2 in row
+  // 48 (at 1) and the artificial columns of rows 2..47 at 1 each: W = 46.
+  // B^-1 of a surplus of rows 2..47 has -1 in its own row only (W: 1), of
+  // the slack -1 in every one of those rows (W: 46), of row 1's artificial
+  // column only the 1 of X1's row, which no artificial row sees (W: 1 - 0).
+  // 48 rows of 98 numbers: the last table is made from its basis.
   TempDir dir(true);
+  std::string text = "47 0 1 2 0.0001\n1 0\n";
+  for (int i = 2; i <= 48; ++i) text += "0 1\n";
+  text += "1 1\n1";
+  for (int i = 2; i <= 47; ++i) text += " 2";
+  text += " 1\n";
+  testing::WriteFile(dir.File("p.dat"), text);
   StepRecord record;
-  ASSERT_EQ(SolveRecorded(testing::Problem("phase-one"), record), SolveOutcome::Optimum);
+  ASSERT_EQ(SolveRecorded(dir.File("p.dat"), record), SolveOutcome::Infeasible);
   const auto path = TableauPath::FromStore(record);
   ASSERT_NE(path->Problem(), nullptr);
-  const TableauProblem& p = *path->Problem();
-  std::vector<Tableau> tables{*path->Exact(0)};
-  for (const auto& [column, row] : std::vector<std::pair<int, int>>{{1, 2}, {2, 1}, {3, 3}}) {
-    ASSERT_EQ(CheckPivot(p, tables.back(), column, row).rule, PivotRule::Allowed);
-    tables.push_back(LearnerPivot(p, tables.back(), column, row));
+  const size_t last = path->Plans().size() - 1;
+  ASSERT_GT(last, 1u);
+  std::vector<int> basis{1};
+  for (int j = 52; j <= 97; ++j) basis.push_back(j);
+  basis.push_back(2);
+  EXPECT_EQ(path->Plans()[last].basis, basis);
+  const std::shared_ptr<const Tableau> t = path->Exact(last);
+  ASSERT_TRUE(t);
+  std::vector<mpq_class> w(98, 0);
+  for (int j = 4; j <= 49; ++j) w[static_cast<size_t>(j - 1)] = 1;
+  w[49] = 46;  // X50
+  w[50] = 1;   // X51
+  w[97] = -46;  // -W
+  EXPECT_EQ(t->artificialRow, w);
+  EXPECT_EQ(t->ArtificialSum(), 46);
+  EXPECT_EQ(FirstDifference(t->rows, SolvedTable(BuildOwnForm(ExactProblemFromStore()), basis)), "");
+  EXPECT_EQ(path->Notes(last, &*t), std::vector<std::string>{});
+}
+
+// 10 "<=" rows over 286 variables: 6 dense columns, then 70 columns with a
+// single 1 in each of rows 1..4 (costs -1..-6 on the dense ones, 1 on the
+// others), 2,970 numbers a table. Each basis puts dense columns in some
+// rows and slacks in the others, and the basis matrix's core (the dense
+// columns over the rows no slack settles) has a 0 where the elimination
+// would take its first pivot, so that it swaps rows: the rows with the
+// single-1 columns are solved in another order than they stand.
+struct SwappingCoreCase {
+  const char* name;
+  std::vector<std::vector<int>> dense;  // 10 rows of the 6 dense columns
+  std::vector<int> basis;               // 1..6 a dense column, 0 the row's slack
+};
+
+const SwappingCoreCase kSwappingCores[] = {
+    {"dense column 1 is 0 in row 1",
+     {{0, 1, 2, 1, 3, 1}, {2, 0, 1, 3, 1, 2}, {1, 3, 0, 2, 2, 1}, {3, 1, 2, 0, 1, 2}, {1, 2, 3, 1, 0, 3},
+      {2, 1, 1, 2, 3, 0}, {1, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 2, 2}, {1, 2, 2, 1, 1, 2}, {3, 1, 1, 3, 1, 1}},
+     {1, 2, 3, 4, 5, 6, 0, 0, 0, 0}},
+    {"rows 1 and 2 swapped, then rows 3 and 4",
+     {{0, 1, 2, 1, 3, 1}, {2, 0, 1, 3, 1, 2}, {1, 3, 0, 2, 2, 1}, {3, 1, 2, 0, 1, 2}, {1, 2, 3, 1, 0, 3},
+      {2, 1, 1, 2, 3, 0}, {1, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 2, 2}, {1, 2, 2, 1, 1, 2}, {3, 1, 1, 3, 1, 1}},
+     {1, 4, 5, 2, 0, 0, 0, 0, 0, 0}},
+    {"a core over rows 2..5 taken in the order 4, 3, 2, 5",
+     {{1, 1, 1, 1, 1, 1}, {0, 2, 1, 1, 2, 1}, {0, 1, 3, 1, 1, 2}, {4, 1, 1, 2, 1, 1}, {1, 3, 1, 1, 1, 1},
+      {1, 1, 2, 1, 1, 3}, {2, 1, 1, 1, 2, 1}, {1, 2, 1, 2, 1, 1}, {1, 1, 2, 1, 1, 1}, {2, 1, 1, 1, 1, 2}},
+     {0, 1, 2, 3, 5, 0, 0, 0, 0, 0}},
+};
+
+TEST(TableauTest, TablesFromABasisWhoseCoreSwapsRowsAreTheInverseTimesTheProblem) {
+  constexpr int kRows = 10, kDense = 6, kUnitRows = 4, kUnitsPerRow = 70;
+  constexpr int kN = kDense + kUnitRows * kUnitsPerRow;
+  for (const SwappingCoreCase& c : kSwappingCores) {
+    SCOPED_TRACE(c.name);
+    TempDir dir(true);
+    std::string text = "0 0 " + std::to_string(kRows) + " " + std::to_string(kN) + " 0.0001\n";
+    for (int i = 0; i < kRows; ++i) {
+      for (int j = 0; j < kN; ++j) {
+        const int unitRow = j < kDense ? -1 : (j - kDense) / kUnitsPerRow;
+        const int a = j < kDense ? c.dense[static_cast<size_t>(i)][static_cast<size_t>(j)] : unitRow == i ? 1 : 0;
+        text += std::to_string(a) + (j + 1 < kN ? " " : "\n");
+      }
+    }
+    for (int j = 0; j < kN; ++j) text += (j < kDense ? std::to_string(-1 - j) : "1") + (j + 1 < kN ? " " : "\n");
+    for (int i = 0; i < kRows; ++i) text += std::to_string(10 + 3 * i) + (i + 1 < kRows ? " " : "\n");
+    testing::WriteFile(dir.File("p.dat"), text);
+    StepRecord record;
+    try {
+      SolveRecorded(dir.File("p.dat"), record);
+    } catch (const SimplexError& error) {
+      FAIL() << error.what();
+    }
+    const auto path = TableauPath::FromStore(record);
+    ASSERT_NE(path->Problem(), nullptr);
+    const TableauProblem& p = *path->Problem();
+    ASSERT_GT(static_cast<int64_t>(p.M) * (p.ColCount + 1), TableRule::kUsefulCells);
+    const OwnForm form = BuildOwnForm(ExactProblemFromStore());
+    std::vector<int> basis;
+    for (int i = 0; i < kRows; ++i) {
+      const int k = c.basis[static_cast<size_t>(i)];
+      basis.push_back(k != 0 ? k : kN + i + 1);
+    }
+    const Tableau t = TableauForBasis(p, basis, false);
+    EXPECT_EQ(FirstDifference(t.rows, SolvedTable(form, basis)), "");
+    // The method's own last table, also made from its basis.
+    const size_t last = path->Plans().size() - 1;
+    EXPECT_EQ(FirstDifference(path->Exact(last)->rows, SolvedTable(form, path->Plans()[last].basis)), "");
   }
-  std::vector<const Tableau*> pointers;
-  for (const Tableau& t : tables) pointers.push_back(&t);
-  const std::vector<LearnerVertex> vertices = LearnerVertices(pointers);
-  struct Want {
+}
+
+// A learner's own pivots and the point of each table in the plane of X1
+// and X2, worked out by hand.
+struct LearnerPathCase {
+  const char* name;
+  std::string data;  // the data file, or "" for tests/problems/phase-one
+  std::vector<std::pair<int, int>> pivots;
+  struct Vertex {
     int step;
     bool phaseOne;
     const char *x1, *x2;
   };
-  const Want want[] = {{0, true, "0", "0"}, {1, true, "0", "0"}, {2, false, "1/2", "1/2"}, {3, false, "4/3", "4/3"}};
-  ASSERT_EQ(vertices.size(), 4u);
-  for (size_t k = 0; k < vertices.size(); ++k) {
-    EXPECT_EQ(vertices[k].step, want[k].step);
-    EXPECT_EQ(vertices[k].phaseOne, want[k].phaseOne) << k;
-    EXPECT_EQ(FullFraction(vertices[k].x1), want[k].x1) << k;
-    EXPECT_EQ(FullFraction(vertices[k].x2), want[k].x2) << k;
+  std::vector<Vertex> vertices;
+};
+
+const LearnerPathCase kLearnerPaths[] = {
+    // X1 + X2 >= 1, X1 - X2 = 0, X1 + 2 X2 <= 4. From the first table, X1
+    // against row 2 stays at (0, 0) in phase 1; X2 against row 1 reaches
+    // (1/2, 1/2) and ends phase 1; X3 against row 3 reaches (4/3, 4/3).
+    {"phase-one", "", {{1, 2}, {2, 1}, {3, 3}},
+     {{0, true, "0", "0"}, {1, true, "0", "0"}, {2, false, "1/2", "1/2"}, {3, false, "4/3", "4/3"}}},
+    // X1 + 3 X2 <= 6, X1 <= 3, minimise -X1 - X2. X2 against row 1 reaches
+    // (0, 2); then X1 (Delta1 = -1 + 1/3) against row 2 (ratio 3 beats 6)
+    // reaches (3, 2 - 3/3) = (3, 1), where the two differ.
+    {"unequal coordinates", "0 0 2 2 0.0001\n1 3\n1 0\n-1 -1\n6 3\n", {{2, 1}, {1, 2}},
+     {{0, false, "0", "0"}, {1, false, "0", "2"}, {2, false, "3", "1"}}},
+};
+
+TEST(TableauTest, TheLearnersPathGoesThroughTheVerticesOfTheirBases) {
+  for (const LearnerPathCase& c : kLearnerPaths) {
+    SCOPED_TRACE(c.name);
+    TempDir dir(true);
+    std::string file = testing::Problem("phase-one");
+    if (!c.data.empty()) {
+      file = dir.File("p.dat");
+      testing::WriteFile(file, c.data);
+    }
+    StepRecord record;
+    ASSERT_EQ(SolveRecorded(file, record), SolveOutcome::Optimum);
+    const auto path = TableauPath::FromStore(record);
+    ASSERT_NE(path->Problem(), nullptr);
+    const TableauProblem& p = *path->Problem();
+    std::vector<Tableau> tables{*path->Exact(0)};
+    for (const auto& [column, row] : c.pivots) {
+      ASSERT_EQ(CheckPivot(p, tables.back(), column, row).rule, PivotRule::Allowed);
+      tables.push_back(LearnerPivot(p, tables.back(), column, row));
+    }
+    std::vector<const Tableau*> pointers;
+    for (const Tableau& t : tables) pointers.push_back(&t);
+    const std::vector<LearnerVertex> vertices = LearnerVertices(pointers);
+    ASSERT_EQ(vertices.size(), c.vertices.size());
+    // In the picture's numbers too: the same points, the plan the step.
+    const std::vector<PathPoint> points = LearnerPathPoints(vertices);
+    ASSERT_EQ(points.size(), c.vertices.size());
+    for (size_t k = 0; k < vertices.size(); ++k) {
+      SCOPED_TRACE(k);
+      const LearnerPathCase::Vertex& want = c.vertices[k];
+      EXPECT_EQ(vertices[k].step, want.step);
+      EXPECT_EQ(vertices[k].phaseOne, want.phaseOne);
+      EXPECT_EQ(FullFraction(vertices[k].x1), want.x1);
+      EXPECT_EQ(FullFraction(vertices[k].x2), want.x2);
+      EXPECT_EQ(points[k].plan, want.step);
+      EXPECT_EQ(points[k].phaseOne, want.phaseOne);
+      EXPECT_EQ(static_cast<double>(points[k].x1), mpq_class(want.x1).get_d());
+      EXPECT_EQ(static_cast<double>(points[k].x2), mpq_class(want.x2).get_d());
+    }
+    // The learner's last point is the method's optimum.
+    EXPECT_NEAR(static_cast<double>(record.Path().back().x1), static_cast<double>(points.back().x1), 1e-15);
+    EXPECT_NEAR(static_cast<double>(record.Path().back().x2), static_cast<double>(points.back().x2), 1e-15);
   }
-  // In the picture's numbers, and the same as the method's own points.
-  const std::vector<PathPoint> points = LearnerPathPoints(vertices);
-  ASSERT_EQ(points.size(), 4u);
-  EXPECT_EQ(points[3].plan, 3);
-  EXPECT_NEAR(static_cast<double>(points[3].x1), 4.0 / 3, 1e-15);
-  EXPECT_NEAR(static_cast<double>(record.Path().back().x2), static_cast<double>(points[3].x2), 1e-15);
 }
 
 struct RefusalCase {

@@ -1,5 +1,6 @@
 #include "FormLook.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
@@ -66,19 +67,90 @@ QRect PlaceBeside(const QSize& frame, const QRect& anchor, const QRect& availabl
   return {left, top, width, height};
 }
 
+namespace {
+
+// The frame the window manager will add: as around the anchor.
+QMargins FrameOf(const QWidget* anchor) {
+  return anchor ? QMargins(anchor->geometry().left() - anchor->frameGeometry().left(),
+                           anchor->geometry().top() - anchor->frameGeometry().top(),
+                           anchor->frameGeometry().right() - anchor->geometry().right(),
+                           anchor->frameGeometry().bottom() - anchor->geometry().bottom())
+                : QMargins();
+}
+
+const QScreen* ScreenOf(const QWidget* anchor) {
+  return anchor && anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+}
+
+qint64 Area(const QRect& a, const QRect& b) {
+  const QRect common = a.intersected(b);
+  return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+}
+
+}  // namespace
+
 void MoveBeside(QWidget& window, const QWidget* anchor) {
-  const QScreen* screen = anchor && anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen = ScreenOf(anchor);
   if (!screen) return;
   const QRect available = screen->availableGeometry();
-  // The frame the window manager will add: as around the anchor.
-  const QMargins frame = anchor ? QMargins(anchor->geometry().left() - anchor->frameGeometry().left(),
-                                           anchor->geometry().top() - anchor->frameGeometry().top(),
-                                           anchor->frameGeometry().right() - anchor->geometry().right(),
-                                           anchor->frameGeometry().bottom() - anchor->geometry().bottom())
-                                : QMargins();
+  const QMargins frame = FrameOf(anchor);
   const QSize outer = window.size().grownBy(frame);
   const QRect anchorFrame = anchor ? anchor->frameGeometry() : QRect(available.center(), QSize(0, 0));
   window.setGeometry(PlaceBeside(outer, anchorFrame, available).marginsRemoved(frame));
+}
+
+QRect PlaceAmong(const QSize& frame, const QList<QRect>& windows, const QRect& available) {
+  const int width = std::min(frame.width(), available.width());
+  const int height = std::min(frame.height(), available.height());
+  QList<QPoint> corners;
+  for (const QRect& r : windows) {
+    corners << QPoint(r.left() + r.width(), r.top()) << QPoint(r.left() - width, r.top())
+            << QPoint(r.left(), r.top() + r.height()) << QPoint(r.left(), r.top() - height);
+  }
+  corners << available.topLeft() << QPoint(available.left() + available.width() - width, available.top())
+          << QPoint(available.left(), available.top() + available.height() - height)
+          << QPoint(available.left() + available.width() - width, available.top() + available.height() - height);
+  QRect best;
+  qint64 bestCost = -1;
+  for (const QPoint& corner : corners) {
+    const int left = std::clamp(corner.x(), available.left(), available.left() + available.width() - width);
+    const int top = std::clamp(corner.y(), available.top(), available.top() + available.height() - height);
+    const QRect place(left, top, width, height);
+    qint64 cost = 0;
+    for (const QRect& r : windows) {
+      const QRect buttons(r.left(), r.top() + std::max(0, r.height() - kButtonStrip), r.width(),
+                          std::min(r.height(), kButtonStrip));
+      cost += Area(place, r) + 3 * Area(place, buttons);
+    }
+    if (bestCost < 0 || cost < bestCost) {
+      best = place;
+      bestCost = cost;
+    }
+  }
+  return best;
+}
+
+void MoveAmongWindows(QWidget& window, const QWidget* anchor) {
+  const QScreen* screen = ScreenOf(anchor);
+  if (!screen) return;
+  QList<QRect> windows;
+  if (anchor) windows << anchor->frameGeometry();
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = other->windowType();
+    if (other == &window || other == anchor || !other->isVisible() || (type != Qt::Window && type != Qt::Dialog)) {
+      continue;
+    }
+    windows << other->frameGeometry();
+  }
+  const QMargins frame = FrameOf(anchor);
+  const QSize outer = window.size().grownBy(frame);
+  window.setGeometry(PlaceAmong(outer, windows, screen->availableGeometry()).marginsRemoved(frame));
+}
+
+void MakeOwnWindow(QWidget& window) {
+  window.setParent(nullptr, Qt::Window);
+  window.setAttribute(Qt::WA_DeleteOnClose);
+  window.setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 QPlainTextEdit* PlaceMemo(QWidget* parent, const QRect& place) {

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <utility>
@@ -41,6 +42,27 @@ QRect PlaceBeside(const QSize& frame, const QRect& anchor, const QRect& availabl
 // PlaceBeside), or in the middle of the screen without an anchor. Its
 // frame is taken to be as thick as the anchor's.
 void MoveBeside(QWidget& window, const QWidget* anchor);
+
+// Where a window of the given outer size goes among the windows on the
+// screen (their outer frames, the one it is opened from first): beside one
+// of them (right, left, below, above, in the order of the list) or in a
+// corner of the available area, wherever it covers least of the others,
+// their bottom strips of kButtonStrip pixels (where the windows keep their
+// buttons) counting four times; the first such place on a tie. Always
+// inside the available area, shrunk to it if larger.
+inline constexpr int kButtonStrip = 80;
+QRect PlaceAmong(const QSize& frame, const QList<QRect>& windows, const QRect& available);
+
+// Puts a top-level window that has not been shown yet among the visible
+// windows of the program (see PlaceAmong), anchor's first. Its frame is
+// taken to be as thick as the anchor's.
+void MoveAmongWindows(QWidget& window, const QWidget* anchor);
+
+// Makes a window one of its own: no parent (so not kept above another
+// window, nor minimised with it, and in the task bar), an ordinary window's
+// frame, deleted when closed, and not keeping the program running once the
+// main window is closed.
+void MakeOwnWindow(QWidget& window);
 
 // A control of a fixed layout: created with its arguments and the parent,
 // named, and put at its place in pixels.

@@ -6,10 +6,15 @@
 #include <QFontDatabase>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "FormLook.h"
+#include "Platform.h"
+#include "Unit1.h"
 
 namespace simplex::ui {
 namespace {
@@ -62,10 +67,26 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   browser_->setLineWrapMode(QTextEdit::WidgetWidth);
   // Help texts line up their tables with blanks.
   browser_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+  CloseButton->setObjectName(QStringLiteral("CloseButton"));
+  connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(CloseButton);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(browser_);
+  layout->addLayout(buttons);
   resize(640, 480);
+}
+
+void AddHelpKey(QWidget& window, int topic) {
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+  help->setContext(Qt::WindowShortcut);
+  QObject::connect(help, &QShortcut::activated, &window, [topic] { CurrentPlatform().ShowHelp(HelpFile(), topic); });
 }
 
 HelpViewer& HelpViewer::Open(const QString& helpFile, int topic) {

@@ -9,9 +9,19 @@
 #include <QString>
 #include <QWidget>
 
+class QPushButton;
 class QTextBrowser;
 
 namespace simplex::ui {
+
+// The topics of the help file that the windows open with F1: the main
+// window the prepared examples, "Симплекс-таблицы" and "Задача" their own.
+inline constexpr int kExamplesHelpTopic = 1;
+inline constexpr int kTableauHelpTopic = 2;
+inline constexpr int kEditorHelpTopic = 3;
+
+// F1 in window opens the help file of the program (HelpFile()) at topic.
+void AddHelpKey(QWidget& window, int topic);
 
 struct HelpTopic {
   bool found = false;
@@ -37,6 +47,9 @@ class HelpViewer : public QWidget {
 
   void ShowTopic(const QString& helpFile, int topic);
   QString Text() const;
+
+  // "Закрыть"; Esc closes the viewer too.
+  QPushButton* CloseButton;
 
  private:
   QTextBrowser* browser_;

@@ -69,6 +69,11 @@ TPicture::TPicture(const StepRecord& record, const std::vector<PathPoint>& ownPa
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void TPicture::SetOwnPath(const std::vector<PathPoint>& ownPath) {
+  ownPath_ = ownPath;
+  Redraw();
+}
+
 void TPicture::Redraw() {
   const PictureOptions options{EqualScaleBox->isChecked() ? AxisScale::Equal : AxisScale::Free, ownPath_};
   const std::string svg = DrawPlanePicture(record_.Problem(), record_.Path(), record_.End(), options);
@@ -93,13 +98,17 @@ QByteArray TPicture::Png() const {
 void TPicture::SaveSvg() {
   const std::optional<QString> path = CurrentPlatform().SaveFileName(
       this, QStringLiteral("Сохранить рисунок"), stem_ + QStringLiteral(".svg"), QStringLiteral("Рисунки SVG (*.svg)"));
-  if (path) Save(*path, svg_);
+  if (!path) return;
+  SetFileInUse(*path);
+  Save(*path, svg_);
 }
 
 void TPicture::SavePng() {
   const std::optional<QString> path = CurrentPlatform().SaveFileName(
       this, QStringLiteral("Сохранить рисунок"), stem_ + QStringLiteral(".png"), QStringLiteral("Рисунки PNG (*.png)"));
-  if (path) Save(*path, Png());
+  if (!path) return;
+  SetFileInUse(*path);
+  Save(*path, Png());
 }
 
 }  // namespace simplex::ui

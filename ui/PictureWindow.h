@@ -38,6 +38,8 @@ class TPicture : public QDialog {
   QPushButton* CloseButton;
 
   const QByteArray& Svg() const { return svg_; }
+  // Draws the picture again with the learner's path as it now is.
+  void SetOwnPath(const std::vector<PathPoint>& ownPath);
   // The picture rendered at twice its size, as PNG bytes.
   QByteArray Png() const;
   // Ask for a file name and save; an InOutError when the file cannot be written.

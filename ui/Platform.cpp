@@ -3,17 +3,24 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 #include "HelpViewer.h"
+#include "store/Errors.h"
 
 namespace simplex::ui {
 namespace {
 
 QtPlatform qtPlatform;
 Platform* current = &qtPlatform;
+// The file the running command works on (absolute), empty for none.
+QString fileInUse;
 
 }  // namespace
 
@@ -41,6 +48,17 @@ std::optional<QString> Platform::OpenFileNameFor(QWidget* parent, const QString&
   return dialog.selectedFiles().first();
 }
 
+void Platform::DetailedErrorBox(QWidget* parent, const QString& text, const QString&) { ErrorBox(parent, text); }
+
+Platform::SaveAnswer Platform::AskToSave(QWidget* parent, const QString& text) {
+  const std::unique_ptr<QMessageBox> box = MakeSaveQuestion(parent, text);
+  box->exec();
+  const QAbstractButton* clicked = box->clickedButton();
+  if (clicked == box->button(QMessageBox::Save)) return SaveAnswer::Save;
+  if (clicked == box->button(QMessageBox::Discard)) return SaveAnswer::Discard;
+  return SaveAnswer::Cancel;
+}
+
 void Platform::ShowWindow(QWidget& window) {
   window.show();
   window.raise();
@@ -61,9 +79,22 @@ QString ErrorBoxText(const QString& errorText) {
   return errorText.endsWith(u'.') ? errorText : errorText + u'.';
 }
 
-std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text) {
-  return std::make_unique<QMessageBox>(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
-                                       QMessageBox::Ok, parent);
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text, const QString& details) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
+                                           QMessageBox::Ok, parent);
+  if (!details.isEmpty()) box->setDetailedText(details);
+  return box;
+}
+
+std::unique_ptr<QMessageBox> MakeSaveQuestion(QWidget* parent, const QString& text) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QString::fromLatin1(kApplicationTitle), text,
+                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box->button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+  box->button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+  box->button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box->setDefaultButton(QMessageBox::Save);
+  box->setEscapeButton(QMessageBox::Cancel);
+  return box;
 }
 
 BoxText SplitBoxText(const QString& text) {
@@ -110,6 +141,10 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {
 
 void QtPlatform::ErrorBox(QWidget* parent, const QString& text) { MakeErrorBox(parent, text)->exec(); }
 
+void QtPlatform::DetailedErrorBox(QWidget* parent, const QString& text, const QString& details) {
+  MakeErrorBox(parent, text, details)->exec();
+}
+
 void QtPlatform::MessageBox(QWidget* parent, const QString& text) { MakeMessageBox(parent, text)->exec(); }
 
 std::optional<QString> QtPlatform::OpenFileName(QWidget* parent) {
@@ -122,12 +157,53 @@ int QtPlatform::ShowModal(QDialog& window) { return window.exec(); }
 
 void QtPlatform::ShowHelp(const QString& helpFile, int topic) { HelpViewer::Open(helpFile, topic); }
 
+QString PageSavedText(const QString& path) {
+  return QStringLiteral("Страница сохранена: ") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+void SavePageAs(QWidget* parent, const QString& source, const std::function<void(const QString&)>& write) {
+  const QString stem = QFileInfo(source).completeBaseName();
+  const std::optional<QString> file = CurrentPlatform().SaveFileName(
+      parent, QStringLiteral("Сохранить страницу"), stem + QStringLiteral(".html"), QStringLiteral("Страницы HTML (*.html)"));
+  if (!file) return;
+  SetFileInUse(*file);
+  write(*file);
+  CurrentPlatform().MessageBox(parent, PageSavedText(*file));
+}
+
+void SetFileInUse(const QString& path) { fileInUse = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath(); }
+
+// As the command line says it: the file, the error's text, and where the
+// invalid number starts or the system's description of the failure.
+QString ErrorDetails(const std::exception& error, const QString& file) {
+  const auto* inOut = dynamic_cast<const InOutError*>(&error);
+  if (!inOut || file.isEmpty()) return QString();
+  QString text = QDir::toNativeSeparators(file) + QStringLiteral(": ") + QString::fromUtf8(error.what());
+  if (inOut->Line() > 0) {
+    text += QStringLiteral(" (line %1, column %2)").arg(inOut->Line()).arg(inOut->Column());
+  } else if (inOut->SystemError() != 0) {
+    text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(inOut->SystemError())));
+  }
+  return text;
+}
+
 void RunCommand(QWidget* parent, const std::function<void()>& command) {
+  const QString outer = fileInUse;
+  fileInUse.clear();
   try {
     command();
   } catch (const std::exception& error) {
-    CurrentPlatform().ErrorBox(parent, ErrorBoxText(QString::fromUtf8(error.what())));
+    const QString details = ErrorDetails(error, fileInUse);
+    fileInUse = outer;
+    const QString text = ErrorBoxText(QString::fromUtf8(error.what()));
+    if (details.isEmpty()) {
+      CurrentPlatform().ErrorBox(parent, text);
+    } else {
+      CurrentPlatform().DetailedErrorBox(parent, text, details);
+    }
+    return;
   }
+  fileInUse = outer;
 }
 
 }  // namespace simplex::ui

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,8 +26,18 @@ class Platform {
   virtual ~Platform() = default;
   // The error box: text, error icon, OK. text already ends with its period.
   virtual void ErrorBox(QWidget* parent, const QString& text) = 0;
+  // The error box with a details section ("Показать подробности..."):
+  // the same text, and what a user needs beside it (the file, the place in
+  // it, the system's reason). Not pure: a platform without its own shows
+  // the plain error box.
+  virtual void DetailedErrorBox(QWidget* parent, const QString& text, const QString& details);
   // The plain message box: text and OK.
   virtual void MessageBox(QWidget* parent, const QString& text) = 0;
+  // The question before typed work is thrown away: save it, discard it, or
+  // go back to it. Not pure, so that a platform without its own answer
+  // asks for real.
+  enum class SaveAnswer { Save, Discard, Cancel };
+  virtual SaveAnswer AskToSave(QWidget* parent, const QString& text);
   // The open-file dialog; nothing when the user cancels.
   virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;
   // An open-file dialog with a caption and a filter ("Модели MathProg
@@ -56,6 +67,7 @@ class Platform {
 class QtPlatform : public Platform {
  public:
   void ErrorBox(QWidget* parent, const QString& text) override;
+  void DetailedErrorBox(QWidget* parent, const QString& text, const QString& details) override;
   void MessageBox(QWidget* parent, const QString& text) override;
   std::optional<QString> OpenFileName(QWidget* parent) override;
   int ShowModal(QDialog& window) override;
@@ -85,12 +97,35 @@ BoxText SplitBoxText(const QString& text);
 
 // The boxes and the dialog as the QtPlatform builds them, before they are
 // shown.
-std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text);
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text, const QString& details = QString());
+// The question of AskToSave: "Сохранить", "Не сохранять", "Отмена", the
+// first the default and Esc the last.
+std::unique_ptr<QMessageBox> MakeSaveQuestion(QWidget* parent, const QString& text);
+inline constexpr const char* kSaveQuestion = "Сохранить изменения?";
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text);
 std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent);
 
+// The message after a page has been saved: the whole path it went to.
+QString PageSavedText(const QString& path);
+// "Сохранить страницу HTML…": asks for a file name (the data file's name
+// `source` with ".html" offered), writes the page there with `write` (an
+// InOutError when it cannot, its details naming the file) and says where
+// it went.
+void SavePageAs(QWidget* parent, const QString& source, const std::function<void(const QString&)>& write);
+
 // Runs one command; an error it raises stops it there and is shown in the
-// error box, and the program goes on.
+// error box, and the program goes on. The box's details say what the
+// command line says beside the same text: for an input/output error the
+// file the command was working on (see SetFileInUse) with the line and
+// column of an invalid number or the system's reason.
 void RunCommand(QWidget* parent, const std::function<void()>& command);
+
+// The file the running command reads or writes from now on, for the
+// details of its error box (an absolute path is taken); RunCommand starts
+// every command with none and puts back the outer command's afterwards.
+void SetFileInUse(const QString& path);
+// The details of the error box for an error of the command: empty when
+// there is nothing to add to its text.
+QString ErrorDetails(const std::exception& error, const QString& fileInUse);
 
 }  // namespace simplex::ui

@@ -1,8 +1,10 @@
 #include "ProblemEditor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +17,7 @@
 
 #include "DraftFiles.h"
 #include "FormLook.h"
+#include "HelpViewer.h"
 #include "Platform.h"
 #include "store/Errors.h"
 
@@ -28,11 +31,32 @@ constexpr int kRelationWidth = 64;
 constexpr int kNumberWidth = 72;
 const QColor kFaultColour(255, 200, 200);
 
+// What becomes of a maximum in each file.
+const char* const kMaximumNote =
+    "Максимум: файл LP (его предлагает «Сохранить») сохранит задачу как максимум. Файл данных хранит только "
+    "минимум: в нём будет минимум −c (знаки стоимостей изменены), программа покажет минимум — максимум со знаком "
+    "минус, — и при следующем открытии файла задача останется минимумом.";
+
 const RowKind kKinds[] = {RowKind::Greater, RowKind::Equal, RowKind::Less};
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 int KindIndex(RowKind kind) { return kind == RowKind::Greater ? 0 : kind == RowKind::Equal ? 1 : 2; }
+
+// The same problem: counts, texts, relations, labels, precision, min or max
+// (the numbering of the next new row's label aside).
+bool SameProblem(const models::ProblemDraft& a, const models::ProblemDraft& b) {
+  if (a.Variables() != b.Variables() || a.Rows() != b.Rows() || a.Precision() != b.Precision() ||
+      a.Costs() != b.Costs() || a.ObjectiveLabel() != b.ObjectiveLabel() || a.Maximise() != b.Maximise()) {
+    return false;
+  }
+  for (int i = 0; i < a.Rows(); ++i) {
+    const models::DraftRow& x = a.Row(i);
+    const models::DraftRow& y = b.Row(i);
+    if (x.kind != y.kind || x.label != y.label || x.coefficients != y.coefficients || x.rhs != y.rhs) return false;
+  }
+  return true;
+}
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
@@ -44,11 +68,12 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 }  // namespace
 
 TProblemEditor::TProblemEditor(models::ProblemDraft draft, const QString& suggested, QWidget* parent)
-    : QDialog(parent), draft_(std::move(draft)), suggested_(suggested) {
+    : QDialog(parent), draft_(std::move(draft)), original_(draft_), suggested_(suggested) {
   setObjectName(QStringLiteral("ProblemEditor"));
   setWindowTitle(QStringLiteral("Задача"));
   ApplyFormLook(*this);
   setSizeGripEnabled(true);
+  AddHelpKey(*this, kEditorHelpTopic);
 
   auto* top = new QHBoxLayout;
   auto* precisionLabel = new QLabel(QStringLiteral("Заданная точность"), this);
@@ -69,6 +94,9 @@ TProblemEditor::TProblemEditor(models::ProblemDraft draft, const QString& sugges
   OrderLabel = new QLabel(this);
   OrderLabel->setObjectName(QStringLiteral("OrderLabel"));
   OrderLabel->setWordWrap(true);
+  MaximumLabel = new QLabel(this);
+  MaximumLabel->setObjectName(QStringLiteral("MaximumLabel"));
+  MaximumLabel->setWordWrap(true);
   FaultLabel = new QLabel(this);
   FaultLabel->setObjectName(QStringLiteral("FaultLabel"));
   FaultLabel->setWordWrap(true);
@@ -90,6 +118,7 @@ TProblemEditor::TProblemEditor(models::ProblemDraft draft, const QString& sugges
   layout->addLayout(top);
   layout->addWidget(Table, 1);
   layout->addWidget(OrderLabel);
+  layout->addWidget(MaximumLabel);
   layout->addWidget(FaultLabel);
   layout->addLayout(buttons);
 
@@ -257,6 +286,8 @@ void TProblemEditor::ShowState() {
                                              "сначала >=, затем =, затем <= (каждый вид в показанном порядке).")
                             : QString());
   OrderLabel->setVisible(moves);
+  MaximumLabel->setText(draft_.Maximise() ? QString::fromUtf8(kMaximumNote) : QString());
+  MaximumLabel->setVisible(draft_.Maximise());
 
   const std::vector<models::DraftFault> faults = draft_.Faults();
   PrecisionEdit->setStyleSheet(std::any_of(faults.begin(), faults.end(),
@@ -283,11 +314,55 @@ void TProblemEditor::Select(int row, int column) {
 
 void TProblemEditor::SaveClick() {
   RefuseFaults();
-  const QString filter = QStringLiteral("Исходные данные  (*.dat);;Модели LP (*.lp)");
+  const QString data = QStringLiteral("Исходные данные  (*.dat)");
+  const QString lp = QStringLiteral("Модели LP (*.lp)");
+  // A data file has no maximum: a maximum is offered the LP file, which
+  // keeps it, and the data file stays one choice away.
+  QString suggested = suggested_;
+  QString filter = data + QStringLiteral(";;") + lp;
+  if (draft_.Maximise()) {
+    const QFileInfo file(suggested_);
+    suggested = file.dir().filePath(file.completeBaseName() + QStringLiteral(".lp"));
+    filter = lp + QStringLiteral(";;") + data;
+  }
   const std::optional<QString> path =
-      CurrentPlatform().SaveFileName(this, QStringLiteral("Сохранить задачу"), suggested_, filter);
+      CurrentPlatform().SaveFileName(this, QStringLiteral("Сохранить задачу"), suggested, filter);
   if (!path) return;
   SaveTo(*path);
+}
+
+void TProblemEditor::CommitOpenEdit() {
+  // The open editor is the focused child of the table's viewport; the
+  // view's own commitData puts its text into the item.
+  QWidget* editor = QApplication::focusWidget();
+  if (!editor || editor == Table->viewport() || !Table->viewport()->isAncestorOf(editor)) return;
+  // A relation box is a cell widget of its own, not an editor.
+  if (qobject_cast<QComboBox*>(editor)) return;
+  QMetaObject::invokeMethod(Table, "commitData", Q_ARG(QWidget*, editor));
+}
+
+bool TProblemEditor::Modified() {
+  CommitOpenEdit();
+  return !SameProblem(draft_, original_);
+}
+
+void TProblemEditor::reject() {
+  if (!Modified()) {
+    QDialog::reject();
+    return;
+  }
+  switch (CurrentPlatform().AskToSave(this, QString::fromUtf8(kSaveQuestion))) {
+    case Platform::SaveAnswer::Save:
+      // Closes the window once the file is written; a fault, a cancelled
+      // save dialog or a failed write leave it open.
+      RunCommand(this, [this] { SaveClick(); });
+      break;
+    case Platform::SaveAnswer::Discard:
+      QDialog::reject();
+      break;
+    case Platform::SaveAnswer::Cancel:
+      break;
+  }
 }
 
 void TProblemEditor::RefuseFaults() {

@@ -37,6 +37,7 @@ class TProblemEditor : public QDialog {
   QLineEdit* PrecisionEdit;
   QTableWidget* Table;
   QLabel* OrderLabel;  // that saving will put the rows in the store's order
+  QLabel* MaximumLabel;  // for a maximum: what an LP file and a data file keep of it
   QLabel* FaultLabel;  // the texts that cannot be saved
   QPushButton* AddRowButton;
   QPushButton* RemoveRowButton;
@@ -55,6 +56,14 @@ class TProblemEditor : public QDialog {
   // draft with faults (naming the first and selecting its cell), writes,
   // shows the notices and closes the window.
   void SaveTo(const QString& path);
+  // Whether the draft differs from the problem the window opened with
+  // (a cell being typed in counts with its text).
+  bool Modified();
+
+  // "Отмена", Esc and closing the window: with changes, asks whether to
+  // save them first ("Сохранить" saves as the button does and closes only
+  // once saved, "Отмена" stays in the window).
+  void reject() override;
 
  private:
   void Fill();
@@ -64,6 +73,8 @@ class TProblemEditor : public QDialog {
   void RelationChosen(int row, int index);
   void ShowState();
   void SaveClick();
+  // Puts the text of a cell still being typed in into the draft.
+  void CommitOpenEdit();
   // Throws, naming the first text that cannot be saved, and selects it.
   void RefuseFaults();
   void AddRow();
@@ -76,6 +87,8 @@ class TProblemEditor : public QDialog {
   void Select(int row, int column);
 
   models::ProblemDraft draft_;
+  // The problem as the window opened with it, for Modified.
+  models::ProblemDraft original_;
   QString suggested_;
   std::optional<QString> savedPath_;
   bool filling_ = false;

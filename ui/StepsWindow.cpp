@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -38,6 +39,10 @@ const QColor kTie(0xff, 0xf0, 0xb3);
 // room beside a text for the cell's margins.
 constexpr int kLabelColumnLimit = 240;
 constexpr int kLabelMargin = 12;
+
+// The window's least width and the plan list's width in it.
+constexpr int kStepsWidth = 1040;
+constexpr int kPlanListWidth = 300;
 
 // The role of a plan line that holds the plan's index in the record.
 constexpr int kPlanIndexRole = Qt::UserRole;
@@ -108,7 +113,7 @@ QString Summary(const PlanStep& p, const Problem& problem, int64_t cellsPerTable
 TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), record_(record) {
   setObjectName(QStringLiteral("Steps"));
   setWindowTitle(QStringLiteral("Ход решения"));
-  resize(1040, 600);
+  resize(kStepsWidth, 600);
 
   PlanList = NewPlanList(this);
   PlanSummary = new QLabel(this);
@@ -149,7 +154,7 @@ TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), rec
   splitter->addWidget(PlanList);
   splitter->addWidget(right);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({300, 740});
+  splitter->setSizes({kPlanListWidth, kStepsWidth - kPlanListWidth});
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(SaveButton);
   buttons->addStretch(1);
@@ -189,6 +194,18 @@ TSteps::TSteps(const StepRecord& record, QWidget* parent) : QDialog(parent), rec
   PlanList->setAutoScroll(false);
   if (!plans.empty()) PlanList->setCurrentRow(0);
   PlanList->setAutoScroll(true);
+
+  // Wide enough for the first plan's whole table, its ratio column
+  // included, beside the list, within the screen.
+  int table = 2 * PlanTable->frameWidth() + PlanTable->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < PlanTable->columnCount(); ++c) table += PlanTable->columnWidth(c);
+  const QMargins margins = layout->contentsMargins();
+  const int wanted = kPlanListWidth + splitter->handleWidth() + table + margins.left() + margins.right();
+  int room = wanted;
+  if (const QScreen* s = screen()) room = s->availableGeometry().width() - 16;
+  const int width = std::clamp(wanted, kStepsWidth, std::max(kStepsWidth, room));
+  resize(width, height());
+  splitter->setSizes({kPlanListWidth, width - kPlanListWidth});
 }
 
 void TSteps::ShowPlan(int index) {
@@ -325,11 +342,7 @@ void TSteps::WritePage(const QString& path) const {
 }
 
 void TSteps::SavePage() {
-  const QString stem = QFileInfo(Text(record_.Problem().source)).completeBaseName();
-  const std::optional<QString> path =
-      CurrentPlatform().SaveFileName(this, QStringLiteral("Сохранить страницу"), stem + QStringLiteral(".html"),
-                                     QStringLiteral("Страницы HTML (*.html)"));
-  if (path) WritePage(*path);
+  SavePageAs(this, Text(record_.Problem().source), [this](const QString& path) { WritePage(path); });
 }
 
 }  // namespace simplex::ui

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "ColumnFit.h"
+#include "FormLook.h"
+#include "HelpViewer.h"
 #include "PictureWindow.h"
 #include "PlanListNote.h"
 #include "Platform.h"
@@ -28,6 +31,8 @@
 #include "tableau/TableauPage.h"
 #include "tableau/TableauPath.h"
 #include "tableau/TableauReport.h"
+#include "exact/ExactNumbers.h"
+#include "text/NumberFormat.h"
 
 namespace simplex::ui {
 namespace {
@@ -51,6 +56,61 @@ const char* kBusyHint = "Таблица вычисляется в фоне: мо
 // The learner's next table: the commands that would start another pivot or
 // leave their path wait for it.
 const char* kOwnBusyHint = "Таблица вычисляется в фоне: можно закрыть окно.";
+
+// The kinds of the columns, in the store's numbering: the variables, a
+// surplus column per ">=" row (rows 1..G), a slack column per "<=" row
+// (rows G+E+1..M), an artificial column per ">=" and "=" row (rows 1..G+E).
+struct ColumnKinds {
+  int n, g, e, l;
+  // The column's kind in words, with its row.
+  QString Of(int j) const {
+    if (j <= n) return QStringLiteral("X%1: переменная задачи").arg(j);
+    if (j <= n + g) return QStringLiteral("X%1: избыточная переменная строки %2 (>=)").arg(j).arg(j - n);
+    if (j <= n + g + l) return QStringLiteral("X%1: дополнительная переменная строки %2 (<=)").arg(j).arg(j - n + e);
+    return QStringLiteral("X%1: искусственная переменная строки %2").arg(j).arg(j - n - g - l);
+  }
+  // One line for all the columns, a kind's columns and rows as ranges.
+  QString Legend() const {
+    QStringList parts;
+    auto range = [&parts](int first, int count, const QString& one, const QString& many, int row) {
+      if (count == 1) parts << QStringLiteral("X%1 — %2 строки %3").arg(first).arg(one).arg(row);
+      if (count > 1) {
+        parts << QStringLiteral("X%1–X%2 — %3 строк %4–%5").arg(first).arg(first + count - 1).arg(many).arg(row).arg(row + count - 1);
+      }
+    };
+    if (n == 1) parts << QStringLiteral("X1 — переменная задачи");
+    if (n > 1) parts << QStringLiteral("X1–X%1 — переменные задачи").arg(n);
+    range(n + 1, g, QStringLiteral("избыточная"), QStringLiteral("избыточные"), 1);
+    range(n + g + 1, l, QStringLiteral("дополнительная"), QStringLiteral("дополнительные"), g + e + 1);
+    range(n + g + l + 1, g + e, QStringLiteral("искусственная"), QStringLiteral("искусственные"), 1);
+    return QStringLiteral("Столбцы: ") + parts.join(QStringLiteral("; ")) +
+           QStringLiteral(". Подсказка у заголовка столбца.");
+  }
+};
+
+ColumnKinds KindsOf(const Problem& p) { return {p.N, p.G, p.E, p.L}; }
+
+// The tooltip of a header of the grid: its first two columns, a column of
+// the table (its name, with "↓" when it enters), b and θ.
+QString HeaderTip(const QString& header, const ColumnKinds& kinds) {
+  if (header == QStringLiteral("Базис")) return QStringLiteral("Базисная переменная строки");
+  if (header == QStringLiteral("c_B")) return QStringLiteral("Стоимость базисной переменной в целевой функции");
+  if (header == QStringLiteral("w_B")) return QStringLiteral("Стоимость базисной переменной на этапе 1: 1 у искусственной");
+  if (header == QStringLiteral("b")) return QStringLiteral("Значения базисных переменных B⁻¹b; в строках оценок — Z и W");
+  if (header.startsWith(QStringLiteral("θ"))) {
+    return QStringLiteral("Отношение b/a для положительных элементов вводимого столбца; ← — выводимая строка");
+  }
+  if (header.startsWith(u'X')) {
+    QString number = header.mid(1);
+    const bool entering = number.endsWith(QStringLiteral("↓"));
+    if (entering) number.chop(1);
+    return kinds.Of(number.toInt()) + (entering ? QStringLiteral("; вводится в базис") : QString());
+  }
+  return QString();
+}
+
+// The header of the θ column of a learner's table.
+const char* const kThetaHeader = "θ = b/a";
 
 // Shows the wait cursor while a table is computed.
 class WaitCursor {
@@ -83,6 +143,7 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   setObjectName(QStringLiteral("Tableau"));
   setWindowTitle(QStringLiteral("Симплекс-таблицы"));
   resize(1100, 640);
+  AddHelpKey(*this, kTableauHelpTopic);
 
   PlanList = NewPlanList(this);
   Heading = new QLabel(this);
@@ -94,6 +155,10 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   QFont bold = Heading->font();
   bold.setBold(true);
   Heading->setFont(bold);
+  Legend = new QLabel(KindsOf(path_.Record().Problem()).Legend(), this);
+  Legend->setObjectName(QStringLiteral("Legend"));
+  Legend->setWordWrap(true);
+  Legend->setTextFormat(Qt::PlainText);
   FractionsButton = new QRadioButton(QStringLiteral("дроби"), this);
   FractionsButton->setObjectName(QStringLiteral("FractionsButton"));
   DecimalsButton = new QRadioButton(QStringLiteral("десятичные"), this);
@@ -142,6 +207,7 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   top->addWidget(FractionsButton);
   top->addWidget(DecimalsButton);
   rightLayout->addLayout(top);
+  rightLayout->addWidget(Legend);
   rightLayout->addWidget(Table, 1);
   // The sentences under the table (a tie over many stages makes a long
   // paragraph) scroll within a few lines rather than squeezing the table.
@@ -214,6 +280,12 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   connect(Table, &QTableWidget::cellClicked, this, [this](int row, int column) {
     ChoosePivot(column - 1, row + 1);  // the grid's first number column is X1 after two label columns
   });
+  // A cell reached with the arrow keys is checked as a clicked one is; the
+  // current cell a new table sets, without the table's focus, is not.
+  connect(Table, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+    if (Table->hasFocus() && row >= 0 && column >= 0 && shownExact_) ChoosePivot(column - 1, row + 1);
+  });
+  Table->installEventFilter(this);
   auto refresh = [this] {
     if (!learner_.empty()) {
       ShowLearnerTable();
@@ -225,16 +297,11 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   connect(MakePivotButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { MakePivot(); }); });
   connect(BackButton, &QPushButton::clicked, this, [this] { BackToMethod(); });
   connect(PictureButton, &QPushButton::clicked, this, [this] { ShowPicture(); });
-  connect(CopyButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TableText()); });
-  connect(SaveButton, &QPushButton::clicked, this, [this] {
-    RunCommand(this, [this] {
-      const QString stem = QFileInfo(Text(path_.Record().Problem().source)).completeBaseName();
-      const std::optional<QString> file =
-          CurrentPlatform().SaveFileName(this, QStringLiteral("Сохранить страницу"), stem + QStringLiteral(".html"),
-                                         QStringLiteral("Страницы HTML (*.html)"));
-      if (file) WritePage(*file);
-    });
+  connect(CopyButton, &QPushButton::clicked, this, [this] {
+    WaitCursor wait;
+    QApplication::clipboard()->setText(TableText());
   });
+  connect(SaveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SavePage(); }); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
   // The first plan is chosen before the list has its width: scrolling to
   // it now would lay every line of the list out for nothing, as the list is
@@ -254,6 +321,11 @@ void TTableau::ShowGrid(const Shown& shown) {
   Table->setColumnCount(static_cast<int>(shown.header.size()));
   Table->setRowCount(static_cast<int>(shown.cells.size()));
   Table->setHorizontalHeaderLabels(shown.header);
+  const ColumnKinds kinds = KindsOf(path_.Record().Problem());
+  for (int c = 0; c < Table->columnCount(); ++c) {
+    QTableWidgetItem* header = Table->horizontalHeaderItem(c);
+    header->setToolTip(HeaderTip(header->text(), kinds));
+  }
   const int basisRows = static_cast<int>(CurrentExact() ? CurrentExact()->M() : path_.Record().Problem().M());
   for (int r = 0; r < static_cast<int>(shown.cells.size()); ++r) {
     const QStringList& row = shown.cells[r];
@@ -270,13 +342,53 @@ void TTableau::ShowGrid(const Shown& shown) {
       Table->setItem(r, c, item);
     }
   }
-  SetColumnWidths(*Table, shown.widest);
+  shownWidest_ = shown.widest;
   shownText_.clear();
   shownText_ << Heading->text() << shown.lines;
+  // The learner's own table: θ of the column they choose, filled in by
+  // their choice.
+  thetaColumn_ = -1;
+  if (shownStep_ > 0) {
+    thetaColumn_ = Table->columnCount();
+    Table->insertColumn(thetaColumn_);
+    auto* header = new QTableWidgetItem(QString::fromUtf8(kThetaHeader));
+    header->setToolTip(QStringLiteral("Отношение b/a для положительных элементов выбранного столбца; "
+                                      "← — выбранная строка. Щёлкните клетку столбца X."));
+    Table->setHorizontalHeaderItem(thetaColumn_, header);
+    shownWidest_.push_back(0);
+  }
+  SetColumnWidths(*Table, shownWidest_);
+}
+
+void TTableau::ShowTheta(int column, int row) {
+  const Tableau* t = CurrentExact();
+  if (thetaColumn_ < 0 || !t) return;
+  Table->horizontalHeaderItem(thetaColumn_)->setText(QString::fromUtf8(kThetaHeader) +
+                                                      QStringLiteral(" (X%1)").arg(column));
+  QList<QStringList> texts;
+  for (int i = 1; i <= t->M(); ++i) {
+    const mpq_class& entry = t->At(i, column);
+    QString text;
+    if (sgn(entry) > 0) {
+      const mpq_class theta = t->Value(i) / entry;
+      text = Numbers() == TableNumbers::Fractions
+                 ? Text(FormatFraction(theta))
+                 : Text(FormatFixed(static_cast<Real80>(mpq_get_d(theta.get_mpq_t())), 0, 2));
+    }
+    if (i == row) text += text.isEmpty() ? QStringLiteral("←") : QStringLiteral(" ←");
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Table->setItem(i - 1, thetaColumn_, item);
+    texts << QStringList{text};
+  }
+  shownWidest_.back() = WidestTexts(Table->font(), texts).front();
+  SetColumnWidths(*Table, shownWidest_);
 }
 
 void TTableau::ForgetLearner() {
+  const bool had = !learner_.empty();
   learner_.clear();
+  moves_.clear();
   const QSignalBlocker block(PlanList);
   for (int row = PlanList->count() - 1; row >= 0; --row) {
     if (PlanList->item(row)->data(kLearnerStepRole).toInt() > 0) delete PlanList->takeItem(row);
@@ -284,6 +396,11 @@ void TTableau::ForgetLearner() {
   BackButton->setEnabled(false);
   MakePivotButton->setEnabled(false);
   PictureButton->setEnabled(false);
+  if (had) RedrawPicture();
+}
+
+void TTableau::RedrawPicture() {
+  if (picture_) picture_->SetOwnPath(OwnPath());
 }
 
 // While the learner's next table is computed, neither another pivot nor a
@@ -313,6 +430,8 @@ void TTableau::HoldLearnerCommands(bool hold) {
 
 TTableau::~TTableau() {
   if (worker_.joinable()) worker_.join();
+  // The learner's picture is a window of its own that goes with this one.
+  delete picture_.data();
 }
 
 TTableau::Shown TTableau::Compute(const TableauPath& path, int index, TableNumbers numbers) {
@@ -404,6 +523,8 @@ void TTableau::Delivered(const Work& work, const Shown& shown) {
 
 void TTableau::ShowBusy(const QString& heading, bool ownTable) {
   shownExact_ = nullptr;
+  shownStep_ = 0;
+  thetaColumn_ = -1;
   Heading->setText(heading);
   Table->clear();
   Table->setRowCount(0);
@@ -438,12 +559,14 @@ void TTableau::ShowComputed(const Work& work, const Shown& shown) {
   if (work.step == 0) {
     planExact_ = shown.exact;
     shownExact_ = shown.exact;
+    shownStep_ = 0;
     ShowView(shown);
     emit PlanShown(work.index);
     return;
   }
   if (shown.exact && static_cast<size_t>(work.step) > learner_.size()) {
     learner_.push_back(shown.exact);
+    moves_.push_back({work.column, work.row});
     auto* item = new QListWidgetItem(
         QStringLiteral("Свой ход %1: X%2 в строке %3").arg(learner_.size()).arg(work.column).arg(work.row));
     item->setData(kLearnerStepRole, static_cast<int>(learner_.size()));
@@ -454,7 +577,9 @@ void TTableau::ShowComputed(const Work& work, const Shown& shown) {
   }
   HoldLearnerCommands(false);
   shownExact_ = shown.exact;
+  shownStep_ = shown.exact ? work.step : 0;
   ShowView(shown);
+  if (work.column != 0 && shown.exact) RedrawPicture();
   if (work.column != 0 && shown.exact) {
     // The learner's line stands after all the method's plans, and their
     // pivot may be far down or right in a large table: both come into view.
@@ -479,10 +604,14 @@ void TTableau::ShowPicture() {
   // with this window, which holds the record it reads no longer than the
   // main window does.
   if (picture_) picture_->close();
-  picture_ = new TPicture(path_.Record(), OwnPath(), this);
-  picture_->setAttribute(Qt::WA_DeleteOnClose);
+  picture_ = new TPicture(path_.Record(), OwnPath());
+  MakeOwnWindow(*picture_);
   picture_->setWindowTitle(QStringLiteral("График: свой путь"));
+  // Beside this window, clear of its buttons, and of the other windows.
+  MoveAmongWindows(*picture_, this);
+  const QRect place = picture_->geometry();
   CurrentPlatform().ShowWindow(*picture_);
+  picture_->setGeometry(place);
 }
 
 TTableau::Shown TTableau::ComputeOwn(const TableauProblem& p, const std::shared_ptr<const Tableau>& from, int column,
@@ -532,6 +661,18 @@ void TTableau::ChoosePivot(int column, int row) {
   if (QTableWidgetItem* item = Table->item(row - 1, column + 1)) {
     if (check.rule == PivotRule::Allowed) item->setBackground(kChosen);
   }
+  if (column >= 1 && column <= t->Columns()) ShowTheta(column, row);
+}
+
+bool TTableau::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Table && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && MakePivotButton->isEnabled()) {
+      RunCommand(this, [this] { MakePivot(); });
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TTableau::MakePivot() {
@@ -562,7 +703,22 @@ void TTableau::BackToMethod() {
   ShowPlan(plan_);
 }
 
-QString TTableau::TableText() const { return shownText_.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+LearnerPathInput TTableau::LearnerPath() const {
+  LearnerPathInput input;
+  input.problem = path_.Problem();
+  input.start = planExact_;
+  if (plan_ >= 0) input.plan = path_.Plans()[static_cast<size_t>(plan_)].plan;
+  input.tables = learner_;
+  input.moves = moves_;
+  return input;
+}
+
+QString TTableau::TableText() const {
+  if (learner_.empty() || !planExact_) return shownText_.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  QString text;
+  for (const std::string& line : LearnerPathLines(LearnerPath(), Numbers())) text += Text(line) + QLatin1Char('\n');
+  return text;
+}
 
 void TTableau::WritePage(const QString& file) const {
   PageWriter page(QFile::encodeName(file).toStdString());
@@ -570,8 +726,13 @@ void TTableau::WritePage(const QString& file) const {
   std::vector<std::string> lines;
   for (const QString& line : checkLines_) lines.push_back(line.toStdString());
   page.AddSection(TableauSectionHtml(path_));
+  if (!learner_.empty() && planExact_) page.AddSection(LearnerPathHtml(LearnerPath()));
   page.Finish(lines);
   if (page.Failed()) throw InOutError::FromErrno(page.SystemError());
+}
+
+void TTableau::SavePage() {
+  SavePageAs(this, Text(path_.Record().Problem().source), [this](const QString& file) { WritePage(file); });
 }
 
 }  // namespace simplex::ui

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "LearnerPathExport.h"
 #include "steps/SolveSteps.h"
 #include "tableau/Tableau.h"
 #include "tableau/TableauGrid.h"
@@ -55,6 +56,7 @@ class TTableau : public QDialog {
 
   QListWidget* PlanList;
   QLabel* Heading;
+  QLabel* Legend;  // what kind of variable each column is
   QRadioButton* FractionsButton;  // "дроби"
   QRadioButton* DecimalsButton;   // "десятичные"
   QTableWidget* Table;
@@ -87,10 +89,24 @@ class TTableau : public QDialog {
   void MakePivot();
   // Back to the method's plan the learner started from.
   void BackToMethod();
-  // The table shown as text (what the copy button puts on the clipboard).
+  // What the copy button puts on the clipboard: the table shown as text,
+  // or, on the learner's own path, the whole path from the method's table
+  // they started from.
   QString TableText() const;
-  // Writes the steps page with the tables to path (InOutError on failure).
+  // The learner's own path as the text and the page take it.
+  LearnerPathInput LearnerPath() const;
+  // Writes the steps page with the tables, and the learner's own path when
+  // there is one, to path (InOutError on failure).
   void WritePage(const QString& path) const;
+  // Asks for a file name, writes the page there and says where it went.
+  void SavePage();
+  // The column of the learner's table that holds θ = b/a of the column
+  // they chose, -1 on a table of the method.
+  int ThetaColumn() const { return thetaColumn_; }
+
+ protected:
+  // Enter on a cell of the table makes the pivot the cell was checked for.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   // The method's plan `index` is shown (a table computed in the background
@@ -142,6 +158,10 @@ class TTableau : public QDialog {
   void ShowGrid(const Shown& shown);
   void HoldLearnerCommands(bool hold);
   void ForgetLearner();
+  // The learner's picture, when open, drawn again with their path as it is.
+  void RedrawPicture();
+  // θ = b/a of the chosen column in the learner's table shown.
+  void ShowTheta(int column, int row);
   void ShowLearnerTable();
   const Tableau* CurrentExact() const { return shownExact_.get(); }
   TableNumbers Numbers() const;
@@ -152,6 +172,10 @@ class TTableau : public QDialog {
   std::shared_ptr<const Tableau> planExact_;
   // The learner's own tables after the branch.
   std::vector<std::shared_ptr<const Tableau>> learner_;
+  std::vector<LearnerMove> moves_;  // the pivot that made each of them
+  int shownStep_ = 0;  // the learner's table shown (1, 2, ...), 0 for the method's
+  int thetaColumn_ = -1;
+  std::vector<int> shownWidest_;  // the widest text of each column shown
   // The exact table on the screen, the one a click checks as a pivot.
   std::shared_ptr<const Tableau> shownExact_;
   int chosenColumn_ = 0, chosenRow_ = 0;

@@ -23,6 +23,8 @@
 #include "FormLook.h"
 #include "HelpViewer.h"
 #include "input/InputFile.h"
+#include "input/TextLines.h"
+#include "report/TraceWriter.h"
 #include "ModelLoader.h"
 #include "text/NumberFormat.h"
 #include "Platform.h"
@@ -96,8 +98,15 @@ void FormLoadView::SetEdit(int index, const std::string& text) { form_.Edit(inde
 
 void FormLoadView::SetColumnWidth(int column, int width) { form_.StringGrid1->SetColWidth(column, width); }
 
-// Solving is allowed only once the data file has been read completely.
-void FormLoadView::ProblemLoaded() { form_.ProblemLoaded(); }
+// Solving is allowed only once the data file has been read completely. A
+// data file's names file is read next: an error from here on is its own.
+void FormLoadView::ProblemLoaded() {
+  form_.ProblemLoaded();
+  const QString& path = form_.ProblemPath();
+  if (simplex::models::FormatOfPath(FileSystemPath(path)) == simplex::models::FileFormat::Data) {
+    SetFileInUse(QFile::decodeName(simplex::NamesFilePath(FileSystemPath(QFileInfo(path).absoluteFilePath())).c_str()));
+  }
+}
 
 void FormLoadView::ShowMessage(const std::string& text) { CurrentPlatform().MessageBox(&form_, FromUtf8(text)); }
 
@@ -119,43 +128,46 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), loadView_(*this) {
   RunCommand(this, [this] { FormCreate(this); });
 }
 
-TForm1::~TForm1() = default;
+// The windows of "Анализ" have no parent: they go with the main window.
+TForm1::~TForm1() {
+  for (const QPointer<QDialog>& window : analysisOpen_) delete window.data();
+}
 
 void TForm1::BuildMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
+  N1 = MainMenu1->addMenu(QStringLiteral("&Файл"));
   N1->setObjectName(QStringLiteral("N1"));
-  N4 = N1->addAction(QStringLiteral("Открыть"));
+  N4 = N1->addAction(QStringLiteral("&Открыть"));
   N4->setObjectName(QStringLiteral("N4"));
-  MathProgItem = N1->addAction(QStringLiteral("Открыть модель MathProg с данными..."));
+  MathProgItem = N1->addAction(QStringLiteral("Открыть &модель MathProg с данными..."));
   MathProgItem->setObjectName(QStringLiteral("MathProgItem"));
   connect(MathProgItem, &QAction::triggered, this, Command(&TForm1::MathProgClick, MathProgItem));
-  CreateItem = N1->addAction(QStringLiteral("Создать..."));
+  CreateItem = N1->addAction(QStringLiteral("&Создать..."));
   CreateItem->setObjectName(QStringLiteral("CreateItem"));
-  EditItem = N1->addAction(QStringLiteral("Изменить задачу..."));
+  EditItem = N1->addAction(QStringLiteral("&Изменить задачу..."));
   EditItem->setObjectName(QStringLiteral("EditItem"));
   connect(CreateItem, &QAction::triggered, this, Command(&TForm1::CreateClick, CreateItem));
   connect(EditItem, &QAction::triggered, this, Command(&TForm1::EditClick, EditItem));
-  FolderItem = N1->addAction(QStringLiteral("Открыть папку с задачами"));
+  FolderItem = N1->addAction(QStringLiteral("Открыть &папку с задачами"));
   FolderItem->setObjectName(QStringLiteral("FolderItem"));
-  N7 = MainMenu1->addAction(QStringLiteral("Результаты"));
+  N7 = MainMenu1->addAction(QStringLiteral("&Результаты"));
   N7->setObjectName(QStringLiteral("N7"));
-  N2 = MainMenu1->addAction(QStringLiteral("Подсказка"));
+  N2 = MainMenu1->addAction(QStringLiteral("&Подсказка"));
   N2->setObjectName(QStringLiteral("N2"));
 
   // The analyses of a solved problem, after the help.
-  AnalysisMenu = MainMenu1->addMenu(QStringLiteral("Анализ"));
+  AnalysisMenu = MainMenu1->addMenu(QStringLiteral("&Анализ"));
   AnalysisMenu->setObjectName(QStringLiteral("AnalysisMenu"));
-  SensitivityItem = AnalysisMenu->addAction(QStringLiteral("Чувствительность"));
+  SensitivityItem = AnalysisMenu->addAction(QStringLiteral("&Чувствительность"));
   SensitivityItem->setObjectName(QStringLiteral("SensitivityItem"));
-  ExactItem = AnalysisMenu->addAction(QStringLiteral("Точное решение"));
+  ExactItem = AnalysisMenu->addAction(QStringLiteral("&Точное решение"));
   ExactItem->setObjectName(QStringLiteral("ExactItem"));
-  StepsItem = AnalysisMenu->addAction(QStringLiteral("Ход решения"));
+  StepsItem = AnalysisMenu->addAction(QStringLiteral("&Ход решения"));
   StepsItem->setObjectName(QStringLiteral("StepsItem"));
-  PictureItem = AnalysisMenu->addAction(QStringLiteral("График"));
+  PictureItem = AnalysisMenu->addAction(QStringLiteral("&График"));
   PictureItem->setObjectName(QStringLiteral("PictureItem"));
-  TableauItem = AnalysisMenu->addAction(QStringLiteral("Симплекс-таблицы"));
+  TableauItem = AnalysisMenu->addAction(QStringLiteral("&Симплекс-таблицы"));
   TableauItem->setObjectName(QStringLiteral("TableauItem"));
 
   connect(StepsItem, &QAction::triggered, this, Command(&TForm1::StepsClick, StepsItem));
@@ -167,6 +179,19 @@ void TForm1::BuildMenu() {
   connect(ExactItem, &QAction::triggered, this, Command(&TForm1::ExactClick, ExactItem));
   connect(N7, &QAction::triggered, this, Command(&TForm1::N7Click, N7));
   connect(N2, &QAction::triggered, this, Command(&TForm1::N2Click, N2));
+
+  // Every menu and item has its mnemonic (the underlined letter of its
+  // text, Alt with it on the menu bar); the commands used most have
+  // shortcuts too, shown beside the items.
+  N4->setShortcut(QKeySequence::Open);
+  MathProgItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  CreateItem->setShortcut(QKeySequence::New);
+  EditItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  SensitivityItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+  ExactItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+  StepsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
+  PictureItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_4));
+  TableauItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_5));
 }
 
 void TForm1::BuildControls() {
@@ -203,16 +228,16 @@ void TForm1::BuildControls() {
     StatusText->setText(QString::fromUtf8(kGridEditHint));
   });
 
-  CheckBox1 = Place<QCheckBox>(client, "CheckBox1", {8, 384, 229, 29}, QStringLiteral("Выводить промежуточную информацию "));
+  CheckBox1 = Place<QCheckBox>(client, "CheckBox1", {8, 384, 229, 29}, QStringLiteral("Выводить промежуточную &информацию "));
   // A narrower gap between the box and its caption keeps the caption whole
   // in the substitute font.
   CheckBox1->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
 
-  BitBtn3 = Place<QPushButton>(client, "BitBtn3", {300, 384, 85, 29}, QStringLiteral("Проверить "));
+  BitBtn3 = Place<QPushButton>(client, "BitBtn3", {300, 384, 85, 29}, QStringLiteral("Пр&оверить "));
   BitBtn3->setIcon(TwoImageIcon(QStringLiteral(":/pictures/Computer.png")));
-  BitBtn2 = Place<QPushButton>(client, "BitBtn2", {384, 384, 73, 29}, QStringLiteral("Решить"));
+  BitBtn2 = Place<QPushButton>(client, "BitBtn2", {384, 384, 73, 29}, QStringLiteral("Ре&шить"));
   BitBtn2->setIcon(TwoImageIcon(QStringLiteral(":/pictures/Calculator.png")));
-  BitBtn1 = Place<QPushButton>(client, "BitBtn1", {456, 384, 73, 29}, QStringLiteral("Выход"));
+  BitBtn1 = Place<QPushButton>(client, "BitBtn1", {456, 384, 73, 29}, QStringLiteral("&Выход"));
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
   // Enter presses "Решить" or "Проверить " when it has the focus, as Space
@@ -224,6 +249,19 @@ void TForm1::BuildControls() {
   connect(BitBtn2, &QPushButton::clicked, this, Command(&TForm1::BitBtn2Click, BitBtn2));
   connect(BitBtn3, &QPushButton::clicked, this, Command(&TForm1::BitBtn3Click, BitBtn3));
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+  // Beside the buttons' mnemonics (Alt+Ш, Alt+О, Alt+В): F9 solves and
+  // Shift+F9 checks, as a click on the button would, when it is on.
+  const auto shortcut = [this](QPushButton* button, const QKeySequence& keys) {
+    auto* press = new QShortcut(keys, this);
+    press->setContext(Qt::WindowShortcut);
+    connect(press, &QShortcut::activated, button, [button] {
+      if (button->isEnabled()) button->click();
+    });
+    button->setToolTip(keys.toString(QKeySequence::NativeText));
+  };
+  shortcut(BitBtn2, QKeySequence(Qt::Key_F9));
+  shortcut(BitBtn3, QKeySequence(Qt::SHIFT | Qt::Key_F9));
 
   // Tab order: BitBtn1, Edit1..Edit5, StringGrid1, BitBtn2, CheckBox1, BitBtn3.
   const QList<QWidget*> order = {BitBtn1, Edit1, Edit2, Edit3, Edit4, Edit5, StringGrid1, BitBtn2, CheckBox1, BitBtn3};
@@ -318,6 +356,8 @@ void TForm1::OpenProblemFile(const QString& chosen, const QString& dataPath) {
     CurrentPlatform().MessageBox(this, QStringLiteral("Файл не найден..."));
     return;
   }
+  // The file an error of the open concerns, for the error box's details.
+  SetFileInUse(chosen);
   // An LP, MPS or MathProg model is read and converted before anything changes: a
   // model that cannot be used leaves the window and the store as they were.
   const simplex::models::FileFormat format = simplex::models::FormatOfPath(path);
@@ -359,6 +399,8 @@ void TForm1::EditClick(QObject*) {
 }
 
 void TForm1::BitBtn2Click(QObject* sender) {
+  // The solve writes the trace file in the working folder.
+  SetFileInUse(QDir::current().filePath(QString::fromLatin1(simplex::kTraceFileName)));
   // The windows of the last solve go; they come back over this one.
   CloseAnalysisWindows();
   simplex::Memo().Clear();
@@ -449,21 +491,23 @@ bool TForm1::RaiseAnalysisWindow(AnalysisKind kind) {
 }
 
 void TForm1::ShowAnalysisWindow(AnalysisKind kind, QDialog* window) {
-  window->setAttribute(Qt::WA_DeleteOnClose);
+  // A window of its own: in the task bar, never held above the main window
+  // nor minimised with it, its own menu-less frame. The main window still
+  // deletes it (see ~TForm1), and it does not keep the program running.
+  MakeOwnWindow(*window);
   const std::optional<QRect> place = analysisPlace_[kind];
   analysisPlace_[kind].reset();
   analysisOpen_[kind] = window;
   // Placed before it is shown, so that it opens with its size, and again
-  // once shown, as a window may centre itself when it is shown.
-  const auto put = [&] {
-    if (place)
-      window->setGeometry(*place);
-    else
-      MoveBeside(*window, this);
-  };
-  put();
+  // once shown, as a window may centre itself when it is shown: where it
+  // stood, or beside the main window and the other open windows.
+  if (place)
+    window->setGeometry(*place);
+  else
+    MoveAmongWindows(*window, this);
+  const QRect put = window->geometry();
   CurrentPlatform().ShowWindow(*window);
-  put();
+  window->setGeometry(put);
 }
 
 void TForm1::CloseAnalysisWindows() {

@@ -171,6 +171,8 @@ class TForm1 : public QMainWindow {
   QDialog* AnalysisWindow(AnalysisKind kind) const;
 
   const CommandState& State() const { return state_; }
+  // The problem file as chosen, empty before the first open.
+  const QString& ProblemPath() const { return problemPath_; }
   // The problem in the store has been read completely: it may be solved.
   void ProblemLoaded();
 

@@ -128,7 +128,7 @@ class ExactWindowTest : public FormsTest {
     // Чувствительность, Точное решение, Ход решения, График.
     QCOMPARE(items.indexOf(Form1->ExactItem), items.indexOf(Form1->SensitivityItem) + 1);
     QCOMPARE(items.indexOf(Form1->StepsItem), items.indexOf(Form1->ExactItem) + 1);
-    QCOMPARE(Form1->ExactItem->text(), QStringLiteral("Точное решение"));
+    QCOMPARE(Shown(Form1->ExactItem->text()), QStringLiteral("Точное решение"));
     QVERIFY(!Form1->ExactItem->isEnabled());
     for (const QString& file : {QStringLiteral("example1.dat"), QStringLiteral("infeasible.dat"),
                                 QStringLiteral("unbounded.dat")}) {

@@ -112,11 +112,11 @@ class MainWindowTest : public FormsTest {
   void startUpState() {
     QCOMPARE(Form1->windowTitle(), QStringLiteral("    Решение задачи линейного программирования."));
     QStringList menu;
-    for (QAction* item : Form1->MainMenu1->actions()) menu << item->text();
+    for (QAction* item : Form1->MainMenu1->actions()) menu << Shown(item->text());
     QCOMPARE(menu, QStringList({QStringLiteral("Файл"), QStringLiteral("Результаты"), QStringLiteral("Подсказка"),
                                 QStringLiteral("Анализ")}));
     QCOMPARE(Form1->N1->actions().first(), Form1->N4);
-    QCOMPARE(Form1->N4->text(), QStringLiteral("Открыть"));
+    QCOMPARE(Shown(Form1->N4->text()), QStringLiteral("Открыть"));
     QVERIFY(Form1->N1->actions().contains(Form1->FolderItem));
 
     QCOMPARE(Form1->StringGrid1->ColCount(), 5);
@@ -374,7 +374,7 @@ class MainWindowTest : public FormsTest {
                    "param n;\nvar x{1..n} >= 0;\nminimize z: sum{i in 1..n} x[i];\ns.t. a{i in 1..n}: x[i] >= i;\n"
                    "printf \"n = %d\\n\", n;\nend;\n");
     folder_->Write(QStringLiteral("m-data.txt"), "param n := 2;\nend;\n");
-    QCOMPARE(Form1->MathProgItem->text(), QStringLiteral("Открыть модель MathProg с данными..."));
+    QCOMPARE(Shown(Form1->MathProgItem->text()), QStringLiteral("Открыть модель MathProg с данными..."));
     platform_->openAnswers << folder_->Path(QStringLiteral("m.mod")) << folder_->Path(QStringLiteral("m-data.txt"));
     Form1->MathProgItem->trigger();
     QCOMPARE(platform_->errors, QStringList());
@@ -433,7 +433,7 @@ class MainWindowTest : public FormsTest {
   // works in (the current directory) in the file manager, at any time;
   // when no file manager can be started, a message names the folder.
   void theFolderOpensInTheFileManager() {
-    QCOMPARE(Form1->FolderItem->text(), QStringLiteral("Открыть папку с задачами"));
+    QCOMPARE(Shown(Form1->FolderItem->text()), QStringLiteral("Открыть папку с задачами"));
     QVERIFY(Form1->FolderItem->isEnabled());
     Form1->FolderItem->trigger();
     QCOMPARE(platform_->foldersOpened, QStringList{QDir::currentPath()});

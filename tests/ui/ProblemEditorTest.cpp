@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QtTest>
+#include <memory>
 
 #include "EditorCommands.h"
 #include "FileSizeCap.h"
@@ -57,6 +58,14 @@ QStringList GridLabels() {
   return labels;
 }
 
+// The window "Задача" on a blank problem of two "<=" rows and two
+// variables, shown.
+std::unique_ptr<TProblemEditor> BlankEditor(const QString& suggested) {
+  auto editor = std::make_unique<TProblemEditor>(simplex::models::ProblemDraft::Blank(0, 0, 2, 2, "0.0001"), suggested);
+  editor->show();
+  return editor;
+}
+
 // example2.dat, its rows turned round: the second row as ">=" first.
 const QByteArray kTurnedExample2 = "1 0 1 2 0.0001\r\n3 1\r\n1 2\r\n-1 -1\r\n6 4\r\n";
 
@@ -72,7 +81,7 @@ class ProblemEditorTest : public FormsTest {
  private slots:
   void menuItems() {
     QStringList items;
-    for (QAction* item : Form1->N1->actions()) items << item->text();
+    for (QAction* item : Form1->N1->actions()) items << Shown(item->text());
     QCOMPARE(items, QStringList({QStringLiteral("Открыть"), QStringLiteral("Открыть модель MathProg с данными..."),
                                  QStringLiteral("Создать..."),
                                  QStringLiteral("Изменить задачу..."), QStringLiteral("Открыть папку с задачами")}));
@@ -304,6 +313,116 @@ class ProblemEditorTest : public FormsTest {
     QCOMPARE(ReadAll(target), QByteArray("0 0 2 2 0.0001\r\n1 2\r\n3 1\r\n-2 -1\r\n4 6\r\n"));
     QCOMPARE(ReadAll(folder_->Path(QStringLiteral("example2.res"))), namesBefore);
     QCOMPARE(Form1->StringGrid1->Cell(2, 3), QStringLiteral("-2"));
+  }
+
+  // Nothing typed: every way out closes the window without a question.
+  // Typed: "Отмена", Esc and closing the window each ask "Сохранить
+  // изменения?"; "Отмена" in the question goes back to the typing,
+  // "Не сохранять" closes with nothing written, "Сохранить" saves as the
+  // button does and closes once the file is written.
+  void theTypedWorkIsNotThrownAwayWithoutAQuestion() {
+    using Answer = Platform::SaveAnswer;
+    const QString suggested = folder_->Path(QStringLiteral("typed.dat"));
+    {
+      auto editor = BlankEditor(suggested);
+      QTest::mouseClick(editor->CancelButton, Qt::LeftButton);
+      QVERIFY(!editor->isVisible());
+      QCOMPARE(editor->result(), int(QDialog::Rejected));
+      editor = BlankEditor(suggested);
+      QTest::keyClick(editor->Table, Qt::Key_Escape);
+      QVERIFY(!editor->isVisible());
+      editor = BlankEditor(suggested);
+      QVERIFY(editor->close());
+      // A number typed and typed back as it was is no change either.
+      editor = BlankEditor(suggested);
+      Type(*editor, 0, 2, QStringLiteral("5"));
+      Type(*editor, 0, 2, QStringLiteral("0"));
+      QTest::mouseClick(editor->CancelButton, Qt::LeftButton);
+      QVERIFY(!editor->isVisible());
+      QCOMPARE(platform_->questions, QStringList());
+    }
+
+    auto editor = BlankEditor(suggested);
+    Type(*editor, 0, 2, QStringLiteral("5"));
+    platform_->saveQuestionAnswers = {Answer::Cancel, Answer::Cancel, Answer::Cancel};
+    QTest::mouseClick(editor->CancelButton, Qt::LeftButton);
+    QVERIFY(editor->isVisible());
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QTest::keyClick(editor->Table, Qt::Key_Escape);
+    QVERIFY(editor->isVisible());
+    QVERIFY(!editor->close());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(platform_->questions, QStringList(3, QStringLiteral("Сохранить изменения?")));
+
+    // A number still being typed counts: the second Esc, after the one
+    // that leaves the cell's editor, asks; the first does not.
+    editor = BlankEditor(suggested);
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    editor->Table->setCurrentCell(1, 3);
+    editor->Table->editItem(editor->Table->item(1, 3));
+    QWidget* cell = QApplication::focusWidget();
+    QVERIFY(cell && cell != editor->Table);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, QStringLiteral("7"));
+    platform_->saveQuestionAnswers = {Answer::Discard};
+    QVERIFY(editor->close());
+    QCOMPARE(platform_->questions.size(), 4);
+    QCOMPARE(editor->Draft().Cell({1, 1}), std::string("7"));
+    QVERIFY(!editor->SavedPath());
+
+    editor = BlankEditor(suggested);
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    Type(*editor, 1, 2, QStringLiteral("3"));
+    editor->Table->setCurrentCell(1, 2);
+    editor->Table->setFocus();
+    platform_->saveQuestionAnswers = {Answer::Cancel};
+    QTest::keyClick(editor->Table, Qt::Key_Escape);
+    QCOMPARE(platform_->questions.size(), 5);  // Esc outside a cell's editor asks at once
+    QVERIFY(editor->isVisible());
+    // "Сохранить": the save dialog, the file written, the window closed.
+    platform_->saveQuestionAnswers = {Answer::Save};
+    platform_->saveAnswers << suggested;
+    QVERIFY(editor->close());
+    QCOMPARE(platform_->questions.size(), 6);
+    QCOMPARE(editor->SavedPath(), std::optional<QString>(suggested));
+    QCOMPARE(editor->result(), int(QDialog::Accepted));
+    QCOMPARE(ReadAll(suggested), QByteArray("0 0 2 2 0.0001\r\n0 0\r\n3 0\r\n0 0\r\n0 0\r\n"));
+    QCOMPARE(platform_->errors, QStringList());
+  }
+
+  // A maximum is offered the LP file, which keeps it; the window says
+  // what a data file would do with it. A minimum is offered the data file.
+  void aMaximumIsOfferedTheLpFile() {
+    const QString suggested = folder_->Path(QStringLiteral("typed.dat"));
+    auto editor = BlankEditor(suggested);
+    QVERIFY(editor->MaximumLabel->isHidden());
+    const QString lp = folder_->Path(QStringLiteral("typed.lp"));
+    platform_->saveAnswers << QString() << QString() << lp;
+    QTest::mouseClick(editor->SaveButton, Qt::LeftButton);  // the scripted cancel
+    editor->RelationBox(2)->setCurrentIndex(1);
+    QVERIFY(!editor->MaximumLabel->isHidden());
+    QCOMPARE(editor->MaximumLabel->text(),
+             QStringLiteral("Максимум: файл LP (его предлагает «Сохранить») сохранит задачу как максимум. Файл данных "
+                            "хранит только минимум: в нём будет минимум −c (знаки стоимостей изменены), программа "
+                            "покажет минимум — максимум со знаком минус, — и при следующем открытии файла задача "
+                            "останется минимумом."));
+    Type(*editor, 0, 2, QStringLiteral("1"));
+    Type(*editor, 0, 4, QStringLiteral("4"));
+    Type(*editor, 2, 2, QStringLiteral("3"));
+    QTest::mouseClick(editor->SaveButton, Qt::LeftButton);
+    QCOMPARE(platform_->saveAsked, QStringList({QStringLiteral("Сохранить задачу|") + suggested,
+                                                QStringLiteral("Сохранить задачу|") + lp}));
+    QCOMPARE(platform_->saveFilters, QStringList({QStringLiteral("Исходные данные  (*.dat);;Модели LP (*.lp)"),
+                                                  QStringLiteral("Модели LP (*.lp);;Исходные данные  (*.dat)")}));
+    QVERIFY(!editor->SavedPath());  // the scripted cancel
+    QTest::mouseClick(editor->SaveButton, Qt::LeftButton);
+    QCOMPARE(editor->SavedPath(), std::optional<QString>(lp));
+    // The maximum as typed: 3 X1 over X1 <= 4 and the row of zeros.
+    QCOMPARE(ReadAll(lp), QByteArray("\\ Simplex precision: 0.0001\nMaximize\n Z: 3 X1 + 0 X2\nSubject To\n R1: X1 <= 4\n"
+                                     " R2: 0 X1 <= 0\nEnd\n"));
   }
 
   // The first edit of the main window's grid shows the hint once; a new

@@ -82,10 +82,10 @@ class SensitivityWindowTest : public FormsTest {
  private slots:
   void theMenuFollowsTheHelpAndIsOnOnlyAfterAnOptimum() {
     const QList<QAction*> menu = Form1->MainMenu1->actions();
-    QCOMPARE(menu.last()->text(), QStringLiteral("Анализ"));
+    QCOMPARE(Shown(menu.last()->text()), QStringLiteral("Анализ"));
     QCOMPARE(menu[menu.size() - 2], Form1->N2);
     QCOMPARE(Form1->AnalysisMenu->actions().first(), Form1->SensitivityItem);
-    QCOMPARE(Form1->SensitivityItem->text(), QStringLiteral("Чувствительность"));
+    QCOMPARE(Shown(Form1->SensitivityItem->text()), QStringLiteral("Чувствительность"));
     QVERIFY(!Form1->SensitivityItem->isEnabled());
 
     Open(*platform_, QStringLiteral("example1.dat"));

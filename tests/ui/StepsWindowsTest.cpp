@@ -74,8 +74,8 @@ class StepsWindowsTest : public FormsTest {
     const qsizetype steps = items.indexOf(Form1->StepsItem);
     QVERIFY(steps > items.indexOf(Form1->SensitivityItem));
     QCOMPARE(items.indexOf(Form1->PictureItem), steps + 1);
-    QCOMPARE(Form1->StepsItem->text(), QStringLiteral("Ход решения"));
-    QCOMPARE(Form1->PictureItem->text(), QStringLiteral("График"));
+    QCOMPARE(Shown(Form1->StepsItem->text()), QStringLiteral("Ход решения"));
+    QCOMPARE(Shown(Form1->PictureItem->text()), QStringLiteral("График"));
 
     const struct {
       QString file;
@@ -229,7 +229,7 @@ class StepsWindowsTest : public FormsTest {
     // Asked for again, the open window comes to the front; no second one.
     Form1->StepsItem->trigger();
     QCOMPARE(Form1->AnalysisWindow(TForm1::kStepsWindow), steps);
-    QCOMPARE(Form1->findChildren<TSteps*>().size(), 1);
+    QCOMPARE(WindowsOf<TSteps>().size(), 1);
 
     // The main window still takes commands: a new open closes the windows.
     Open(*platform_, QStringLiteral("example2.dat"));
@@ -237,7 +237,7 @@ class StepsWindowsTest : public FormsTest {
                       TForm1::kTableauWindow}) {
       QVERIFY(Form1->AnalysisWindow(kind) == nullptr);
     }
-    QVERIFY(Form1->findChildren<TSteps*>().isEmpty());
+    QVERIFY(WindowsOf<TSteps>().isEmpty());
     // Its solve opens them again, where they stood, over the new steps.
     Solve();
     auto* newSteps = qobject_cast<TSteps*>(Form1->AnalysisWindow(TForm1::kStepsWindow));

@@ -35,7 +35,7 @@ class TableauWindowTest : public FormsTest {
 
  private slots:
   void theItemIsOnAfterASolveAndOffAfterALoad() {
-    QCOMPARE(Form1->TableauItem->text(), QStringLiteral("Симплекс-таблицы"));
+    QCOMPARE(Shown(Form1->TableauItem->text()), QStringLiteral("Симплекс-таблицы"));
     QVERIFY(!Form1->TableauItem->isEnabled());
     platform_->openAnswers << QStringLiteral("example1.dat");
     Form1->N4->trigger();

@@ -25,6 +25,21 @@ ScriptedPlatform::~ScriptedPlatform() { SetPlatform(nullptr); }
 void ScriptedPlatform::ErrorBox(QWidget*, const QString& text) {
   if (!Form1 || !Form1->isVisible()) errorBeforeMainWindow = true;
   errors << text;
+  errorDetails << QString();
+}
+
+void ScriptedPlatform::DetailedErrorBox(QWidget* parent, const QString& text, const QString& details) {
+  ErrorBox(parent, text);
+  errorDetails.last() = details;
+}
+
+Platform::SaveAnswer ScriptedPlatform::AskToSave(QWidget*, const QString& text) {
+  questions << text;
+  if (saveQuestionAnswers.isEmpty()) {
+    ++unexpectedDialogs;
+    return SaveAnswer::Cancel;
+  }
+  return saveQuestionAnswers.takeFirst();
 }
 
 void ScriptedPlatform::MessageBox(QWidget*, const QString& text) { messages << text; }
@@ -45,8 +60,9 @@ std::optional<QString> ScriptedPlatform::OpenFileNameFor(QWidget* parent, const 
 }
 
 std::optional<QString> ScriptedPlatform::SaveFileName(QWidget*, const QString& caption, const QString& suggested,
-                                                      const QString&) {
+                                                      const QString& filter) {
   saveAsked << caption + u'|' + suggested;
+  saveFilters << filter;
   if (saveAnswers.isEmpty()) {
     ++unexpectedDialogs;
     return std::nullopt;
@@ -127,6 +143,24 @@ void Open(ScriptedPlatform& platform, const QString& path) {
 void Solve() { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); }
 
 void Check() { QTest::mouseClick(Form1->BitBtn3, Qt::LeftButton); }
+
+QString Shown(const QString& text) {
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+QString Mnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] != u'&') return text.mid(i + 1, 1).toUpper();
+    ++i;
+  }
+  return QString();
+}
 
 QByteArray Cp1251Lines(const QStringList& lines) {
   std::string bytes;

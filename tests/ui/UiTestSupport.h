@@ -3,6 +3,7 @@
 // prepared examples, and start-up and shut-down of the three windows.
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,11 @@ class ScriptedPlatform : public Platform {
   ~ScriptedPlatform() override;
 
   void ErrorBox(QWidget* parent, const QString& text) override;
+  // Records the text in errors and the details in errorDetails.
+  void DetailedErrorBox(QWidget* parent, const QString& text, const QString& details) override;
   void MessageBox(QWidget* parent, const QString& text) override;
+  // Takes its answer from saveQuestionAnswers; the text goes to questions.
+  SaveAnswer AskToSave(QWidget* parent, const QString& text) override;
   std::optional<QString> OpenFileName(QWidget* parent) override;
   // Takes its answer from openAnswers too; the caption goes to openAsked.
   std::optional<QString> OpenFileNameFor(QWidget* parent, const QString& caption, const QString& filter) override;
@@ -52,11 +57,19 @@ class ScriptedPlatform : public Platform {
   // window that stays open has been shown.
   std::function<void(QDialog&)> whileShown;
 
+  // The answers of the question before typed work is thrown away, in order.
+  QList<SaveAnswer> saveQuestionAnswers;
+  QStringList questions;
+
   QStringList errors;
+  // The details of each error box, in the order of errors ("" for a box
+  // without details).
+  QStringList errorDetails;
   QStringList messages;
   QList<ModalShow> shown;
   QStringList helpShown;  // "<file>#<topic>"
   QStringList saveAsked;  // "<caption>|<suggested name>"
+  QStringList saveFilters;  // the save dialogs' filters, in order
   QStringList foldersOpened;
   bool errorBeforeMainWindow = false;
   int unexpectedDialogs = 0;
@@ -111,6 +124,23 @@ class FormsTest : public QObject {
 void Open(ScriptedPlatform& platform, const QString& path);
 void Solve();
 void Check();
+
+// The text a menu item or button shows: its text less the mark of its
+// mnemonic ("&Файл" shows "Файл" with the Ф underlined; "&&" shows "&").
+QString Shown(const QString& text);
+// The letter of the mnemonic, upper case; empty without one.
+QString Mnemonic(const QString& text);
+
+// The program's top-level windows of a kind (the windows of "Анализ" have
+// no parent window).
+template <typename Window>
+QList<Window*> WindowsOf() {
+  QList<Window*> found;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<Window*>(widget)) found << window;
+  }
+  return found;
+}
 
 // UTF-8 lines as CP1251 text with CR LF line ends.
 QByteArray Cp1251Lines(const QStringList& lines);

@@ -37,8 +37,8 @@ struct ExactAnswer {
 
   // Optimum: x (N values), the multipliers y (M values: a ">=" row's >= 0,
   // a "<=" row's <= 0), the reduced costs of the variables and of the
-  // surplus and slack columns (N + G + L values, store numbering from 1 at
-  // index 0), c.x = b.y.
+  // surplus and slack columns (store numbering: column j at index j for
+  // j = 1..N + G + L, index 0 unused), c.x = b.y.
   std::vector<mpq_class> x, y, reducedCosts;
   mpq_class objective;
   bool hasFloatMinimum = false;  // the 80-bit solve reached an optimum

@@ -105,6 +105,35 @@ TEST(ExactProposal, FloatingPointPivotsFindTheOptimalBasisOfTheExample) {
   EXPECT_GT(proposal.pivots, 0);
 }
 
+TEST(ExactProposal, ANegativeRowIsMadeFeasibleByTheExtraColumnInOneStep) {
+  // 3 x1 - 2 x2 + 2 x3 <= -2, minimise 3 x1 + 2 x2 + 3 x3: the slack X4
+  // starts at -2. The extra column (-1 in that row) enters there and the
+  // row reads -3 x1 + 2 x2 - 2 x3 - s + e = 2; of W's estimates 3, -2, 2, 1
+  // only X2's is negative, and X2 replaces the extra column at x2 = 1: two
+  // floating-point steps to the optimum 2 (Z's estimates 6, 0, 5, 1), and
+  // y = 2 / -2 = -1.
+  testing::TempDir dir(true);
+  testing::LoadText(dir, "0 0 1 3 0.0001\n3 -2 2\n3 2 3\n-2\n");
+  const StandardForm form(ExactProblemFromStore());
+  const BasisProposal proposal = ProposeFloatBasis(form, form.StartingBasis());
+  EXPECT_EQ(proposal.basis, (std::vector<int>{2}));
+  EXPECT_EQ(proposal.pivots, 2);
+  DefaultResultLines().Clear();
+  const SolveOutcome outcome = SolveSimplex();
+  const ExactAnswer answer = CertifyStoreSolve(outcome);
+  ASSERT_EQ(answer.verdict, SolveOutcome::Optimum);
+  EXPECT_EQ(answer.floatPivots, 2);
+  EXPECT_EQ(answer.extraPivots, 2);
+  std::vector<std::string> x, y, reduced;
+  for (const mpq_class& v : answer.x) x.push_back(FullFraction(v));
+  for (const mpq_class& v : answer.y) y.push_back(FullFraction(v));
+  for (size_t j = 1; j < answer.reducedCosts.size(); ++j) reduced.push_back(FullFraction(answer.reducedCosts[j]));
+  EXPECT_EQ(x, (std::vector<std::string>{"0", "1", "0"}));
+  EXPECT_EQ(y, (std::vector<std::string>{"-1"}));
+  EXPECT_EQ(reduced, (std::vector<std::string>{"6", "0", "5", "1"}));
+  EXPECT_EQ(FullFraction(answer.objective), "2");
+}
+
 std::string KleeMintyWithTinyCosts(int n) {
   // 2 (sum over j < i of 2^(i-j) x_j) + x_i <= 5^i, costs -2^(n-j) 1e-9.
   std::string text = "0 0 " + std::to_string(n) + " " + std::to_string(n) + " 0.0001\n";

@@ -59,8 +59,12 @@ void SolveFixture(const TempDir& dir, const std::string& name) {
 // - zero-costs: x1 + x2 >= 1, min 0; every reduced cost is 0 and the cost
 //   range of the basic X1 is the point 0.
 // - no-rows-zero-cost (M = 0) and no-variables (N = 0).
+// - variable-in-no-row: x1 <= 4, min -x1 + x2; X2's column is 0, so it
+//   bounds no cost range: X1's cost may fall without end and rise to 0
+//   (the slack of row 1 enters), X2's may fall to 1 - 1 = 0 with nothing
+//   leaving.
 const auto kHandWorkedProblems = ::testing::Values("phase-one", "degenerate-optimum", "basic-artificial", "zero-costs",
-                                                   "no-rows-zero-cost", "no-variables");
+                                                   "no-rows-zero-cost", "no-variables", "variable-in-no-row");
 
 std::string ParamName(const ::testing::TestParamInfo<const char*>& info) { return testing::TestNameOf(info.param); }
 
@@ -154,6 +158,48 @@ TEST(ResultsDocumentTest, TheFieldsOfTheExampleWithoutRanges) {
       {"name": "2", "kind": "=", "rhs": 0.0, "activity": 0.0, "dual": 0.0, "basic_logical": null},
       {"name": "3", "kind": "<=", "rhs": 4.0, "activity": 4.0, "dual": -1.0, "basic_logical": null}]})");
   EXPECT_EQ(doc, expected);
+}
+
+// x1 <= 1, min c x1 with c = -1.2345678901234567891e4000, beyond a
+// double: the objective, the cost and the dual are all c, written with the
+// digits that read back to c's 80-bit value (20 here: 19 do not).
+TEST(ResultsDocumentTest, ANumberBeyondADoubleKeepsEveryDigitOfItsValue) {
+  const char* const cost = "-1.2345678901234567891e4000";
+  const Real80 c = std::strtold(cost, nullptr);
+  ASSERT_TRUE(std::isfinite(c));
+  char nineteen[64];
+  std::snprintf(nineteen, sizeof nineteen, "%.18Le", c);
+  ASSERT_NE(std::strtold(nineteen, nullptr), c) << nineteen;
+  const std::string text = "-1.2345678901234567891e+4000";
+  ASSERT_EQ(std::strtold(text.c_str(), nullptr), c);
+
+  TempDir dir(/*enter=*/true);
+  testing::LoadText(dir, std::string("0 0 1 1 0.0001\n1\n") + cost + "\n1\n");
+  DefaultResultLines().Clear();
+  ASSERT_EQ(SolveSimplex(), SolveOutcome::Optimum);
+  EXPECT_EQ(JsonText(ResultsDocument({}), 2), "{\n"
+                                               "  \"status\": \"optimal\",\n"
+                                               "  \"objective\": " + text + ",\n"
+                                               "  \"variables\": [\n"
+                                               "    {\n"
+                                               "      \"name\": \"X1\",\n"
+                                               "      \"value\": 1.0,\n"
+                                               "      \"basic\": true,\n"
+                                               "      \"reduced_cost\": 0.0,\n"
+                                               "      \"cost\": " + text + "\n"
+                                               "    }\n"
+                                               "  ],\n"
+                                               "  \"constraints\": [\n"
+                                               "    {\n"
+                                               "      \"name\": \"1\",\n"
+                                               "      \"kind\": \"<=\",\n"
+                                               "      \"rhs\": 1.0,\n"
+                                               "      \"activity\": 1.0,\n"
+                                               "      \"dual\": " + text + ",\n"
+                                               "      \"basic_logical\": null\n"
+                                               "    }\n"
+                                               "  ]\n"
+                                               "}");
 }
 
 TEST(ResultsDocumentTest, WithoutAnOptimumOnlyTheStatus) {

@@ -7,6 +7,7 @@
 #include "ModelErrors.h"
 #include "input/ProblemBuilders.h"
 #include "input/ProblemLoader.h"
+#include "text/Plural.h"
 #include "text/ShortestText.h"
 #include "text/Cp1251.h"
 #include "store/ProblemStore.h"
@@ -290,8 +291,9 @@ Conversion ToStandardForm(const LinearModel& model) {
     out.notices.push_back("Значение целевой функции модели в оптимуме = " + ObjectiveFormula(model.maximise, constant) + ".");
   }
   if (integers > 0) {
-    out.notices.push_back("Целочисленность " + std::to_string(integers) +
-                          " переменных модели не учитывается: решается непрерывная задача (релаксация).");
+    out.notices.push_back("Целочисленность " + std::to_string(integers) + " " +
+                          PluralForm(integers, "переменной", "переменных", "переменных") +
+                          " модели не учитывается: решается непрерывная задача (релаксация).");
   }
   if (freeRows > 0) {
     out.notices.push_back("Строки без ограничений (" + std::to_string(freeRows) + ") не вошли в задачу.");

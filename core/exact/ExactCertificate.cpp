@@ -342,19 +342,38 @@ ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, i
   return answer;
 }
 
-ExactAnswer CertifyStoreSolve(SolveOutcome outcome, const ExactControl* control) {
+ExactCorrection CorrectionOf(const ExactAnswer& answer, SolveOutcome floatOutcome) {
+  if (answer.solvedFromStart) return ExactCorrection::None;
+  if (answer.verdict != floatOutcome) return ExactCorrection::Verdict;
+  if (answer.verdict != SolveOutcome::Optimum || !answer.hasFloatMinimum) return ExactCorrection::None;
+  const mpq_class difference = abs(answer.objective - answer.floatMinimum);
+  const mpq_class scale = abs(answer.objective) > 1 ? mpq_class(abs(answer.objective)) : mpq_class(1);
+  return difference * 1000000000 > scale ? ExactCorrection::Value : ExactCorrection::None;
+}
+
+StoreSolveSnapshot SnapshotStoreSolve(SolveOutcome outcome) {
   const ProblemStore& s = Store;
-  const ExactProblem p = ExactProblemFromStore();
-  std::vector<int> basis(s.Basis + 1, s.Basis + 1 + s.M);
-  const int preferred = outcome == SolveOutcome::Unbounded && s.EnterCol <= s.RealColCount ? s.EnterCol : 0;
-  ExactAnswer answer = SolveExactly(p, basis, preferred, control);
-  // A verdict the exact arithmetic corrects is never the 80-bit basis's.
-  answer.basisCertified = answer.extraPivots == 0 && answer.verdict == outcome;
+  StoreSolveSnapshot snapshot{ExactProblemFromStore(), std::vector<int>(s.Basis + 1, s.Basis + 1 + s.M), 0, outcome,
+                              false, mpq_class()};
+  snapshot.preferredColumn = outcome == SolveOutcome::Unbounded && s.EnterCol <= s.RealColCount ? s.EnterCol : 0;
   if (outcome == SolveOutcome::Optimum) {
-    answer.hasFloatMinimum = true;
-    answer.floatMinimum = ExactReal80(-s.BasisInverse[s.CostRow][0]);
+    snapshot.hasFloatMinimum = true;
+    snapshot.floatMinimum = ExactReal80(-s.BasisInverse[s.CostRow][0]);
   }
+  return snapshot;
+}
+
+ExactAnswer CertifySnapshot(const StoreSolveSnapshot& snapshot, const ExactControl* control) {
+  ExactAnswer answer = SolveExactly(snapshot.problem, snapshot.basis, snapshot.preferredColumn, control);
+  // A verdict the exact arithmetic corrects is never the 80-bit basis's.
+  answer.basisCertified = answer.extraPivots == 0 && answer.verdict == snapshot.outcome;
+  answer.hasFloatMinimum = snapshot.hasFloatMinimum;
+  answer.floatMinimum = snapshot.floatMinimum;
   return answer;
+}
+
+ExactAnswer CertifyStoreSolve(SolveOutcome outcome, const ExactControl* control) {
+  return CertifySnapshot(SnapshotStoreSolve(outcome), control);
 }
 
 ExactAnswer SolveStoreFromStart(const ExactControl* control) {

@@ -79,10 +79,39 @@ ExactAnswer SolveExactly(const ExactProblem& p, const std::vector<int>& basis, i
 // ExactInputError for numbers too large or small for exact arithmetic.
 ExactAnswer CertifyStoreSolve(SolveOutcome outcome, const ExactControl* control = nullptr);
 
+// What CertifyStoreSolve needs of the store, taken at once, so that the
+// certificate can be worked out on another thread while the store changes
+// (a background check after a solve in the window).
+struct StoreSolveSnapshot {
+  ExactProblem problem;
+  std::vector<int> basis;
+  int preferredColumn = 0;
+  SolveOutcome outcome = SolveOutcome::Optimum;
+  bool hasFloatMinimum = false;
+  mpq_class floatMinimum;
+};
+
+// Takes the snapshot of the solve that ended with `outcome`. Throws
+// ExactInputError as CertifyStoreSolve does.
+StoreSolveSnapshot SnapshotStoreSolve(SolveOutcome outcome);
+
+// CertifyStoreSolve on a snapshot; reads nothing of the store.
+ExactAnswer CertifySnapshot(const StoreSolveSnapshot& snapshot, const ExactControl* control = nullptr);
+
 // The exact answer for the problem in the store when the 80-bit solve has
 // failed and left the store as loaded: the exact simplex method from the
 // starting basis (phase 1 included), its verdict proven as above.
 ExactAnswer SolveStoreFromStart(const ExactControl* control = nullptr);
+
+// How an exact answer corrects the 80-bit solve that ended with
+// floatOutcome: not at all; its verdict; or, both at an optimum, its
+// minimum (the exact one differs from the 80-bit one by more than a
+// billionth of its size, at least 1e-9: a rounding leftover of the 80-bit
+// arithmetic is far below that, a pricing or ratio test that the method's
+// precision misled is far above). A problem solved from the start (no
+// 80-bit verdict) is never corrected.
+enum class ExactCorrection { None, Verdict, Value };
+ExactCorrection CorrectionOf(const ExactAnswer& answer, SolveOutcome floatOutcome);
 
 // The substitution checks of the three proofs; each returns an empty text
 // when the proof holds, else what fails.

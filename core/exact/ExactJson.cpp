@@ -20,7 +20,11 @@ JsonDocument ExactJson(const ExactAnswer& answer, SolveOutcome floatOutcome) {
   doc["extra_pivots"] = answer.extraPivots;
   // Without an 80-bit verdict (the exact path's own solve) nothing is
   // corrected.
-  doc["verdict_corrected"] = !answer.solvedFromStart && answer.verdict != floatOutcome;
+  const ExactCorrection correction = CorrectionOf(answer, floatOutcome);
+  doc["verdict_corrected"] = correction == ExactCorrection::Verdict;
+  // Both at an optimum, the exact minimum is another than the 80-bit one.
+  doc["value_corrected"] = correction == ExactCorrection::Value;
+  doc["corrected"] = correction != ExactCorrection::None;
   if (answer.solvedFromStart) doc["solved_from_start"] = true;
   if (answer.floatPivots > 0) doc["float_pivots"] = answer.floatPivots;
   switch (answer.verdict) {

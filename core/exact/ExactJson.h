@@ -4,6 +4,9 @@
 //   {"status": "optimal" | "infeasible" | "unbounded",
 //    "basis_certified": bool, "extra_pivots": k,
 //    "verdict_corrected": bool,          (the 80-bit verdict was another)
+//    "value_corrected": bool,            (both optimal, the 80-bit minimum
+//                                         was another beyond rounding)
+//    "corrected": bool,                  (either of the two)
 //    "objective": "p/q", "variables": ["p/q", ...] (N),
 //    "duals": ["p/q", ...] (M), "reduced_costs": ["p/q", ...] (N),
 //    "float_minimum": "p/q"              (optimal; the 80-bit minimum's

@@ -1,4 +1,5 @@
 #include "exact/ExactNumbers.h"
+#include "text/Plural.h"
 
 #include <cmath>
 #include <cstdint>
@@ -322,8 +323,8 @@ std::string FormatFraction(const mpq_class& value) {
   out.reserve(64);
   AppendDecimalText(out, value, 20, numDigits, whole ? 1 : denDigits);
   out += " (дробь: ";
-  AppendUnsigned(out, static_cast<unsigned long long>(numDigits + denDigits));
-  out += " цифр)";
+  out += CountOf(static_cast<int64_t>(numDigits + denDigits), "цифра", "цифры", "цифр");
+  out += ")";
   return out;
 }
 

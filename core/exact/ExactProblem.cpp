@@ -6,6 +6,7 @@
 #include "input/NumberReader.h"
 #include "input/NumberTexts.h"
 #include "input/ProblemBuilders.h"
+#include "text/Plural.h"
 
 namespace simplex {
 namespace {
@@ -73,7 +74,7 @@ void StandardForm::RefuseUnmanageableSize() const {
   }
   if (bits > kMaxDeterminantBits) {
     throw ExactInputError("Числа задачи слишком различны по порядку для точной арифметики: дроби решения "
-                          "могли бы иметь более " + std::to_string(kMaxDeterminantBits * 3 / 10) + " цифр");
+                          "могли бы иметь более " + CountOf(kMaxDeterminantBits * 3 / 10, "цифры", "цифр", "цифр"));
   }
 }
 

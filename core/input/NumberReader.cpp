@@ -80,9 +80,23 @@ void NumberReader::NextRun(size_t maxLength) {
   consumed_ += run.size();
 }
 
+int64_t NumberReader::CountRest() {
+  int64_t runs = 0;
+  for (;;) {
+    NextRun(64);
+    if (run_.empty()) return runs;
+    // A run longer than 64 characters is cut into pieces: one word of the
+    // file counts once.
+    if (run_.size() < 64 || file_.Peek() <= 32) ++runs;
+  }
+}
+
 int32_t NumberReader::ReadInteger() {
   NextRun(32);
-  if (run_.empty()) return 0;
+  if (run_.empty()) {
+    ++missing_;
+    return 0;
+  }
   try {
     return ParseInteger(run_);
   } catch (const InOutError&) {
@@ -92,7 +106,10 @@ int32_t NumberReader::ReadInteger() {
 
 Real80 NumberReader::ReadReal() {
   NextRun(64);
-  if (run_.empty()) return 0;
+  if (run_.empty()) {
+    ++missing_;
+    return 0;
+  }
   try {
     return ParseReal(run_);
   } catch (const InOutError&) {

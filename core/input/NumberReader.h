@@ -24,6 +24,11 @@ class NumberReader {
   // The characters of the number read last, as the file wrote them (empty
   // when the file had ended).
   const std::string& LastRun() const { return run_; }
+  // How many reads found the file ended (and gave 0).
+  int64_t MissingNumbers() const { return missing_; }
+  // Reads the rest of the file and counts its runs, numbers or not: what
+  // the reading left unread.
+  int64_t CountRest();
 
  private:
   // Cuts the next run of at most maxLength characters into run_; empty at
@@ -32,6 +37,7 @@ class NumberReader {
 
   InputFile& file_;
   bool ended_ = false;
+  int64_t missing_ = 0;
   std::string run_;
   // Where the reading stands: bytes taken, the line (from 1) and the byte
   // where it starts; and where the last run starts (column from 1).

@@ -5,6 +5,7 @@
 
 #include "store/Errors.h"
 #include "text/NumberFormat.h"
+#include "text/Plural.h"
 #include "input/NumberTexts.h"
 #include "store/ProblemStore.h"
 #include "input/TextLines.h"
@@ -26,7 +27,23 @@ std::string FullPath(const std::string& path) {
   return ec ? path : p.string();
 }
 
+// The notice of the last data file loaded ("" when its numbers were as many
+// as its counts need).
+std::string lastCountNotice;
+
+std::string CountNotice(int64_t needed, int64_t held) {
+  if (held == needed) return "";
+  std::string notice = "В файле данных " + CountOf(held, "число", "числа", "чисел") +
+                       ", а числа G, E, L, N в его начале требуют " + std::to_string(needed);
+  if (held < needed) {
+    return notice + "; недостающие числа (" + std::to_string(needed - held) + ") взяты равными 0.";
+  }
+  return notice + "; лишние числа в конце файла (" + std::to_string(held - needed) + ") не прочитаны.";
+}
+
 }  // namespace
+
+std::string DataFileCountNotice() { return lastCountNotice; }
 
 void CheckStoreLimits(int64_t g, int64_t e, int64_t l, int64_t n) {
   const int64_t rows = g + e + l;
@@ -100,6 +117,7 @@ void ReadProblemBody(NumberReader& reader, LoadView& view) {
 
 void LoadDataFile(const std::string& path, LoadView& view) {
   ProblemStore& s = Store;
+  std::string countNotice;
   {
     InputFile file(path);
     NumberReader reader(file);
@@ -119,6 +137,12 @@ void LoadDataFile(const std::string& path, LoadView& view) {
     view.SetEdit(4, FormatInt(s.N, 0));
     view.SetEdit(5, FormatGeneral(s.Precision));
     ReadProblemBody(reader, view);
+    // The file is read as the counts say: missing numbers are 0 and what
+    // follows the last one is not read; the user is told either way.
+    const int64_t needed = 5 + static_cast<int64_t>(s.M) * s.N + s.N + s.M;
+    const int64_t missing = reader.MissingNumbers();
+    const int64_t extra = missing > 0 ? 0 : reader.CountRest();
+    countNotice = CountNotice(needed, needed - missing + extra);
     file.Close();
   }
 
@@ -137,6 +161,7 @@ void LoadDataFile(const std::string& path, LoadView& view) {
   // problem may have left in that cell.
   view.SetCell(1, s.M + 1, "");
   for (int j = 1; j <= s.N; ++j) view.SetCell(j + 1, 0, "a[i," + FormatInt(j, 0) + "]");
+  lastCountNotice = countNotice;
   view.ProblemLoaded();
 }
 

@@ -24,6 +24,12 @@ void LoadProblemFile(const std::string& path, LoadView& view);
 // converted in memory takes this same road and then labels its rows itself.
 void LoadDataFile(const std::string& path, LoadView& view);
 
+// What the last data file loaded (LoadDataFile) held other than its counts
+// need: fewer numbers (the missing ones are 0) or more (the rest is not
+// read), said as a notice for the user; "" when it held as many. A front
+// end shows it beside the problem, once per load.
+std::string DataFileCountNotice();
+
 // Writes the labels of the grid rows 1..M+1 from lines, the way the names
 // file's lines are shown (lines beyond M+1 are ignored).
 void ShowRowLabels(const std::vector<std::string>& lines, LoadView& view);

@@ -1,4 +1,5 @@
 #include "steps/PageWriter.h"
+#include "text/Plural.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -217,13 +218,13 @@ void PageWriter::Begin(const Problem& problem, const TableRule& rule) {
 
   out += "<p class=\"rule\">";
   if (rule_.TooLarge()) {
-    out += "В таблице плана этой задачи " + std::to_string(rule_.cellsPerTable) +
-           " чисел — слишком много, чтобы её читать, поэтому полностью показаны только первый и последний планы, "
+    out += "В таблице плана этой задачи " + CountOf(rule_.cellsPerTable, "число", "числа", "чисел") +
+           " — слишком много, чтобы её читать, поэтому полностью показаны только первый и последний планы, "
            "а каждый из остальных — строкой сводки: вводимый и выводимый столбцы, ведущий элемент, "
            "отношение и вырождение.";
   } else {
     out += "Каждый план показан своей таблицей (в таблице плана этой задачи " +
-           std::to_string(rule_.cellsPerTable) + " чисел).";
+           CountOf(rule_.cellsPerTable, "число", "числа", "чисел") + ").";
   }
   out += " Числа записаны так же, как в файле Tavq.tmp; полное значение видно при наведении указателя.</p>\n";
 

@@ -1,4 +1,5 @@
 #include "tableau/TableauReport.h"
+#include "text/Plural.h"
 
 #include <iterator>
 
@@ -170,7 +171,9 @@ std::vector<std::string> TableauTextLines(const TableauPath& path, TableNumbers 
       lines.push_back("Этап 1 завершён: W = " + FormatGeneral(record.PhaseOneSum()) + "; дальше — этап 2 с целевой функцией Z.");
     }
     if (plans[k].last && record.DroppedPlans() > 0) {
-      lines.push_back("… ещё " + std::to_string(record.DroppedPlans()) + " планов не сохранено.");
+      const int64_t dropped = static_cast<int64_t>(record.DroppedPlans());
+      lines.push_back("… ещё " + CountOf(dropped, "план", "плана", "планов") + " " +
+                      PluralForm(dropped, "не сохранён", "не сохранено", "не сохранено") + ".");
     }
     std::vector<std::string> block = PlanLines(path, k, numbers);
     if (block.size() > 1 || k == 0 || plans[k - 1].Whole()) lines.push_back("");

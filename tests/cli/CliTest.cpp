@@ -61,6 +61,43 @@ TEST(CliTest, SolvesAndPrintsTheResultsLines) {
   }
 }
 
+// A data file with fewer numbers than its counts need is read with the
+// missing ones as 0, one with more without the rest, as always; the user is
+// told on stderr how many the counts need and how many the file holds.
+TEST(CliTest, ADataFileOfOtherThanTheNeededCountOfNumbersIsTold) {
+  const struct {
+    const char* text;
+    const char* err;
+  } cases[] = {
+      // 0 0 1 2: 5 + 1·2 + 2 + 1 = 10 numbers.
+      {"0 0 1 2 0.0001\n1 1\n-1 -1\n4\n", ""},
+      {"0 0 1 2 0.0001\n1 1\n-1 -1\n",
+       "simplex-cli: В файле данных 9 чисел, а числа G, E, L, N в его начале требуют 10; недостающие числа (1) взяты "
+       "равными 0.\n"},
+      {"0 0 1 2 0.0001\n1 1\n",
+       "simplex-cli: В файле данных 7 чисел, а числа G, E, L, N в его начале требуют 10; недостающие числа (3) взяты "
+       "равными 0.\n"},
+      {"0 0 1 2 0.0001\n1 1\n-1 -1\n4 5 6\n7\n",
+       "simplex-cli: В файле данных 13 чисел, а числа G, E, L, N в его начале требуют 10; лишние числа в конце файла (3) "
+       "не прочитаны.\n"},
+      // A word of the rest counts once however long, and a Ctrl-Z ends the file.
+      {"0 0 1 2 0.0001 1 1 -1 -1 4 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx 5"
+       "\x1a 6 7",
+       "simplex-cli: В файле данных 12 чисел, а числа G, E, L, N в его начале требуют 10; лишние числа в конце файла (2) "
+       "не прочитаны.\n"},
+      {"0 0 1 1 0.0001 1 -1 4 5",
+       "simplex-cli: В файле данных 9 чисел, а числа G, E, L, N в его начале требуют 8; лишние числа в конце файла (1) "
+       "не прочитаны.\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    WriteFile(dir.File("p.dat"), c.text);
+    const CliRun run = RunCli(dir, {"p.dat"});
+    EXPECT_EQ(run.status, 0) << c.text;
+    EXPECT_EQ(run.err, c.err) << c.text;
+  }
+}
+
 TEST(CliTest, WithoutCheckOnlyTheSolveIsPrinted) {
   TempDir dir;
   WriteFile(dir.File("p.dat"), ProblemText("two-rows"));

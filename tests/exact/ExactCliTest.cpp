@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "TestSupport.h"
 
 namespace simplex {
@@ -63,6 +65,42 @@ TEST(ExactCli, PutsTheExactObjectIntoTheJsonDocument) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, ReadFile(Fixture(std::string("exact/") + c.problem + ".exact.json")));
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// The exact arithmetic corrects the 80-bit solve where the method's
+// precision (0.0001) misleads it: a verdict, or the minimum of an optimum
+// both reach; the exit status stays the 80-bit solve's. Worked by hand:
+// x <= 1000000 at cost -0.00005 has the minimum -50, the 80-bit price is
+// above -precision so it stops at 0; 10000 x1 + x2 <= 4 with costs -1, -1
+// has the minimum -4 at x2 = 4, the 80-bit ratio test admits no row and
+// calls it unbounded; 0.00005 x >= 1 at cost 1 has the minimum 20000, the
+// 80-bit pivot is refused and phase 1 ends infeasible.
+TEST(ExactCli, TheJsonSaysWhetherAVerdictOrAValueIsCorrected) {
+  const struct {
+    const char* text;
+    int status;
+    const char* exactStatus;
+    const char* objective;
+    bool verdict, value;
+  } cases[] = {
+      {"0 0 1 1 0.0001\n1\n-0.00005\n1000000\n", 0, "optimal", "-50", false, true},
+      {"0 0 1 2 0.0001\n10000 1\n-1 -1\n4\n", 3, "optimal", "-4", true, false},
+      {"1 0 0 1 0.0001\n0.00005\n1\n1\n", 2, "optimal", "20000", true, false},
+      {"0 0 1 2 0.0001\n1 1\n-1 -2\n4\n", 0, "optimal", "-8", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TempDir dir;
+    WriteFile(dir.File("p.dat"), c.text);
+    const CliRun run = RunCli(dir, {"--exact", "--json", "p.dat"});
+    EXPECT_EQ(run.status, c.status);
+    const nlohmann::json exact = nlohmann::json::parse(run.out).at("exact");
+    EXPECT_EQ(exact.at("status"), c.exactStatus);
+    EXPECT_EQ(exact.at("objective"), c.objective);
+    EXPECT_EQ(exact.at("verdict_corrected"), c.verdict);
+    EXPECT_EQ(exact.at("value_corrected"), c.value);
+    EXPECT_EQ(exact.at("corrected"), c.verdict || c.value);
   }
 }
 
@@ -159,11 +197,11 @@ TEST(ExactCli, AfterAFailedSolveTheExactPathSolvesFromTheStart) {
        title +
            "Вердикт: оптимальное решение - доказано точно, шагов: 1.\n"
            "X (точные значения, не равные нулю):\n"
-           "  X[  1] = 1.0000000000000000000e+9800 (дробь: 9801 цифр)\n"
+           "  X[  1] = 1.0000000000000000000e+9800 (дробь: 9801 цифра)\n"
            "  остальные равны 0\n"
            "Двойственные оценки y = -Pi (для строк \">=\" не меньше 0, для \"<=\" не больше 0):\n"
-           "  y[  1] = -1.0000000000000000000e+4900 (дробь: 4901 цифр)\n"
-           "Минимум целевой функции = -1.0000000000000000000e+9800 (дробь: 9801 цифр)\n"
+           "  y[  1] = -1.0000000000000000000e+4900 (дробь: 4901 цифра)\n"
+           "Минимум целевой функции = -1.0000000000000000000e+9800 (дробь: 9801 цифра)\n"
            "Проверка: X >= 0, все ограничения выполнены, все оценки >= 0, c·X = b·y - точно.\n"},
   };
   for (const auto& c : cases) {
@@ -195,6 +233,8 @@ TEST(ExactCli, AfterAFailedSolveTheExactPathSolvesFromTheStart) {
             "    \"basis_certified\": false,\n"
             "    \"extra_pivots\": 0,\n"
             "    \"verdict_corrected\": false,\n"
+            "    \"value_corrected\": false,\n"
+            "    \"corrected\": false,\n"
             "    \"solved_from_start\": true,\n"
             "    \"objective\": \"0\",\n"
             "    \"variables\": [\n      \"0\",\n      \"0\"\n    ],\n"

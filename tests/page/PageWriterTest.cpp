@@ -200,7 +200,7 @@ TEST(PageWriterTest, WhatALearnerReadsIsPlain) {
               std::string::npos);
     EXPECT_NE(page.find(".figure { break-before: page; break-inside: avoid; }"), std::string::npos);
     // The top note speaks of this problem's tables.
-    EXPECT_NE(page.find("Каждый план показан своей таблицей (в таблице плана этой задачи 24 чисел)."),
+    EXPECT_NE(page.find("Каждый план показан своей таблицей (в таблице плана этой задачи 24 числа)."),
               std::string::npos);
     // Two rows of kind <=: two slack columns.
     EXPECT_NE(page.find("Столбцы таблиц: X1..X2 — неизвестные, X3..X4 — остатки условий вида ≤."), std::string::npos);

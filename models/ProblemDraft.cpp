@@ -19,6 +19,8 @@ constexpr size_t kLongestReal = 64;
 constexpr size_t kMovesNamed = 10;
 
 const std::string kNoText;
+const char* const kNotANumber =
+    "Не число: нужна запись вида 2, -0.5 или 1.5e-3 (дробная часть через точку, в пределах 80-битных чисел)";
 
 bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -58,8 +60,10 @@ std::optional<std::string> NumberFault(const std::string& text) {
   }
   try {
     ParseReal(text);
-  } catch (const InOutError& error) {
-    return std::string(error.what());
+  } catch (const InOutError&) {
+    // The reader's own message ("Invalid numeric input") is the data
+    // file's; the draft's cells say it in the window's language.
+    return kNotANumber;
   }
   return std::nullopt;
 }

@@ -115,9 +115,10 @@ class ProblemDraft {
 };
 
 // Whether a cell's text is one number of the data file, read back exactly
-// as typed: the reader's own message ("Invalid numeric input") when it is
-// not; a text that is empty, holds a blank, or is longer than the 64
-// characters the reader takes into one real, each with its own message.
+// as typed: a message in Russian when it is not (what the reader does not
+// take as a number, beyond the 80-bit range included); a text that is
+// empty, holds a blank, or is longer than the 64 characters the reader
+// takes into one real, each with its own message.
 std::optional<std::string> NumberFault(const std::string& text);
 
 // Whether a label can be a line of the names file as typed: no line break,

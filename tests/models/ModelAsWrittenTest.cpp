@@ -14,6 +14,7 @@
 #include "ModelFormat.h"
 #include "ModelLoader.h"
 #include "ModelTestSupport.h"
+#include "ModelTextScan.h"
 #include "TestSupport.h"
 
 namespace simplex {
@@ -85,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"ByteOrderMarkInMps", "m.mps",
                   "\xEF\xBB\xBFNAME T FREE\nROWS\n N OBJ\n L R1\nCOLUMNS\n X OBJ -1 R1 1\nRHS\n RHS R1 4\nENDATA\n", -4,
                   nullptr},
-        SolveCase{"CtrlZAtTheEnd", "m.lp", "Minimize\n obj: x\nSubject To\n c1: x >= 4\nEnd\n\x1a", 4, nullptr}),
+        SolveCase{"CtrlZAtTheEnd", "m.lp", "Minimize\n obj: x\nSubject To\n c1: x >= 4\nEnd\n\x1a", 4, nullptr},
+        // GLPK reads names of up to 255 characters, that one included.
+        SolveCase{"MpsColumnNameOf255Characters", "m.mps",
+                  "NAME T FREE\nROWS\n N OBJ\n G R1\nCOLUMNS\n " + std::string(255, 'C') +
+                      " OBJ 1 R1 1\nRHS\n RHS R1 3\nENDATA\n",
+                  3, "--freemps"}),
     [](const ::testing::TestParamInfo<SolveCase>& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
@@ -128,6 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                     kMpsColumns + " X OBJ 1 R1 1\n Y OBJ 1 R2 1\n X R2 1\nRHS\n RHS R1 4\nENDATA\n",
                     "Модель MPS не прочитана, строка 9: имя X дано двум переменным (столбец записан в разделе COLUMNS "
                     "в двух местах); имена должны различаться (GLPK: column 'X' multiply specified)"},
+        // X on lines 7 and 8, Y on line 9, X again on line 10.
+        RefusalCase{"MpsColumnBackAfterTwoLines", "m.mps",
+                    kMpsColumns + " X OBJ 1\n X R1 1\n Y OBJ 1 R2 1\n X R2 1\nRHS\n RHS R1 4\nENDATA\n",
+                    "Модель MPS не прочитана, строка 10: имя X дано двум переменным (столбец записан в разделе COLUMNS "
+                    "в двух местах); имена должны различаться (GLPK: column 'X' multiply specified)"},
+        RefusalCase{"MpsColumnNameOf256Characters", "m.mps",
+                    kMpsColumns + " " + std::string(256, 'C') + " OBJ 1 R1 1\nRHS\n RHS R1 4\nENDATA\n",
+                    "Модель MPS не прочитана, строка 7: имя CCCCCCCCCCCCCCCC... длиной 256 символов длиннее 255: такие "
+                    "имена не читаются"},
         RefusalCase{"MpsRowTwice", "m.mps",
                     "NAME T FREE\nROWS\n N OBJ\n L R1\n G R1\nCOLUMNS\n X OBJ 1 R1 1\nRHS\n RHS R1 4\nENDATA\n",
                     "Модель MPS не прочитана, строка 5: имя R1 дано двум строкам; имена должны различаться (GLPK: row "
@@ -156,6 +171,30 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Xz", "m.mps", std::string("\xFD" "7zXZ\0rest", 10),
                     "Файл модели сжат (xz): сжатые модели не читаются, распакуйте файл"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Where a name given twice is defined: an MPS column starts anew only after
+// another column, so X of lines 7 and 8 is one place and its second place is
+// line 10; a row of ROWS is one line; an LP row is named before ":".
+TEST(ModelRefusalTest, TheSecondPlaceOfANameIsItsLine) {
+  const std::string mps = kMpsColumns + " X OBJ 1\n X R1 1\n Y OBJ 1 R2 1\n X R2 1\nRHS\n RHS R1 4\nENDATA\n";
+  const std::string rows = "NAME T FREE\nROWS\n N OBJ\n L R1\n G R1\nCOLUMNS\n X OBJ 1 R1 1\nENDATA\n";
+  const std::string lp = "Minimize\n obj: x + y\nSubject To\n c1: x + y >= 4\n c2: x >= 1\n c1 : y >= 1\nEnd\n";
+  const struct {
+    const std::string& text;
+    models::FileFormat format;
+    const char* name;
+    bool column;
+    int occurrence, line;
+  } cases[] = {
+      {mps, models::FileFormat::Mps, "X", true, 1, 7},   {mps, models::FileFormat::Mps, "X", true, 2, 10},
+      {mps, models::FileFormat::Mps, "Y", true, 1, 9},   {mps, models::FileFormat::Mps, "X", true, 3, 0},
+      {rows, models::FileFormat::Mps, "R1", false, 2, 5}, {lp, models::FileFormat::Lp, "c1", false, 2, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.occurrence));
+    EXPECT_EQ(models::LineOfDefinition(c.text, c.format, c.name, c.column, c.occurrence), c.line);
+  }
+}
 
 // A pipe or a device is not read (the reading would wait for ever).
 TEST(ModelFileKindTest, APipeIsRefused) {

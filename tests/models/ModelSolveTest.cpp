@@ -3,6 +3,7 @@
 // it stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ModelTestSupport.h"
@@ -127,6 +128,51 @@ TEST(ModelConversionTest, BoundKindsGiveTheMapAndTheNotices) {
   EXPECT_EQ(Store.E, 1);
   EXPECT_EQ(Store.L, 3);
   EXPECT_EQ(Store.N, 5);
+}
+
+// x_i - x_(i+1) <= 0 for i = 1..120 with x_i >= 120 - i (x120, x121 >= 0),
+// minimise x1. Shifted by the bounds, rows 1..119 read X_i - X_(i+1) <= -1
+// and are turned over into ">=" rows; row 120 keeps its right-hand side 0
+// and stays a "<=" row. N + 2G + E + L = 121 + 238 + 1 = 360: the store's
+// width exactly. The minimum is x1 = 119 (every x_i = 119).
+TEST(ModelConversionTest, AChainOfRowsFillsTheStoreExactly) {
+  std::string text = "Minimize\n obj: x1\nSubject To\n";
+  for (int i = 1; i <= 120; ++i) text += " c" + std::to_string(i) + ": x" + std::to_string(i) + " - x" + std::to_string(i + 1) + " <= 0\n";
+  text += "Bounds\n";
+  for (int i = 1; i <= 121; ++i) text += " x" + std::to_string(i) + " >= " + std::to_string(std::max(120 - i, 0)) + "\n";
+  text += "End\n";
+  TempDir dir(true);
+  testing::WriteFile(dir.File("chain.lp"), text);
+  models::Conversion c;
+  std::optional<double> optimum;
+  try {
+    optimum = SolveModel(dir.File("chain.lp"), &c);
+  } catch (const std::exception& error) {
+    FAIL() << error.what();
+  }
+  ASSERT_TRUE(optimum.has_value());
+  EXPECT_EQ(*optimum, 119);
+  EXPECT_EQ(Store.G, 119);
+  EXPECT_EQ(Store.E, 0);
+  EXPECT_EQ(Store.L, 1);
+  EXPECT_EQ(Store.N, 121);
+  const std::vector<std::string> notices = {
+      "Постоянная целевой функции модели (с учётом сдвигов переменных) равна 119: в программе её нет.",
+      "Значение целевой функции модели в оптимуме = минимум + 119.",
+      "Строки с отрицательной правой частью (119) умножены на -1.",
+  };
+  EXPECT_EQ(c.notices, notices);
+  // Row 1 turned over, row 120 as written.
+  const Problem& p = c.problem;
+  ASSERT_EQ(p.M(), 120);
+  EXPECT_EQ(p.Kind(1), RowKind::Greater);
+  EXPECT_EQ(p.AText(1, 1), "-1");
+  EXPECT_EQ(p.AText(1, 2), "1");
+  EXPECT_EQ(p.bText[0], "1");
+  EXPECT_EQ(p.Kind(120), RowKind::Less);
+  EXPECT_EQ(p.AText(120, 120), "1");
+  EXPECT_EQ(p.AText(120, 121), "-1");
+  EXPECT_EQ(p.bText[119], "0");
 }
 
 }  // namespace

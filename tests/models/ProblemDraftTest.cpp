@@ -37,6 +37,9 @@ ProblemDraft ShuffledExample() {
   return d;
 }
 
+const char* const kNotANumber =
+    "Не число: нужна запись вида 2, -0.5 или 1.5e-3 (дробная часть через точку, в пределах 80-битных чисел)";
+
 TEST(ProblemDraftTest, NumberFaultsAreThoseOfTheReader) {
   const struct {
     const char* text;
@@ -46,9 +49,9 @@ TEST(ProblemDraftTest, NumberFaultsAreThoseOfTheReader) {
       {"-2.5e-3", nullptr},
       {".5", nullptr},
       {"5.", nullptr},
-      {"1,5", "Invalid numeric input"},
-      {"e5", "Invalid numeric input"},
-      {"1e99999", "Invalid numeric input"},  // beyond the 80-bit range
+      {"1,5", kNotANumber},
+      {"e5", kNotANumber},
+      {"1e99999", kNotANumber},  // beyond the 80-bit range
       {"", "Пустая ячейка: нужно число"},
       {"1 2", "В ячейке должно быть одно число, без пробелов"},
       {"0.0000000000000000000000000000000000000000000000000000000000000001",
@@ -163,7 +166,7 @@ TEST(ProblemDraftTest, FaultsNameTheirPlaces) {
   EXPECT_EQ(faults[0].place, "точность");
   EXPECT_EQ(faults[0].message, "Точность должна быть неотрицательной: -1");
   EXPECT_EQ(faults[1].place, "строка 1 «Баланс», X2");
-  EXPECT_EQ(faults[1].message, "Invalid numeric input");
+  EXPECT_EQ(faults[1].message, kNotANumber);
   EXPECT_EQ(faults[1].cell, (DraftCell{0, 1}));
   EXPECT_EQ(faults[2].place, "целевая функция, X1");
 
@@ -175,6 +178,45 @@ TEST(ProblemDraftTest, FaultsNameTheirPlaces) {
     EXPECT_STREQ(e.what(), "Нельзя сохранить: точность: Точность должна быть неотрицательной: -1");
   }
   EXPECT_FALSE(std::filesystem::exists(dir.File("t.dat")));
+}
+
+// Every cell the save would write is checked, the right-hand side of each
+// row too: a fault names its row (number and label) and its column, and
+// the save is refused naming the first one.
+TEST(ProblemDraftTest, EveryEmptyOrWrongCellIsNamedBeforeSaving) {
+  const struct {
+    const char* name;
+    DraftCell cell;  // of a 2 x 2 draft: rows 0, 1, the objective 2; column 2 the b
+    const char* text;
+    const char* place;
+    const char* message;
+  } cases[] = {
+      {"empty b of row 2", {1, 2}, "", "строка 2 «R2», b", "Пустая ячейка: нужно число"},
+      {"empty b of row 1", {0, 2}, "", "строка 1 «R1», b", "Пустая ячейка: нужно число"},
+      {"b not a number", {1, 2}, "4,5", "строка 2 «R2», b", kNotANumber},
+      {"coefficient not a number", {0, 1}, "x", "строка 1 «R1», X2", kNotANumber},
+      {"empty cost", {2, 0}, "", "целевая функция, X1", "Пустая ячейка: нужно число"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProblemDraft d = ProblemDraft::Blank(0, 0, 2, 2, "0.0001");
+    d.SetCell(c.cell, c.text);
+    const std::vector<models::DraftFault> faults = d.Faults();
+    EXPECT_EQ(faults.size(), 1u);
+    if (faults.size() != 1u) continue;
+    EXPECT_EQ(faults[0].cell, c.cell);
+    EXPECT_EQ(faults[0].labelRow, -1);
+    EXPECT_EQ(faults[0].place, c.place);
+    EXPECT_EQ(faults[0].message, c.message);
+    TempDir dir;
+    try {
+      models::SaveDraft(d, dir.File("t.dat"));
+      ADD_FAILURE() << "saved with a fault";
+    } catch (const SimplexError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Нельзя сохранить: ") + c.place + ": " + c.message);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("t.dat")));
+  }
 }
 
 TEST(ProblemDraftTest, SavesDataAndNamesFilesOrAnLpFile) {

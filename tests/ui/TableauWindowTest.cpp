@@ -126,6 +126,157 @@ class TableauWindowTest : public FormsTest {
     QVERIFY(svg.contains("Ход 1: X1 = 1.33333, X2 = 1.33333"));
   }
 
+  // Plan 2 of example1 (basis X2 X1 X4): the column kinds in the headers'
+  // tooltips and the legend; a cell reached with the arrow keys is checked
+  // and Enter makes the pivot; the learner's table has a θ column for the
+  // column they choose; the whole path is copied and saved; the picture of
+  // the path follows the path.
+  void theLearnersPathFromTheKeyboard() {
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Solve();
+    Form1->TableauItem->trigger();
+    auto* w = qobject_cast<TTableau*>(Form1->AnalysisWindow(TForm1::kTableauWindow));
+    QVERIFY(w);
+    QCOMPARE(w->Legend->text(), QStringLiteral("Столбцы: X1–X2 — переменные задачи; X3 — избыточная строки 1; "
+                                               "X4 — дополнительная строки 3; X5–X6 — искусственные строк 1–2. "
+                                               "Подсказка у заголовка столбца."));
+    w->PlanList->setCurrentRow(2);
+    QTableWidget& t = *w->Table;
+    QStringList tips;
+    for (int c = 0; c < t.columnCount(); ++c) tips << t.horizontalHeaderItem(c)->toolTip();
+    QCOMPARE(tips, QStringList({QStringLiteral("Базисная переменная строки"),
+                                QStringLiteral("Стоимость базисной переменной в целевой функции"),
+                                QStringLiteral("X1: переменная задачи"), QStringLiteral("X2: переменная задачи"),
+                                QStringLiteral("X3: избыточная переменная строки 1 (>=); вводится в базис"),
+                                QStringLiteral("X4: дополнительная переменная строки 3 (<=)"),
+                                QStringLiteral("X5: искусственная переменная строки 1"),
+                                QStringLiteral("X6: искусственная переменная строки 2"),
+                                QStringLiteral("Значения базисных переменных B⁻¹b; в строках оценок — Z и W"),
+                                QStringLiteral("Отношение b/a для положительных элементов вводимого столбца; ← — выводимая строка")}));
+    QCOMPARE(w->ThetaColumn(), -1);  // the method's table has its own
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // Whichever button is the window's default, Enter on a cell makes the
+    // pivot the cell was checked for.
+    w->CloseButton->setDefault(true);
+    t.setFocus();
+    t.setCurrentCell(2, 2);  // X1 in row 3: basic, nothing to check yet
+    QTest::keyClick(&t, Qt::Key_Right);
+    QCOMPARE(w->PivotAdvice->text(), QStringLiteral("X2 уже в базисе (строка 1): её оценка равна 0, и ввод ничего бы не изменил."));
+    QVERIFY(!w->MakePivotButton->isEnabled());
+    QTest::keyClick(&t, Qt::Key_Right);
+    QCOMPARE(w->PivotAdvice->text(),
+             QStringLiteral("Можно: X3 входит в базис вместо X4 (строка 3), θ = 5/3; Z изменится с -3/2 до -4."));
+    QVERIFY(w->MakePivotButton->isEnabled());
+    QTest::keyClick(&t, Qt::Key_Return);
+    QCOMPARE(w->PlanList->currentItem()->text(), QStringLiteral("Свой ход 1: X3 в строке 3"));
+    QCOMPARE(w->Heading->text(), QStringLiteral("Свой путь, ход 1 · этап 2 · базис X2 X1 X3"));
+
+    // The optimum (rows X2 = 4/3, X1 = 4/3, X3 = 5/3): θ of X4, whose
+    // column is 1/3, 1/3, 2/3, is 4, 4 and 5/2; row 3 chosen.
+    QCOMPARE(w->ThetaColumn(), 9);
+    QCOMPARE(t.columnCount(), 10);
+    QCOMPARE(t.horizontalHeaderItem(9)->text(), QStringLiteral("θ = b/a"));
+    auto theta = [&] {
+      QStringList texts{t.horizontalHeaderItem(9)->text()};
+      for (int r = 0; r < 3; ++r) texts << (t.item(r, 9) ? t.item(r, 9)->text() : QString());
+      return texts;
+    };
+    QCOMPARE(theta(), QStringList({QStringLiteral("θ = b/a"), QString(), QString(), QString()}));
+    t.setCurrentCell(2, 5);
+    QCOMPARE(theta(), QStringList({QStringLiteral("θ = b/a (X4)"), QStringLiteral("4"), QStringLiteral("4"),
+                                   QStringLiteral("5/2 ←")}));
+    // X5's column, 0, 0, -1, has no positive entry.
+    QTest::keyClick(&t, Qt::Key_Right);
+    QCOMPARE(theta(), QStringList({QStringLiteral("θ = b/a (X5)"), QString(), QString(), QStringLiteral("←")}));
+    w->DecimalsButton->setChecked(true);
+    QCOMPARE(w->ThetaColumn(), 9);
+    w->ChoosePivot(4, 1);
+    QCOMPARE(theta(), QStringList({QStringLiteral("θ = b/a (X4)"), QStringLiteral("4.00 ←"), QStringLiteral("4.00"),
+                                   QStringLiteral("2.50")}));
+    w->FractionsButton->setChecked(true);
+
+    // The whole path, from the method's plan 2.
+    QTest::mouseClick(w->CopyButton, Qt::LeftButton);
+    // Plan 2 by hand: B = (X2, X1, X4) gives x = (1/2, 1/2, 5/2), the
+    // column of X3 (-1/2, -1/2, 3/2), Δ3 = -3/2, θ = (5/2)/(3/2) = 5/3;
+    // the pivot divides row 3 by 3/2 and adds half of it to rows 1 and 2.
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("Свой путь от плана 2 (точные дроби)\n"
+                            "\n"
+                            "План 2 · этап 2 · базис X2 X1 X4\n"
+                            "Базис  c_B │  X1  X2    X3↓  X4    X5    X6 │         b │  θ = b/a\n"
+                            "X2      -2 │   0   1   -1/2   0   1/2  -1/2 │       1/2 │\n"
+                            "X1      -1 │   1   0   -1/2   0   1/2   1/2 │       1/2 │\n"
+                            "X4       0 │   0   0  [3/2]   1  -3/2   1/2 │       5/2 │    5/3 ←\n"
+                            "Z: Δ       │   0   0   -3/2   0   3/2  -1/2 │  Z = -3/2 │\n"
+                            "Ход 1 (X3, строка 3): Можно: X3 входит в базис вместо X4 (строка 3), θ = 5/3; Z изменится "
+                            "с -3/2 до -4.\n"
+                            "\n"
+                            "Свой путь, ход 1 · этап 2 · базис X2 X1 X3\n"
+                            "Базис  c_B │  X1  X2  X3   X4  X5    X6 │       b\n"
+                            "X2      -2 │   0   1   0  1/3   0  -1/3 │     4/3\n"
+                            "X1      -1 │   1   0   0  1/3   0   2/3 │     4/3\n"
+                            "X3       0 │   0   0   1  2/3  -1   1/3 │     5/3\n"
+                            "Z: Δ       │   0   0   0    1   0     0 │  Z = -4\n"
+                            "Оптимум: все оценки Δj ≥ 0, Z = -4.\n"));
+    const QString page = folder_->Path(QStringLiteral("path.html"));
+    w->WritePage(page);
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const qsizetype own = html.indexOf(QStringLiteral("<h2 id=\"own-path\">Свой путь</h2>"));
+    QVERIFY(own > html.indexOf(QStringLiteral("<h2 id=\"tableaux\">")));
+    const QString section = html.mid(own, html.indexOf(QStringLiteral("</p>"), html.lastIndexOf(QStringLiteral("<h3>"))) - own + 4);
+    QCOMPARE(section,
+             QStringLiteral(
+                 "<h2 id=\"own-path\">Свой путь</h2>\n"
+                 "<p class=\"note\">Ходы, сделанные в окне «Симплекс-таблицы» от плана 2, в точных дробях.</p>\n"
+                 "<h3>План 2 · этап 2 · базис X2 X1 X4</h3>\n"
+                 "<div class=\"wide\"><table>\n"
+                 "<tr><th>Базис</th><th>c_B</th><th>X1</th><th>X2</th><th class=\"enter\">X3↓</th><th>X4</th><th>X5</th>"
+                 "<th>X6</th><th>b</th><th>θ = b/a</th></tr>\n"
+                 "<tr><td class=\"text\">X2</td><td class=\"text\">-2</td><td>0</td><td>1</td><td class=\"enter\">-1/2</td>"
+                 "<td>0</td><td>1/2</td><td>-1/2</td><td>1/2</td><td></td></tr>\n"
+                 "<tr><td class=\"text\">X1</td><td class=\"text\">-1</td><td>1</td><td>0</td><td class=\"enter\">-1/2</td>"
+                 "<td>0</td><td>1/2</td><td>1/2</td><td>1/2</td><td></td></tr>\n"
+                 "<tr class=\"leave\"><td class=\"text\">X4</td><td class=\"text\">0</td><td>0</td><td>0</td>"
+                 "<td class=\"pivot\">3/2</td><td>1</td><td>-3/2</td><td>1/2</td><td>5/2</td><td>5/3 ←</td></tr>\n"
+                 "<tr class=\"objective\"><td class=\"text\">Z: Δ</td><td class=\"text\"></td><td>0</td><td>0</td>"
+                 "<td class=\"enter\">-3/2</td><td>0</td><td>3/2</td><td>-1/2</td><td>Z = -3/2</td><td></td></tr>\n"
+                 "</table></div>\n"
+                 "<p>Ход 1 (X3, строка 3): Можно: X3 входит в базис вместо X4 (строка 3), θ = 5/3; Z изменится с -3/2 до "
+                 "-4.</p>\n"
+                 "<h3>Свой путь, ход 1 · этап 2 · базис X2 X1 X3</h3>\n"
+                 "<div class=\"wide\"><table>\n"
+                 "<tr><th>Базис</th><th>c_B</th><th>X1</th><th>X2</th><th>X3</th><th>X4</th><th>X5</th><th>X6</th>"
+                 "<th>b</th></tr>\n"
+                 "<tr><td class=\"text\">X2</td><td class=\"text\">-2</td><td>0</td><td>1</td><td>0</td><td>1/3</td>"
+                 "<td>0</td><td>-1/3</td><td>4/3</td></tr>\n"
+                 "<tr><td class=\"text\">X1</td><td class=\"text\">-1</td><td>1</td><td>0</td><td>0</td><td>1/3</td>"
+                 "<td>0</td><td>2/3</td><td>4/3</td></tr>\n"
+                 "<tr><td class=\"text\">X3</td><td class=\"text\">0</td><td>0</td><td>0</td><td>1</td><td>2/3</td>"
+                 "<td>-1</td><td>1/3</td><td>5/3</td></tr>\n"
+                 "<tr class=\"objective\"><td class=\"text\">Z: Δ</td><td class=\"text\"></td><td>0</td><td>0</td>"
+                 "<td>0</td><td>1</td><td>0</td><td>0</td><td>Z = -4</td></tr>\n"
+                 "</table></div>\n"
+                 "<p>Оптимум: все оценки Δj ≥ 0, Z = -4.</p>"));
+
+    // The picture of the path follows the path: back to the method's plan,
+    // it shows the method's path alone; a new pivot draws the new path.
+    QTest::mouseClick(w->PictureButton, Qt::LeftButton);
+    QList<TPicture*> pictures = WindowsOf<TPicture>();
+    QCOMPARE(pictures.size(), 1);
+    TPicture* picture = pictures.first();
+    QVERIFY(picture->Svg().contains("Ход 1: X1 = 1.33333, X2 = 1.33333"));
+    QTest::mouseClick(w->BackButton, Qt::LeftButton);
+    QVERIFY(!picture->Svg().contains("pp-own"));
+    w->ChoosePivot(3, 3);
+    w->MakePivot();
+    QVERIFY(picture->Svg().contains("Ход 1: X1 = 1.33333, X2 = 1.33333"));
+  }
+
   void aLargeTableComesFromTheBackgroundAndTheLatestChoiceWins() {
     const int rows = kLargeRows, columns = kLargeColumns;
     WriteLargeProblem(QStringLiteral("big.dat"));

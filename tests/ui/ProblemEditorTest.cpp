@@ -217,11 +217,12 @@ class ProblemEditorTest : public FormsTest {
       if (!editor) return;
       Type(*editor, 1, 3, QStringLiteral("1,5"));
       QTableWidgetItem* bad = editor->Table->item(1, 3);
-      QCOMPARE(bad->toolTip(), QStringLiteral("Invalid numeric input"));
+      QCOMPARE(bad->toolTip(), QStringLiteral("Не число: нужна запись вида 2, -0.5 или 1.5e-3 (дробная часть через точку, в пределах 80-битных чисел)"));
       QVERIFY(bad->background().color() != QColor(Qt::white) && bad->background().style() != Qt::NoBrush);
       QVERIFY(!editor->FaultLabel->isHidden());
       QCOMPARE(editor->FaultLabel->text(),
-               QStringLiteral("Не сохраняется (ячеек с ошибкой: 1): строка 2 «Второе ограничение», X2: Invalid numeric input"));
+               QStringLiteral("Не сохраняется (ячеек с ошибкой: 1): строка 2 «Второе ограничение», X2: "
+                              "Не число: нужна запись вида 2, -0.5 или 1.5e-3 (дробная часть через точку, в пределах 80-битных чисел)"));
       editor->Table->setCurrentCell(0, 0);
       QTest::mouseClick(editor->SaveButton, Qt::LeftButton);
       QCOMPARE(editor->Table->currentRow(), 1);
@@ -232,7 +233,8 @@ class ProblemEditorTest : public FormsTest {
     Form1->EditItem->trigger();
     QVERIFY(open);
     QCOMPARE(platform_->errors,
-             QStringList({QStringLiteral("Нельзя сохранить: строка 2 «Второе ограничение», X2: Invalid numeric input.")}));
+             QStringList({QStringLiteral("Нельзя сохранить: строка 2 «Второе ограничение», X2: "
+                                         "Не число: нужна запись вида 2, -0.5 или 1.5e-3 (дробная часть через точку, в пределах 80-битных чисел).")}));
     QCOMPARE(platform_->saveAsked, QStringList());
     QCOMPARE(ReadAll(folder_->Path(QStringLiteral("example2.dat"))), before);
   }
@@ -255,7 +257,7 @@ class ProblemEditorTest : public FormsTest {
         counts->PrecisionEdit->setText(QStringLiteral("0,001"));
         counts->Count(3)->setValue(20);
         QTest::mouseClick(counts->OkButton, Qt::LeftButton);
-        QCOMPARE(counts->MessageLabel->text(), QStringLiteral("Точность: Invalid numeric input"));
+        QCOMPARE(counts->MessageLabel->text(), QStringLiteral("Точность: Не число: нужна запись вида 2, -0.5 или 1.5e-3 (дробная часть через точку, в пределах 80-битных чисел)"));
         counts->PrecisionEdit->setText(QStringLiteral("0.001"));
         QTest::mouseClick(counts->OkButton, Qt::LeftButton);
         QVERIFY(counts->Draft());
@@ -354,6 +356,8 @@ class ProblemEditorTest : public FormsTest {
     QVERIFY(!editor->close());
     QVERIFY(editor->isVisible());
     QCOMPARE(platform_->questions, QStringList(3, QStringLiteral("Сохранить изменения?")));
+    QTest::keyClick(editor->Table, Qt::Key_F1);  // the window's own help topic
+    QCOMPARE(platform_->helpShown, QStringList({HelpFile() + QStringLiteral("#3")}));
 
     // A number still being typed counts: the second Esc, after the one
     // that leaves the cell's editor, asks; the first does not.

@@ -206,6 +206,20 @@ class WindowUseTest : public FormsTest {
     QCOMPARE(platform_->errorDetails, QStringList({nowhere + QStringLiteral(": I/O error 2 (No such file or directory)")}));
   }
 
+  // F1 in "Симплекс-таблицы" and in "Задача" opens their own topics.
+  void theirOwnHelpTopics() {
+    QCOMPARE(ReadHelpTopic(QStringLiteral(SIMPLEX_HELP_FILE), kTableauHelpTopic).title, QStringLiteral("Симплекс-таблицы"));
+    QCOMPARE(ReadHelpTopic(QStringLiteral(SIMPLEX_HELP_FILE), kEditorHelpTopic).title, QStringLiteral("Задача"));
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Solve();
+    Form1->TableauItem->trigger();
+    QWidget* tableau = Form1->AnalysisWindow(TForm1::kTableauWindow);
+    tableau->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tableau));
+    QTest::keyClick(tableau, Qt::Key_F1);
+    QCOMPARE(platform_->helpShown, QStringList({HelpFile() + QStringLiteral("#2")}));
+  }
+
   // The help viewer closes with Esc and with its button.
   void theHelpViewerClosesWithEsc() {
     QtPlatform().ShowHelp(QStringLiteral(SIMPLEX_HELP_FILE), kExamplesHelpTopic);

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <optional>
 
 #include "EditorCommands.h"
@@ -195,10 +196,26 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::BuildControls() {
-  auto* client = new QWidget(this);
+  // The controls stand in a fixed client area; a notice, when there is one,
+  // goes under it and the window grows by its height.
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* client = new QWidget(central);
   client->setObjectName(QStringLiteral("ClientArea"));
   client->setFixedSize(kClientWidth, kControlsHeight);
-  setCentralWidget(client);
+  column->addWidget(client);
+  NoticeText = new QLabel(central);
+  NoticeText->setObjectName(QStringLiteral("NoticeText"));
+  NoticeText->setWordWrap(true);
+  NoticeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  NoticeText->setFixedWidth(kClientWidth);
+  NoticeText->setContentsMargins(8, 4, 8, 4);
+  NoticeText->setStyleSheet(QStringLiteral("QLabel { background: #fff4c2; border-top: 1px solid #d8c270; }"));
+  NoticeText->hide();
+  column->addWidget(NoticeText);
+  setCentralWidget(central);
 
   Label2 = Place<QLabel>(client, "Label2", {8, 8, 150, 13}, QStringLiteral("Число ограничений вида  >=  "));
   Label3 = Place<QLabel>(client, "Label3", {8, 36, 147, 13}, QStringLiteral("Число ограничений вида   =  "));
@@ -302,11 +319,26 @@ void TForm1::UpdateCommands() {
 // text again, after the grid's hint.
 void TForm1::ProblemLoaded() {
   state_.loaded = true;
+  exactCheck_.Cancel();
+  countNotice_ = simplex::DataFileCountNotice();
+  exactNotice_.clear();
+  ShowNotices();
   UpdateCommands();
   StatusText->setFont(QFont());
   const std::string notice = simplex::InfeasibleStartNotice();
   StatusText->setText(notice.empty() ? QString::fromUtf8(kStatusLine) : QStringLiteral("   ") + FromUtf8(notice));
   StatusText->setToolTip(FromUtf8(notice));
+}
+
+void TForm1::ShowNotices() {
+  QStringList lines;
+  for (const std::string* notice : {&countNotice_, &exactNotice_}) {
+    if (!notice->empty()) lines << FromUtf8(*notice);
+  }
+  NoticeText->setText(lines.join(QLatin1Char('\n')));
+  NoticeText->setVisible(!lines.isEmpty());
+  const int notices = lines.isEmpty() ? 0 : NoticeText->heightForWidth(kClientWidth);
+  setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kControlsHeight + notices + kStatusBarHeight);
 }
 
 std::function<void()> TForm1::Command(Handler handler, QObject* sender) {
@@ -413,7 +445,13 @@ void TForm1::BitBtn2Click(QObject* sender) {
       simplex::ProblemFromStore(problemFile_.toStdString(), labels, simplex::NumberForms::Values);
   problem.model = modelOrigin_;
   simplex::StepRecorder recorder(std::move(problem), {steps.get()});
+  exactCheck_.Cancel();
+  exactNotice_.clear();
+  ShowNotices();
   const simplex::SolveOutcome outcome = simplex::SolveSimplex(recorder);
+  // The exact check of the answer runs while the results are read; its
+  // notice comes under the controls when it corrects the answer.
+  exactCheck_.Start(outcome);
   steps_ = std::move(steps);
   // The exact numbers are read now, while the store holds this problem.
   tableaux_ = simplex::TableauPath::FromStore(*steps_);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "ExactCheck.h"
 #include "input/LoadView.h"
 #include "input/RowLabels.h"
 #include "solve/Solver.h"
@@ -129,6 +130,10 @@ class TForm1 : public QMainWindow {
   QPushButton* BitBtn1;  // "Выход"
   QStatusBar* StatusBar1;
   QLabel* StatusText;    // the status bar's one simple text
+  // Under the controls, shown only while there is something to tell of the
+  // problem or its solve: a data file with other than the needed count of
+  // numbers, and what the exact check of the last solve corrects.
+  QLabel* NoticeText;
 
   QLineEdit* Edit(int index) const;
 
@@ -217,6 +222,20 @@ class TForm1 : public QMainWindow {
   std::optional<simplex::ModelOrigin> modelOrigin_;
   // How the last solve ended, for the exact answer.
   simplex::SolveOutcome lastOutcome_ = simplex::SolveOutcome::Optimum;
+  // The notices under the controls, and the window's height with them.
+  std::string countNotice_, exactNotice_;
+  void ShowNotices();
+
+ public:
+  // Whether the exact check of the last solve is still under way.
+  bool ExactCheckRunning() const { return exactCheck_.Running(); }
+
+ private:
+  // The exact check of the last solve, in the background.
+  BackgroundExactCheck exactCheck_{this, [this](const std::string& notice) {
+                                     exactNotice_ = notice;
+                                     ShowNotices();
+                                   }};
 };
 
 }  // namespace simplex::ui

@@ -24,6 +24,10 @@ struct ExactBlock {
 // in the store, within `control`'s limit; never throws except for memory.
 ExactBlock CertifyStoreSolveInBlock(SolveOutcome outcome, const ExactControl& control = ExactControl());
 
+// The same on a snapshot of the store (SnapshotStoreSolve), for a thread
+// of its own; reads nothing of the store.
+ExactBlock CertifySnapshotInBlock(const StoreSolveSnapshot& snapshot, const ExactControl& control = ExactControl());
+
 // The exact answer when the 80-bit solve failed (an arithmetic fault, a
 // cycle) and left the store as loaded: the problem solved exactly from the
 // starting basis within `control`'s limit; never throws except for memory.
@@ -34,5 +38,11 @@ ExactBlock SolveStoreFromStartInBlock(const ExactControl& control = ExactControl
 std::vector<std::string> ExactBlockLines(const ExactBlock& block, SolveOutcome outcome,
                                          const std::vector<std::string>& rowLabels = {});
 JsonDocument ExactBlockJson(const ExactBlock& block, SolveOutcome outcome);
+
+// One sentence for the front end that shows the 80-bit answer as final:
+// what the exact check of the solve that ended with `outcome` corrects (the
+// verdict, or the minimum of an optimum), or that it could not finish;
+// "" when it confirms the answer.
+std::string ExactCorrectionNotice(const ExactBlock& block, SolveOutcome outcome);
 
 }  // namespace simplex

@@ -324,6 +324,58 @@ class MainWindowTest : public FormsTest {
     QCOMPARE(ResultsLines(), kExample1Report);
   }
 
+  // After every solve the exact check runs in the background; where the
+  // method's precision misled it, the window says under its controls what
+  // the exact arithmetic finds, without a click, the described texts as
+  // they were. Worked by hand: 10000 x1 + x2 <= 4 with costs -1, -1 has the
+  // minimum -4 (x2 = 4), which the 80-bit ratio test misses (unbounded);
+  // x <= 1000000 at cost -0.00005 has the minimum -50, the method stops at
+  // 0; example1's answer is confirmed and nothing is said.
+  void exactNoticeAfterASolve() {
+    const QString where = QStringLiteral(" Подробности — «Анализ» → «Точное решение».");
+    const struct {
+      const char* file;
+      const char* text;
+      QString notice;
+    } cases[] = {
+        {"unbounded.dat", "0 0 1 2 0.0001\n10000 1\n-1 -1\n4\n",
+         QStringLiteral("Точная арифметика исправляет ответ 80-битного метода: оптимум, минимум целевой функции = -4 "
+                        "(у метода — целевая функция не ограничена снизу).") + where},
+        {"tiny-cost.dat", "0 0 1 1 0.0001\n1\n-0.00005\n1000000\n",
+         QStringLiteral("Точная арифметика исправляет минимум 80-битного метода: точный минимум целевой функции = -50 "
+                        "(у метода — 0).") + where},
+        {"example1.dat", nullptr, QString()},
+    };
+    const int plainHeight = Form1->height();
+    for (const auto& c : cases) {
+      if (c.text != nullptr) folder_->Write(QString::fromLatin1(c.file), c.text);
+      Open(*platform_, QString::fromLatin1(c.file));
+      QVERIFY(!Form1->NoticeText->isVisible());
+      QCOMPARE(Form1->height(), plainHeight);
+      Solve();
+      QTRY_VERIFY(!Form1->ExactCheckRunning());
+      QCoreApplication::processEvents();
+      QCOMPARE(Form1->NoticeText->isVisible(), !c.notice.isEmpty());
+      QCOMPARE(Form1->NoticeText->text(), c.notice);
+      if (!c.notice.isEmpty()) QVERIFY(Form1->height() > plainHeight);
+    }
+    QCOMPARE(platform_->errors, QStringList());
+  }
+
+  // A data file with fewer or more numbers than its counts need is read as
+  // always, and the window says so under its controls until the next open.
+  void dataFileCountNotice() {
+    folder_->Write(QStringLiteral("short.dat"), "0 0 1 2 0.0001\n1 1\n-1 -1\n");
+    Open(*platform_, QStringLiteral("short.dat"));
+    QVERIFY(Form1->NoticeText->isVisible());
+    QCOMPARE(Form1->NoticeText->text(),
+             QStringLiteral("В файле данных 9 чисел, а числа G, E, L, N в его начале требуют 10; недостающие числа (1) "
+                            "взяты равными 0."));
+    QCOMPARE(platform_->messages.size(), 1);  // the names file's described hint, not a box of its own
+    Open(*platform_, QStringLiteral("example1.dat"));
+    QVERIFY(!Form1->NoticeText->isVisible());
+  }
+
   // A decimal comma: the error box, and no solve until a file has been read
   // completely.
   void badDataFile() {

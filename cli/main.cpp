@@ -304,8 +304,8 @@ int main(int argc, char** argv) {
     } else {
       simplex::LoadProblemFile(file, view);
     }
-    if (const std::string notice = simplex::DataFileCountNotice(); !notice.empty()) {
-      std::fprintf(stderr, "simplex-cli: %s\n", notice.c_str());
+    for (const std::string& notice : {simplex::DataFileCountNotice(), model ? "" : simplex::NamesFileNotice()}) {
+      if (!notice.empty()) std::fprintf(stderr, "simplex-cli: %s\n", notice.c_str());
     }
     // Once per load: a negative right-hand side makes the starting basis
     // infeasible, and the verdict wants the exact solution's confirmation.

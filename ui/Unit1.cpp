@@ -321,6 +321,7 @@ void TForm1::ProblemLoaded() {
   state_.loaded = true;
   exactCheck_.Cancel();
   countNotice_ = simplex::DataFileCountNotice();
+  namesNotice_.clear();
   exactNotice_.clear();
   ShowNotices();
   UpdateCommands();
@@ -332,7 +333,7 @@ void TForm1::ProblemLoaded() {
 
 void TForm1::ShowNotices() {
   QStringList lines;
-  for (const std::string* notice : {&countNotice_, &exactNotice_}) {
+  for (const std::string* notice : {&countNotice_, &namesNotice_, &exactNotice_}) {
     if (!notice->empty()) lines << FromUtf8(*notice);
   }
   NoticeText->setText(lines.join(QLatin1Char('\n')));
@@ -411,6 +412,8 @@ void TForm1::OpenProblemFile(const QString& chosen, const QString& dataPath) {
   modelOrigin_.reset();
   if (!model) {
     simplex::LoadProblemFile(path, labelRecorder_);
+    namesNotice_ = simplex::NamesFileNotice();
+    ShowNotices();
     return;
   }
   // The model takes the data file's road; its notices and its variable map

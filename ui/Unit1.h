@@ -223,7 +223,7 @@ class TForm1 : public QMainWindow {
   // How the last solve ended, for the exact answer.
   simplex::SolveOutcome lastOutcome_ = simplex::SolveOutcome::Optimum;
   // The notices under the controls, and the window's height with them.
-  std::string countNotice_, exactNotice_;
+  std::string countNotice_, namesNotice_, exactNotice_;
   void ShowNotices();
 
  public:

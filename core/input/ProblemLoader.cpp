@@ -30,6 +30,8 @@ std::string FullPath(const std::string& path) {
 // The notice of the last data file loaded ("" when its numbers were as many
 // as its counts need).
 std::string lastCountNotice;
+// The notice of the last names file read as UTF-8.
+std::string lastNamesNotice;
 
 std::string CountNotice(int64_t needed, int64_t held) {
   if (held == needed) return "";
@@ -44,6 +46,8 @@ std::string CountNotice(int64_t needed, int64_t held) {
 }  // namespace
 
 std::string DataFileCountNotice() { return lastCountNotice; }
+
+std::string NamesFileNotice() { return lastNamesNotice; }
 
 void CheckStoreLimits(int64_t g, int64_t e, int64_t l, int64_t n) {
   const int64_t rows = g + e + l;
@@ -172,6 +176,7 @@ void ShowRowLabels(const std::vector<std::string>& lines, LoadView& view) {
 }
 
 void LoadProblemFile(const std::string& path, LoadView& view) {
+  lastNamesNotice.clear();
   LoadDataFile(path, view);
   const ProblemStore& s = Store;
   const std::string namesPath = NamesFilePath(FullPath(path));
@@ -180,7 +185,13 @@ void LoadProblemFile(const std::string& path, LoadView& view) {
                      FormatInt(s.M, 0) + "штук");
     return;
   }
-  ShowRowLabels(ReadNamesLines(namesPath), view);
+  bool utf8 = false;
+  ShowRowLabels(ReadNamesLines(namesPath, &utf8), view);
+  if (utf8) {
+    lastNamesNotice = "Файл названий " + namesPath +
+                      " записан в кодировке UTF-8 и прочитан в ней; файлы названий, которые пишет программа, — в "
+                      "кодировке CP1251.";
+  }
 }
 
 }  // namespace simplex

@@ -30,6 +30,11 @@ void LoadDataFile(const std::string& path, LoadView& view);
 // end shows it beside the problem, once per load.
 std::string DataFileCountNotice();
 
+// After LoadProblemFile: the notice that its names file was read as UTF-8
+// (what Linux editors save; the program's own names files are CP1251), ""
+// otherwise.
+std::string NamesFileNotice();
+
 // Writes the labels of the grid rows 1..M+1 from lines, the way the names
 // file's lines are shown (lines beyond M+1 are ignored).
 void ShowRowLabels(const std::vector<std::string>& lines, LoadView& view);

@@ -23,6 +23,20 @@ std::string DropLastCharacters(const std::string& text, int count) {
   return text.substr(0, end);
 }
 
+bool IsValidUtf8(const std::string& text) {
+  size_t k = 0;
+  while (k < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[k]);
+    const int more = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (more < 0 || (more > 0 && c < 0xC2)) return false;
+    ++k;
+    for (int m = 0; m < more; ++m, ++k) {
+      if (k >= text.size() || (static_cast<unsigned char>(text[k]) >> 6) != 2) return false;
+    }
+  }
+  return true;
+}
+
 std::string AbsolutePath(const std::string& path) {
   std::error_code ec;
   std::filesystem::path p = std::filesystem::absolute(path, ec);
@@ -31,14 +45,14 @@ std::string AbsolutePath(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> ReadNamesLines(const std::string& path) {
+std::vector<std::string> ReadNamesLines(const std::string& path, bool* utf8) {
   InputFile file(path);
   std::vector<std::string> lines;
   std::string line;
   bool open = false;  // characters seen since the last line end
   for (int c; (c = file.Get()) >= 0 && c != kCtrlZ;) {
     if (c == '\n') {
-      lines.push_back(Cp1251ToUtf8(line));
+      lines.push_back(line);
       line.clear();
       open = false;
     } else {
@@ -46,8 +60,21 @@ std::vector<std::string> ReadNamesLines(const std::string& path) {
       if (c != '\r') line.push_back(static_cast<char>(c));
     }
   }
-  if (open) lines.push_back(Cp1251ToUtf8(line));
+  if (open) lines.push_back(line);
   file.Close();
+  // CP1251 letters are bytes of 0xC0 and more mostly followed by others of
+  // the kind, which UTF-8 never has: a file of valid UTF-8 with such bytes
+  // was saved as UTF-8.
+  bool beyondAscii = false, valid = true;
+  for (const std::string& l : lines) {
+    for (const char c : l) beyondAscii = beyondAscii || static_cast<unsigned char>(c) >= 0x80;
+    valid = valid && IsValidUtf8(l);
+  }
+  const bool asUtf8 = beyondAscii && valid;
+  if (utf8 != nullptr) *utf8 = asUtf8;
+  if (!asUtf8) {
+    for (std::string& l : lines) l = Cp1251ToUtf8(l);
+  }
   return lines;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "TestSupport.h"
 #include "text/Cp1251.h"
 
@@ -96,6 +98,29 @@ TEST(CliTest, ADataFileOfOtherThanTheNeededCountOfNumbersIsTold) {
     EXPECT_EQ(run.status, 0) << c.text;
     EXPECT_EQ(run.err, c.err) << c.text;
   }
+}
+
+// A names file saved as UTF-8 (as Linux editors save it) is read as UTF-8
+// and the user is told; a CP1251 one (the program's own form) is read as
+// always, without a word.
+TEST(CliTest, ANamesFileInUtf8IsReadAsUtf8AndTold) {
+  TempDir dir;
+  WriteFile(dir.File("p.dat"), ProblemText("phase-one"));
+  WriteFile(dir.File("p.res"), "Сырьё\nТруд\r\nСпрос\n");
+  const CliRun utf8 = RunCli(dir, {"--json", "--ranges", "p.dat"});
+  EXPECT_EQ(utf8.status, 0);
+  EXPECT_EQ(utf8.err, "simplex-cli: Файл названий " + std::filesystem::canonical(dir.Path()).string() +
+                          "/p.res записан в кодировке UTF-8 и прочитан в ней; файлы названий, которые пишет "
+                          "программа, — в кодировке CP1251.\n");
+  const nlohmann::json constraints = nlohmann::json::parse(utf8.out).at("constraints");
+  ASSERT_EQ(constraints.size(), 3u);
+  EXPECT_EQ(constraints[0].at("name"), "Сырьё");
+  EXPECT_EQ(constraints[1].at("name"), "Труд");
+  EXPECT_EQ(constraints[2].at("name"), "Спрос");
+  WriteFile(dir.File("p.res"), testing::Cp1251Lines({"Сырьё", "Труд", "Спрос"}));
+  const CliRun cp1251 = RunCli(dir, {"--json", "--ranges", "p.dat"});
+  EXPECT_EQ(cp1251.err, "");
+  EXPECT_EQ(nlohmann::json::parse(cp1251.out).at("constraints")[0].at("name"), "Сырьё");
 }
 
 TEST(CliTest, WithoutCheckOnlyTheSolveIsPrinted) {

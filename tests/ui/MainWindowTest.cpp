@@ -376,6 +376,22 @@ class MainWindowTest : public FormsTest {
     QVERIFY(!Form1->NoticeText->isVisible());
   }
 
+  // A names file saved as UTF-8 shows its letters, and the window says it
+  // was read so.
+  void namesFileInUtf8() {
+    folder_->Write(QStringLiteral("utf.dat"), "1 1 1 2 0.0001\r\n1 1\r\n1 -1\r\n1 2\r\n-1 -2\r\n1 0 4\r\n");
+    folder_->Write(QStringLiteral("utf.res"), "Сырьё\nТруд\nСпрос\n");
+    Open(*platform_, QStringLiteral("utf.dat"));
+    QCOMPARE(Form1->StringGrid1->Cell(0, 1), QStringLiteral("Сырьё"));
+    QCOMPARE(Form1->StringGrid1->Cell(0, 3), QStringLiteral("Спрос"));
+    QCOMPARE(Form1->NoticeText->text(),
+             QStringLiteral("Файл названий ") + QFileInfo(folder_->Path(QStringLiteral("utf.res"))).absoluteFilePath() +
+                 QStringLiteral(" записан в кодировке UTF-8 и прочитан в ней; файлы названий, которые пишет программа, — "
+                                "в кодировке CP1251."));
+    Open(*platform_, QStringLiteral("example1.dat"));
+    QVERIFY(!Form1->NoticeText->isVisible());
+  }
+
   // A decimal comma: the error box, and no solve until a file has been read
   // completely.
   void badDataFile() {

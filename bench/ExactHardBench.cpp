@@ -2,7 +2,9 @@
 // of 120 rows (x1 >= 1, x(i+1) - x(i) >= 1, x119 <= 118; its conflict set
 // is every row), the Klee-Minty cube with costs so small that the 80-bit
 // solve stops at once (precision 1e-4), and the largest "<=" problem with
-// 20-digit decimals. The 80-bit solve before it is not timed; the block is
+// 20-digit decimals; then the cube of n = 22 whose tiny costs sit beside
+// one of -1e9, and 120 "<=" rows with coefficients of 1e-100 that the 80-bit
+// solve calls unbounded. The 80-bit solve before it is not timed; the block is
 // computed as simplex-cli --exact computes it, within its default limit of
 // 30 seconds ("proven" tells whether everything was proven in time).
 #include <benchmark/benchmark.h>
@@ -61,6 +63,44 @@ std::string TinyKleeMinty(int n) {
   return text;
 }
 
+// The same cube of n rows with costs -2^(n-j)·1e-11 (every one above the
+// precision -1e-4), beside one more variable x(n+1) <= 1 of cost -1e9: the
+// 80-bit solve stops once x(n+1) is in, the floating-point pivots of the
+// exact path count the cube's costs (below 1e-11 of the largest) as 0 and
+// propose nothing new, so Bland's rule walks the cube in exact arithmetic.
+std::string TinyKleeMintyBesideLarge(int n) {
+  const std::string size = std::to_string(n + 1);
+  std::string text = "0 0 " + size + " " + size + " 0.0001\n";
+  for (int i = 1; i <= n + 1; ++i) {
+    for (int j = 1; j <= n + 1; ++j) {
+      const uint64_t a = i > n ? (j > n ? 1 : 0) : j < i ? 2ULL << (i - j) : j == i ? 1 : 0;
+      text += std::to_string(a) + (j <= n ? " " : "\n");
+    }
+  }
+  for (int j = 1; j <= n; ++j) text += "-" + std::to_string(1ULL << (n - j)) + "e-11 ";
+  text += "-1e9\n";
+  uint64_t power = 1;  // 5^22 still fits in 64 bits
+  for (int i = 1; i <= n; ++i) text += std::to_string(power *= 5) + " ";
+  return text + "1\n";
+}
+
+// rows "<=" rows, n variables, every coefficient 1e-100 on a sparse pattern
+// (column j in rows j mod rows and (7j + 1) mod rows), right-hand sides 1,
+// costs -1: the 80-bit ratio test admits no row for entries that small and
+// calls the problem unbounded; exactly it has an optimum near 1e100.
+std::string TinyEntries(int rows, int n) {
+  std::string text = "0 0 " + std::to_string(rows) + " " + std::to_string(n) + " 0.0001\n";
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const bool entry = j % rows == i || (7 * j + 1) % rows == i;
+      text += std::string(entry ? "1e-100" : "0") + (j + 1 < n ? " " : "\n");
+    }
+  }
+  for (int j = 0; j < n; ++j) text += std::string("-1") + (j + 1 < n ? " " : "\n");
+  for (int i = 0; i < rows; ++i) text += std::string("1") + (i + 1 < rows ? " " : "\n");
+  return text;
+}
+
 // 120 "<=" rows, 240 variables: coefficients 1..10 and costs -1..-10 with
 // 20 significant digits, right-hand sides 100..1000 with 20 digits.
 std::string TwentyDigits(int rows, int n, uint64_t seed) {
@@ -85,7 +125,8 @@ std::string TwentyDigits(int rows, int n, uint64_t seed) {
   return text;
 }
 
-const char* const kNames[] = {"chain120", "klee-minty-tiny-16", "le120x240-20-digits"};
+const char* const kNames[] = {"chain120", "klee-minty-tiny-16", "le120x240-20-digits", "klee-minty-22-beside-1e9",
+                              "le120x240-1e-100"};
 
 std::string ProblemText(int which) {
   switch (which) {
@@ -93,8 +134,12 @@ std::string ProblemText(int which) {
       return Chain(120);
     case 1:
       return TinyKleeMinty(16);
-    default:
+    case 2:
       return TwentyDigits(120, 240, 1);
+    case 3:
+      return TinyKleeMintyBesideLarge(22);
+    default:
+      return TinyEntries(120, 240);
   }
 }
 
@@ -116,6 +161,6 @@ void BM_ExactHard(benchmark::State& state) {
   state.counters["extra_pivots"] = pivots;
   state.counters["proven"] = proven ? 1 : 0;
 }
-BENCHMARK(BM_ExactHard)->ArgName("problem")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExactHard)->ArgName("problem")->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

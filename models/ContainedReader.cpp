@@ -261,7 +261,7 @@ LinearModel ReadInChild(int answer, int null, std::string text, FileFormat forma
   // more is stopped by SIGXFSZ instead of filling the memory.
   const rlimit outputLimit{kModelOutputBytes, kModelOutputBytes};
   ::setrlimit(RLIMIT_FSIZE, &outputLimit);
-  if (!EnterReadingSandbox(answer) && format == FileFormat::MathProg) {
+  if (!EnterReadingSandbox({answer, dataFd}) && format == FileFormat::MathProg) {
     throw ModelError("Модель MathProg не прочитана: на этой системе программу-модель не удаётся запустить в "
                      "ограждении (без доступа к файлам), а без него модели MathProg не выполняются");
   }

@@ -43,7 +43,7 @@ inline constexpr uint64_t kModelOutputBytes = 1024 * 1024;
 // that fits the store is read or translated in a small part of it; a
 // MathProg model that loops is stopped by it.
 inline constexpr int kChildCpuSeconds = 10;
-inline constexpr int kWaitSeconds = 20;
+inline constexpr int kWaitSeconds = 60;
 // How much address space the reading child may take beyond what it
 // inherits: GLPK's own limit (kGlpkMemoryMegabytes) and room for the model
 // it hands over.

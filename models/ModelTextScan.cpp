@@ -183,6 +183,9 @@ void ScanMps(std::string_view text, TextScan& scan) {
   std::string section;
   bool senseNext = false;
   bool senseSeen = false;
+  // The last column of COLUMNS, and whether a MARKER card came after it.
+  std::string lastColumn;
+  bool afterMarker = false;
   std::map<std::string, int> upperOnly;
   std::set<std::string> lowered;
   // Per column, the limits set so far and the line of the first card.
@@ -265,6 +268,20 @@ void ScanMps(std::string_view text, TextScan& scan) {
         TakeSense(std::string(tokens[0]), number, scan);
       }
       senseNext = false;
+    } else if (section == "COLUMNS") {
+      // A column on both sides of a MARKER card would be one column whose
+      // integrality the file leaves open; GLPK takes it as one.
+      if (tokens.size() >= 2 && SameWord(tokens[1], "'MARKER'")) {
+        afterMarker = true;
+        return;
+      }
+      if (afterMarker && tokens[0] == lastColumn && scan.error.empty()) {
+        scan.error = "столбец " + lastColumn + " записан по обе стороны карты MARKER; у столбца одно место в "
+                     "разделе COLUMNS";
+        scan.errorLine = number;
+      }
+      lastColumn = std::string(tokens[0]);
+      afterMarker = false;
     } else if (section == "BOUNDS" && first == "SC") {
       Refuse(scan, "полунепрерывные переменные (граница SC)", number);
     } else if (section == "BOUNDS") {

@@ -246,6 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MpsTwoSenseLines", FileFormat::Mps, "NAME T\nOBJSENSE\n    MAX\n    MIN\n" + kMpsRows + "ENDATA\n",
                     "Модель MPS не прочитана, строка 4: в разделе OBJSENSE лишняя строка: направление целевой функции "
                     "должно быть одно"},
+        RefusalCase{"MpsColumnOnBothSidesOfAMarker", FileFormat::Mps,
+                    "NAME T\nROWS\n N OBJ\n L R1\n L R2\nCOLUMNS\n X OBJ 1 R1 1\n M 'MARKER' 'INTORG'\n X R2 1\n"
+                    " M 'MARKER' 'INTEND'\nRHS\n RHS R1 4\nENDATA\n",
+                    "Модель MPS не прочитана, строка 9: столбец X записан по обе стороны карты MARKER; у столбца одно "
+                    "место в разделе COLUMNS"},
         RefusalCase{"MpsTwoObjsenseSections", FileFormat::Mps,
                     "NAME T\nOBJSENSE\n    MAXIMIZE\nOBJSENSE\n    MIN\n" + kMpsRows + "ENDATA\n",
                     "Модель MPS не прочитана, строка 4: второй раздел OBJSENSE: направление целевой функции должно "

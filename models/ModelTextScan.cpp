@@ -413,6 +413,9 @@ bool FiniteNumber(std::string_view word, double& value) {
   return PlainNumber(word, value) && std::fabs(value) < kInfiniteFrom;
 }
 
+// Where fixed MPS puts a card's first row name: column 15.
+constexpr std::ptrdiff_t kFixedRowField = 14;
+
 void FloorOfMps(std::string_view text, SizeFloor& floor) {
   std::string_view section, previousColumn;
   Words words;
@@ -441,6 +444,10 @@ void FloorOfMps(std::string_view text, SizeFloor& floor) {
     } else if (SameWord(section, "COLUMNS")) {
       // An integrality marker names no column.
       if (std::any_of(words.begin(), words.end(), [](std::string_view w) { return SameWord(w, "'MARKER'"); })) return;
+      // Fixed MPS may leave the column's name (columns 5-12) blank to mean
+      // the one before: a line whose first word starts in the row's field
+      // (column 15 or later) names no new column.
+      if (words[0].data() - line.data() >= kFixedRowField) return;
       if (!SameWord(words[0], previousColumn)) ++floor.variables;
       previousColumn = words[0];
     } else if (SameWord(section, "RHS")) {

@@ -337,6 +337,9 @@ std::vector<FloorCase> FloorCases() {
   std::string fixed;
   for (int j = 1; j <= 300; ++j) fixed += " FX BND C" + std::to_string(j) + " 0\n";
   return {
+      // Fixed MPS: a blank name continues the column before (glpk's
+      // plan.mps); X, its continuation and Y are two columns.
+      {"FixedMpsBlankNameContinuesTheColumn", "blank.mps", "NAME          T\nROWS\n N  COST\n L  R1\n L  R2\nCOLUMNS\n    X         COST               1.0   R1                 1.0\n              R2                 1.0\n    Y         COST               1.0   R1                 1.0\nRHS\n    RHS       R1                 4.0   R2                 4.0\nENDATA\n", 2, 4, "(read)"},
       {"MpsOf120RowsFits", "edge.mps", MpsOfRows(RowsOfType("L", 1, 120), 2, ""), 120, 122, "(read)"},
       {"MpsFreeRowsAreNotCounted", "free.mps", MpsOfRows(RowsOfType("G", 1, 120) + RowsOfType("N", 121, 400), 2, ""),
        120, 122, "(read)"},

@@ -1,5 +1,6 @@
 #include "FormLook.h"
 
+#include <QMainWindow>
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -100,6 +101,10 @@ void MoveBeside(QWidget& window, const QWidget* anchor) {
 }
 
 QRect PlaceAmong(const QSize& frame, const QList<QRect>& windows, const QRect& available) {
+  return PlaceAmong(frame, windows, available, {});
+}
+
+QRect PlaceAmong(const QSize& frame, const QList<QRect>& windows, const QRect& available, const QList<int>& weights) {
   const int width = std::min(frame.width(), available.width());
   const int height = std::min(frame.height(), available.height());
   QList<QPoint> corners;
@@ -117,10 +122,12 @@ QRect PlaceAmong(const QSize& frame, const QList<QRect>& windows, const QRect& a
     const int top = std::clamp(corner.y(), available.top(), available.top() + available.height() - height);
     const QRect place(left, top, width, height);
     qint64 cost = 0;
-    for (const QRect& r : windows) {
+    for (qsizetype k = 0; k < windows.size(); ++k) {
+      const QRect& r = windows[k];
       const QRect buttons(r.left(), r.top() + std::max(0, r.height() - kButtonStrip), r.width(),
                           std::min(r.height(), kButtonStrip));
-      cost += Area(place, r) + 3 * Area(place, buttons);
+      const qint64 weight = k < weights.size() ? weights[k] : 1;
+      cost += weight * (Area(place, r) + 3 * Area(place, buttons));
     }
     if (bestCost < 0 || cost < bestCost) {
       best = place;
@@ -134,17 +141,23 @@ void MoveAmongWindows(QWidget& window, const QWidget* anchor) {
   const QScreen* screen = ScreenOf(anchor);
   if (!screen) return;
   QList<QRect> windows;
-  if (anchor) windows << anchor->frameGeometry();
+  QList<int> weights;
+  auto weightOf = [](const QWidget* w) { return qobject_cast<const QMainWindow*>(w) ? kMainWindowWeight : 1; };
+  if (anchor) {
+    windows << anchor->frameGeometry();
+    weights << weightOf(anchor);
+  }
   for (const QWidget* other : QApplication::topLevelWidgets()) {
     const Qt::WindowType type = other->windowType();
     if (other == &window || other == anchor || !other->isVisible() || (type != Qt::Window && type != Qt::Dialog)) {
       continue;
     }
     windows << other->frameGeometry();
+    weights << weightOf(other);
   }
   const QMargins frame = FrameOf(anchor);
   const QSize outer = window.size().grownBy(frame);
-  window.setGeometry(PlaceAmong(outer, windows, screen->availableGeometry()).marginsRemoved(frame));
+  window.setGeometry(PlaceAmong(outer, windows, screen->availableGeometry(), weights).marginsRemoved(frame));
 }
 
 void MakeOwnWindow(QWidget& window) {

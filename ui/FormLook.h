@@ -52,6 +52,12 @@ void MoveBeside(QWidget& window, const QWidget* anchor);
 // inside the available area, shrunk to it if larger.
 inline constexpr int kButtonStrip = 80;
 QRect PlaceAmong(const QSize& frame, const QList<QRect>& windows, const QRect& available);
+// The same with a weight for each window's cover (1 when the list is
+// shorter): the main window, whose buttons solve and check, weighs more.
+QRect PlaceAmong(const QSize& frame, const QList<QRect>& windows, const QRect& available, const QList<int>& weights);
+
+// How much more the main window's cover counts when a window is placed.
+inline constexpr int kMainWindowWeight = 8;
 
 // Puts a top-level window that has not been shown yet among the visible
 // windows of the program (see PlaceAmong), anchor's first. Its frame is

@@ -108,6 +108,14 @@ class WindowUseTest : public FormsTest {
     // 400 x 300 of it and none of its buttons.
     const QRect tableau(0, 0, 1000, 700);
     QCOMPARE(PlaceAmong(QSize(400, 300), {tableau}, screen), QRect(600, 0, 400, 300));
+    // Where a window must cover one of two, the main window weighs more: on
+    // a screen of 800 x 300 held by another window at the left and the main
+    // window at the right, a window of 400 x 300 goes over the other one.
+    // Without weights the first place on the tie is beside the first
+    // window: over the main window.
+    const QRect narrow(0, 0, 800, 300), other(0, 0, 400, 300), mainAtRight(400, 0, 400, 300);
+    QCOMPARE(PlaceAmong(QSize(400, 300), {other, mainAtRight}, narrow), mainAtRight);
+    QCOMPARE(PlaceAmong(QSize(400, 300), {other, mainAtRight}, narrow, {1, kMainWindowWeight}), other);
   }
 
   // Open, solve, check and an analysis window from the keyboard alone;

@@ -14,6 +14,7 @@
 
 #include "LpTextGuard.h"
 #include "ModelErrors.h"
+#include "text/Cp1251.h"
 
 namespace simplex::models {
 namespace {
@@ -181,20 +182,6 @@ std::string Printable(std::string text) {
   }
   throw ModelError(head + ", строка " + std::to_string(error.line) + ": " + ReasonInRussian(error.reason) +
                    " (GLPK: " + Printable(error.reason) + ")" + hint);
-}
-
-bool IsUtf8(std::string_view text) {
-  size_t k = 0;
-  while (k < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[k]);
-    int more = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (more < 0 || (more > 0 && c < 0xC2)) return false;
-    ++k;
-    for (int m = 0; m < more; ++m, ++k) {
-      if (k >= text.size() || (static_cast<unsigned char>(text[k]) >> 6) != 2) return false;
-    }
-  }
-  return true;
 }
 
 // GLPK writes an absent bound as the largest double; the model keeps
@@ -401,7 +388,7 @@ void ApplyMpsConventions(const TextScan& scan, LinearModel& model) {
 PreparedModel PrepareModelText(std::string text, FileFormat format) {
   PreparedModel prepared;
   prepared.format = format;
-  prepared.cp1251 = !IsUtf8(text);
+  prepared.cp1251 = !IsValidUtf8(text);
   if (format == FileFormat::MathProg) {
     prepared.text = std::move(text);
     return prepared;

@@ -23,20 +23,6 @@ std::string DropLastCharacters(const std::string& text, int count) {
   return text.substr(0, end);
 }
 
-bool IsValidUtf8(const std::string& text) {
-  size_t k = 0;
-  while (k < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[k]);
-    const int more = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (more < 0 || (more > 0 && c < 0xC2)) return false;
-    ++k;
-    for (int m = 0; m < more; ++m, ++k) {
-      if (k >= text.size() || (static_cast<unsigned char>(text[k]) >> 6) != 2) return false;
-    }
-  }
-  return true;
-}
-
 std::string AbsolutePath(const std::string& path) {
   std::error_code ec;
   std::filesystem::path p = std::filesystem::absolute(path, ec);

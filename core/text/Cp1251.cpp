@@ -85,4 +85,18 @@ std::string Utf8ToCp1251(std::string_view text) {
   return out;
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+  size_t k = 0;
+  while (k < bytes.size()) {
+    const unsigned char c = static_cast<unsigned char>(bytes[k]);
+    const int more = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (more < 0 || (more > 0 && c < 0xC2)) return false;
+    ++k;
+    for (int m = 0; m < more; ++m, ++k) {
+      if (k >= bytes.size() || (static_cast<unsigned char>(bytes[k]) >> 6) != 2) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace simplex

@@ -10,6 +10,11 @@ namespace simplex {
 // Bytes that CP1251 leaves undefined become U+FFFD.
 std::string Cp1251ToUtf8(std::string_view bytes);
 
+// Whether bytes are well-formed UTF-8 (no stray continuation bytes, no
+// overlong two-byte forms, no cut sequence): how a text saved as UTF-8 is
+// told from one in CP1251, whose letters almost never form such sequences.
+bool IsValidUtf8(std::string_view bytes);
+
 // Characters CP1251 cannot hold become "?".
 std::string Utf8ToCp1251(std::string_view text);
 

@@ -19,13 +19,13 @@ ROWS
  E  FE        $ Iron
  E  TOTCHG    $ Total elements charged
  E  CRSLAG    $ Chromium-oxidized-to-slag relationship
- E  TOTCRS    $ Total modified chromium specification constraint
- E  MN/CR     $ Total manganese specification constraint
+ E  TOTCRS    $ Total modified chromium limit constraint
+ E  MN/CR     $ Total manganese limit constraint
  E  FESLAG    $ Iron-oxidized-to-slag relationship
- G  ENDFE     $ Total iron specification constraint
- L  CSPEC     $ Total carbon specification constraint
+ G  ENDFE     $ Total iron limit constraint
+ L  CSPEC     $ Total carbon limit constraint
  E  BASE      $ Basicity relationship
- L  SISPEC    $ Total silicon specification constraint
+ L  SISPEC    $ Total silicon limit constraint
  G  TOTAL     $ Total end metal
  L  TOTRS4    $ Inventory limitation on 430 grade scrap
  L  TOTRCF    $ Inventory limitation on low-carbon ferrochrome
@@ -146,7 +146,7 @@ COLUMNS
               SISPEC           .01
               TOTAL           1
               TOTRCF          1
-* Slack in the chromium and manganese specifications
+* Slack in the chromium and manganese limits
     SIS       VALUE           0
               TOTCRS          1
               MN/CR           1

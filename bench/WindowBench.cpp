@@ -25,9 +25,9 @@
 #include "BenchProblems.h"
 #include "ModelLoader.h"
 #include "ProblemWriter.h"
-#include "Platform.h"
-#include "TableauWindow.h"
-#include "Unit1.h"
+#include "platform/Platform.h"
+#include "windows/TableauWindow.h"
+#include "windows/Unit1.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "DesktopStart.h"
-#include "Unit1.h"
+#include "platform/DesktopStart.h"
+#include "windows/Unit1.h"
 
 #ifndef SIMPLEX_VERSION
 #define SIMPLEX_VERSION "0"

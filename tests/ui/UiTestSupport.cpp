@@ -10,11 +10,11 @@
 #include <QtTest>
 
 #include "text/Cp1251.h"
-#include "MemoView.h"
+#include "widgets/MemoView.h"
 #include "StoreHarness.h"
 #include "store/ProblemStore.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
 
 namespace simplex::ui::testing {
 

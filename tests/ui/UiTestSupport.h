@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 class QDialog;
 class QWidget;

@@ -6,7 +6,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-#include "desktop/WorkingFolder.h"
+#include "platform/WorkingFolder.h"
 
 #ifndef SIMPLEX_EXAMPLES_DIR
 #define SIMPLEX_EXAMPLES_DIR "examples"
@@ -19,9 +19,9 @@ QString ExamplesFolder() { return FolderFromSetting(QString::fromUtf8(SIMPLEX_EX
 bool EnterWorkingFolder() {
   QString folder, reason;
   try {
-    const std::filesystem::path path = simplex::WorkingFolderOfUser();
+    const std::filesystem::path path = WorkingFolderOfUser();
     folder = QFile::decodeName(QByteArray::fromStdString(path.string()));
-    simplex::PrepareWorkingFolder(path, QFile::encodeName(ExamplesFolder()).toStdString());
+    PrepareWorkingFolder(path, QFile::encodeName(ExamplesFolder()).toStdString());
     if (QDir::setCurrent(folder)) return true;
     reason = folder + QStringLiteral(": cannot enter the folder");
   } catch (const simplex::SimplexError& error) {

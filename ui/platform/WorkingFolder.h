@@ -11,7 +11,7 @@
 
 #include "store/Errors.h"
 
-namespace simplex {
+namespace simplex::ui {
 
 // The working folder cannot be found, created or written.
 class WorkingFolderError : public SimplexError {
@@ -39,4 +39,4 @@ std::filesystem::path WorkingFolderOfUser();
 std::vector<std::string> PrepareWorkingFolder(const std::filesystem::path& folder,
                                               const std::filesystem::path& examples);
 
-}  // namespace simplex
+}  // namespace simplex::ui

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "desktop/WorkingFolder.h"
+#include "platform/WorkingFolder.h"
 
-namespace simplex {
+namespace simplex::ui {
 namespace {
 
 namespace fs = std::filesystem;
@@ -176,4 +176,4 @@ TEST_F(WorkingFolderTest, AFolderThatCannotBeWrittenIsAnError) {
 }
 
 }  // namespace
-}  // namespace simplex
+}  // namespace simplex::ui

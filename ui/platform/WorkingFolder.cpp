@@ -1,4 +1,4 @@
-#include "desktop/WorkingFolder.h"
+#include "platform/WorkingFolder.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -13,7 +13,7 @@
 #include <iterator>
 #include <system_error>
 
-namespace simplex {
+namespace simplex::ui {
 
 namespace fs = std::filesystem;
 
@@ -123,4 +123,4 @@ std::vector<std::string> PrepareWorkingFolder(const fs::path& folder, const fs::
   return copied;
 }
 
-}  // namespace simplex
+}  // namespace simplex::ui

@@ -47,6 +47,7 @@
 #include "input/ProblemBuilders.h"
 #include "tableau/TableauPage.h"
 #include "tableau/TableauReport.h"
+#include "PivotsOption.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<int, int>> pivots;
   if (pivotsText) {
     try {
-      pivots = simplex::ParsePivots(*pivotsText);
+      pivots = simplex::cli::ParsePivots(*pivotsText);
     } catch (const std::exception& error) {
       std::fprintf(stderr, "simplex-cli: %s\n", error.what());
       return 1;

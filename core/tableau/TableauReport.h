@@ -39,9 +39,6 @@ std::string PathVerdict(const TableauPath& path);
 // The field "tableaux": one object per plan.
 JsonDocument TableauJson(const TableauPath& path);
 
-// "3:1,2:2" as (column, row) pairs; throws SimplexError for another text.
-std::vector<std::pair<int, int>> ParsePivots(const std::string& text);
-
 // A learner's path: the starting table, then each pivot given, checked by
 // the rules first; the first pivot that is not allowed stops the path with
 // the reason. `refused` tells whether one was.

@@ -503,7 +503,7 @@ TEST(TableauTest, TheLearnersPathGoesThroughTheVerticesOfTheirBases) {
 }
 
 struct RefusalCase {
-  const char* pivots;
+  std::vector<std::pair<int, int>> pivots;  // (column, row)
   PivotRule rule;
   const char* text;
 };
@@ -516,23 +516,23 @@ TEST(TableauTest, EachRuleRefusesItsPivotWithTheReason) {
   const TableauProblem& p = *path->Problem();
   // Pivots before the last one are the method's own; the last is checked.
   const RefusalCase cases[] = {
-      {"1:2", PivotRule::Allowed, "Можно: X1 входит в базис вместо X6 (строка 2), θ = 0; W не изменится (вырожденный шаг)."},
-      {"1:2,2:1", PivotRule::Allowed, "Можно: X2 входит в базис вместо X5 (строка 1), θ = 1/2; W изменится с 1 до 0."},
-      {"7:1", PivotRule::OutOfTable, "Нет такой клетки: в таблице столбцы X1..X6 и строки 1..3."},
-      {"5:2", PivotRule::BasicColumn, "X5 уже в базисе (строка 1): её оценка равна 0, и ввод ничего бы не изменил."},
-      {"1:2,2:1,5:1", PivotRule::NotPriced, "X5 — искусственная переменная: на втором этапе она в базис не вводится."},
-      {"3:1", PivotRule::NotImproving, "Оценка Δ3 = 1 не отрицательна: ввод X3 не уменьшит W."},
-      {"1:2,2:3", PivotRule::RatioNotLeast,
+      {{{1, 2}}, PivotRule::Allowed, "Можно: X1 входит в базис вместо X6 (строка 2), θ = 0; W не изменится (вырожденный шаг)."},
+      {{{1, 2}, {2, 1}}, PivotRule::Allowed, "Можно: X2 входит в базис вместо X5 (строка 1), θ = 1/2; W изменится с 1 до 0."},
+      {{{7, 1}}, PivotRule::OutOfTable, "Нет такой клетки: в таблице столбцы X1..X6 и строки 1..3."},
+      {{{5, 2}}, PivotRule::BasicColumn, "X5 уже в базисе (строка 1): её оценка равна 0, и ввод ничего бы не изменил."},
+      {{{1, 2}, {2, 1}, {5, 1}}, PivotRule::NotPriced, "X5 — искусственная переменная: на втором этапе она в базис не вводится."},
+      {{{3, 1}}, PivotRule::NotImproving, "Оценка Δ3 = 1 не отрицательна: ввод X3 не уменьшит W."},
+      {{{1, 2}, {2, 3}}, PivotRule::RatioNotLeast,
        "Отношение 4/3 в строке 3 больше наименьшего 1/2 (строка 1): значение X5 в строке 1 стало бы -5/3 < 0."},
-      {"1:2,2:2", PivotRule::EntryNotPositive,
+      {{{1, 2}, {2, 2}}, PivotRule::EntryNotPositive,
        "Элемент строки 2 в столбце X2 равен -1 (отрицателен): в проверке отношений участвуют только положительные "
        "элементы."},
-      {"1:1", PivotRule::RatioNotLeast,
+      {{{1, 1}}, PivotRule::RatioNotLeast,
        "Отношение 1 в строке 1 больше наименьшего 0 (строка 2): значение X6 в строке 2 стало бы -1 < 0."},
   };
   for (const RefusalCase& c : cases) {
-    SCOPED_TRACE(c.pivots);
-    const auto pivots = ParsePivots(c.pivots);
+    SCOPED_TRACE(::testing::PrintToString(c.pivots));
+    const std::vector<std::pair<int, int>>& pivots = c.pivots;
     Tableau t = InitialTableau(p);
     for (size_t n = 0; n + 1 < pivots.size(); ++n) {
       ASSERT_EQ(CheckPivot(p, t, pivots[n].first, pivots[n].second).rule, PivotRule::Allowed);
@@ -556,15 +556,6 @@ TEST(TableauTest, ZeroPivotEntryIsRefused) {
   const PivotCheck check = CheckPivot(*path->Problem(), t, 1, 1);
   EXPECT_EQ(check.rule, PivotRule::EntryNotPositive);
   EXPECT_EQ(check.text, "Элемент строки 1 в столбце X1 равен 0: на него нельзя делить, и X1 не может заменить X3.");
-}
-
-TEST(TableauTest, PivotListsAreReadOrRefused) {
-  EXPECT_EQ(ParsePivots("3:1,2:2"), (std::vector<std::pair<int, int>>{{3, 1}, {2, 2}}));
-  EXPECT_EQ(ParsePivots("10:12"), (std::vector<std::pair<int, int>>{{10, 12}}));
-  for (const char* bad : {"", "3", "3:", ":1", "3:1,", "3:1;2:2", "3:1 ", "a:b", "1234567:1"}) {
-    SCOPED_TRACE(bad);
-    EXPECT_THROW(ParsePivots(bad), SimplexError);
-  }
 }
 
 }  // namespace

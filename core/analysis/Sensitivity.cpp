@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/ColumnLayout.h"
 #include "store/ProblemStore.h"
 
 namespace simplex {
@@ -75,16 +76,16 @@ class BasisEntries {
   std::vector<Real80> weight_, rowScale_;
 };
 
+ColumnLayout StoreLayout() { return ColumnLayout(Store.G, Store.E, Store.L, Store.N); }
+
 // The constraint or variable that column j of the store belongs to.
 Limiting OwnerOfColumn(int j) {
-  const ProblemStore& s = Store;
-  if (j <= s.N) return Limiting::Variable(j);
-  if (j <= s.N + s.G) return Limiting::Constraint(j - s.N);                // surplus of a ">=" row
-  if (j <= s.RealColCount) return Limiting::Constraint(j - s.N + s.E);   // slack of a "<=" row
-  return Limiting::Constraint(j - s.RealColCount);                      // artificial
+  const ColumnLayout layout = StoreLayout();
+  if (layout.Kind(j) == ColumnKind::Variable) return Limiting::Variable(j);
+  return Limiting::Constraint(layout.RowOfColumn(j));
 }
 
-bool IsArtificial(int column) { return column > Store.RealColCount; }
+bool IsArtificial(int column) { return StoreLayout().IsArtificial(column); }
 
 // The value of the basic variable of row r as the ratio tests see it: a
 // rounding leftover below 0 counts as 0, and an artificial variable still
@@ -203,10 +204,10 @@ void RhsRange(ConstraintSensitivity& c, const BasisEntries& entries) {
 }
 
 RowLogical BasicLogicalOf(int i) {
-  const ProblemStore& s = Store;
-  if (i <= s.G && s.IsBasic[s.N + i]) return RowLogical::Surplus;
-  if (i > s.ArtCount && s.IsBasic[s.N + i - s.E]) return RowLogical::Slack;
-  if (i <= s.ArtCount && s.IsBasic[s.RealColCount + i]) return RowLogical::Artificial;
+  const ColumnLayout layout = StoreLayout();
+  const int slack = layout.SlackColumn(i), artificial = layout.ArtificialColumn(i);
+  if (slack != 0 && Store.IsBasic[slack]) return layout.Kind(slack) == ColumnKind::Surplus ? RowLogical::Surplus : RowLogical::Slack;
+  if (artificial != 0 && Store.IsBasic[artificial]) return RowLogical::Artificial;
   return RowLogical::None;
 }
 

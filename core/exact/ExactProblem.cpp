@@ -78,21 +78,8 @@ void StandardForm::RefuseUnmanageableSize() const {
   }
 }
 
-int StandardForm::SlackColumn(int r) const {
-  const int i = r + 1;
-  if (i <= G) return N + i;
-  if (i <= G + E) return 0;
-  return N + i - E;
-}
-
-std::vector<int> StandardForm::StartingBasis() const {
-  std::vector<int> basis(static_cast<size_t>(M));
-  for (int r = 0; r < M; ++r) basis[static_cast<size_t>(r)] = r < G + E ? RealColCount + r + 1 : SlackColumn(r);
-  return basis;
-}
-
 StandardForm::StandardForm(const ExactProblem& p)
-    : M(p.M()), N(p.N), G(p.G), E(p.E), L(p.L), RealColCount(p.N + p.G + p.L), ColCount(p.N + 2 * p.G + p.E + p.L) {
+    : ColumnLayout(p.Layout()) {
   const size_t m = static_cast<size_t>(M);
   column.assign(static_cast<size_t>(ColCount) + 1, std::vector<mpz_class>(m));
   rhs.resize(m);
@@ -123,9 +110,9 @@ StandardForm::StandardForm(const ExactProblem& p)
     rowScale[r] = scale;
     for (int j = 1; j <= N; ++j) scaled(column[static_cast<size_t>(j)][r], p.a[r][static_cast<size_t>(j - 1)], scale);
     scaled(rhs[r], p.b[r], scale);
-    const int slack = SlackColumn(static_cast<int>(r));
-    if (slack != 0) column[static_cast<size_t>(slack)][r] = p.Kind(static_cast<int>(r)) == RowKind::Greater ? mpz_class(-scale) : scale;
-    if (static_cast<int>(r) < G + E) column[static_cast<size_t>(RealColCount) + r + 1][r] = scale;
+    const int i = static_cast<int>(r) + 1;
+    if (const int slack = SlackColumn(i); slack != 0) column[static_cast<size_t>(slack)][r] = scale * UnitEntry(i, slack);
+    if (const int artificial = ArtificialColumn(i); artificial != 0) column[static_cast<size_t>(artificial)][r] = scale;
   }
   RefuseUnmanageableSize();
   costScale = 1;

@@ -6,6 +6,7 @@
 
 #include <gmpxx.h>
 
+#include "engine/ColumnLayout.h"
 #include "store/Problem.h"
 #include "store/RowKind.h"
 
@@ -22,6 +23,7 @@ struct ExactProblem {
   int M() const { return G + E + L; }
   // The relation of 0-based row r.
   RowKind Kind(int r) const { return RowKindAt(r + 1, G, E); }
+  ColumnLayout Layout() const { return ColumnLayout(G, E, L, N); }
   // The rows listed (0-based), in ascending order, with zero costs: row k of
   // the result is the k-th smallest row listed.
   ExactProblem RowsOnly(const std::vector<int>& rows) const;
@@ -38,19 +40,15 @@ ExactProblem ExactProblemOf(const Problem& problem);
 // kept, as ExactProblemOf takes them from the problem built from the store.
 ExactProblem ExactProblemFromStore();
 
-// The standard form the store's solver works in, with the store's column
-// numbering: 1..N the variables, then a surplus column (-1) for every ">="
-// row and a slack column (+1) for every "<=" row, then an artificial unit
-// column for every ">=" and "=" row. Every row is multiplied by the least
+// The standard form the store's solver works in, in the columns of its
+// layout (variables, surplus, slack, artificial). Every row is multiplied by the least
 // common denominator of its numbers and the costs by theirs, so that all
 // entries are integers; the solution x is the same, the multipliers of row
 // i scale by rowScale[i] / costScale.
-struct StandardForm {
+struct StandardForm : ColumnLayout {
  public:
   explicit StandardForm(const ExactProblem& p);
 
-  int M = 0, N = 0, G = 0, E = 0, L = 0;
-  int RealColCount = 0, ColCount = 0;
   std::vector<std::vector<mpz_class>> column;  // [1..ColCount][0..M-1]
   std::vector<mpz_class> rhs;                  // b scaled by the rows
   std::vector<mpz_class> cost;                 // [1..ColCount], 0 beyond N
@@ -60,13 +58,6 @@ struct StandardForm {
   // About 60,000 decimal digits: beyond it the exact solve would take
   // minutes, and the form refuses the problem (ExactInputError).
   static constexpr size_t kMaxDeterminantBits = 200000;
-
-  bool IsArtificial(int j) const { return j > RealColCount; }
-  // The store's slack or surplus column of 0-based row r, 0 for an "=" row.
-  int SlackColumn(int r) const;
-  // The store's starting basis: artificial columns of ">=" and "=" rows,
-  // slack columns of "<=" rows (per 0-based row).
-  std::vector<int> StartingBasis() const;
 
  private:
   void RefuseUnmanageableSize() const;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ColumnLayout.h"
 #include "store/Errors.h"
 #include "text/MarkupText.h"
 #include "text/NumberFormat.h"
@@ -96,11 +97,15 @@ std::string ColumnRange(int first, int last, const char* one, const char* many) 
 
 // What column j is in the problem's layout.
 std::string ColumnRole(const Problem& p, int j) {
-  const int G = p.G, E = p.E, L = p.L, N = p.N;
-  if (j <= N) return "неизвестная";
-  if (j <= N + G) return "избыток условия " + std::to_string(j - N);
-  if (j <= N + G + L) return "остаток условия " + std::to_string(j - N + E);
-  if (j <= N + G + L + G + E) return "искусственная условия " + std::to_string(j - N - G - L);
+  const ColumnLayout layout = LayoutOf(p);
+  if (j > layout.ColCount) return "";
+  const std::string row = std::to_string(layout.RowOfColumn(j));
+  switch (layout.Kind(j)) {
+    case ColumnKind::Variable: return "неизвестная";
+    case ColumnKind::Surplus: return "избыток условия " + row;
+    case ColumnKind::Slack: return "остаток условия " + row;
+    case ColumnKind::Artificial: return "искусственная условия " + row;
+  }
   return "";
 }
 
@@ -251,12 +256,17 @@ void PageWriter::Begin(const Problem& problem, const TableRule& rule) {
   out += "</td>";
   for (int j = 1; j <= p.N; ++j) out += "<td>" + FormatGeneral(p.c[static_cast<size_t>(j) - 1]) + "</td>";
   out += "<td class=\"text\" colspan=\"2\">→ min</td></tr>\n</table></div>\n</details>\n";
-  const int G = p.G, E = p.E, L = p.L, N = p.N;
-  out += "<p class=\"note\">Столбцы таблиц: " + ColumnRange(1, N, "неизвестная", "неизвестные");
-  if (G) out += ", " + ColumnRange(N + 1, N + G, "избыток условия вида ≥", "избытки условий вида ≥");
-  if (L) out += ", " + ColumnRange(N + G + 1, N + G + L, "остаток условия вида ≤", "остатки условий вида ≤");
-  if (G + E) {
-    out += ", " + ColumnRange(N + G + L + 1, N + G + L + G + E, "искусственная переменная условия вида ≥ или =",
+  const ColumnLayout layout = LayoutOf(p);
+  out += "<p class=\"note\">Столбцы таблиц: " + ColumnRange(1, layout.N, "неизвестная", "неизвестные");
+  if (layout.G) {
+    out += ", " + ColumnRange(layout.N + 1, layout.N + layout.G, "избыток условия вида ≥", "избытки условий вида ≥");
+  }
+  if (layout.L) {
+    out += ", " + ColumnRange(layout.N + layout.G + 1, layout.RealColCount, "остаток условия вида ≤",
+                              "остатки условий вида ≤");
+  }
+  if (layout.HasPhaseOne()) {
+    out += ", " + ColumnRange(layout.RealColCount + 1, layout.ColCount, "искусственная переменная условия вида ≥ или =",
                               "искусственные переменные условий вида ≥ и =");
   }
   out += ".</p>\n<h2 id=\"plans\">Планы</h2>\n";

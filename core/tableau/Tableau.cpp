@@ -29,7 +29,7 @@ std::vector<mpq_class> CostRowOf(const std::vector<std::vector<mpq_class>>& rows
 
 std::vector<mpq_class> PhaseOneCosts(const TableauProblem& p) {
   std::vector<mpq_class> w(static_cast<size_t>(p.ColCount));
-  for (int j = 1; j <= p.ColCount; ++j) w[static_cast<size_t>(j - 1)] = p.ArtificialCost(j);
+  for (int j = 1; j <= p.ColCount; ++j) w[static_cast<size_t>(j - 1)] = p.PhaseOneCost(j);
   return w;
 }
 
@@ -54,7 +54,7 @@ std::vector<mpq_class> StartingArtificialRow(const TableauProblem& p) {
       if (column[i] != 0) mpz_addmul(sum.get_mpz_t(), column[i].get_mpz_t(), factor[i].get_mpz_t());
     }
     mpq_class& out = row[place];
-    out.get_num() = place + 1 < width ? p.ArtificialCost(static_cast<int>(place) + 1) * lcm : mpz_class(0);
+    out.get_num() = place + 1 < width ? p.PhaseOneCost(static_cast<int>(place) + 1) * lcm : mpz_class(0);
     out.get_num() -= sum;
     out.get_den() = lcm;
     out.canonicalize();
@@ -291,8 +291,7 @@ CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<
 }  // namespace
 
 TableauProblem::TableauProblem(ExactProblem p)
-    : M(p.M()), N(p.N), G(p.G), E(p.E), L(p.L), RealColCount(p.N + p.G + p.L),
-      ColCount(p.N + 2 * p.G + p.E + p.L), form(p) {
+    : ColumnLayout(p.Layout()), form(p) {
   // The rows and costs move over from the rational copy and are widened
   // by the unit columns: a largest problem's copy holds tens of thousands
   // of numbers.
@@ -310,11 +309,11 @@ TableauProblem::TableauProblem(ExactProblem p)
   c.resize(static_cast<size_t>(ColCount));
   for (size_t r = 0; r < m; ++r) {
     a[r].resize(static_cast<size_t>(ColCount));
-    const int slack = form.SlackColumn(static_cast<int>(r));
-    if (slack != 0) a[r][static_cast<size_t>(slack - 1)] = p.Kind(static_cast<int>(r)) == RowKind::Greater ? -1 : 1;
-    if (static_cast<int>(r) < G + E) a[r][static_cast<size_t>(RealColCount) + r] = 1;
+    const int i = static_cast<int>(r) + 1;
+    if (const int slack = SlackColumn(i); slack != 0) a[r][static_cast<size_t>(slack - 1)] = UnitEntry(i, slack);
+    if (const int artificial = ArtificialColumn(i); artificial != 0) a[r][static_cast<size_t>(artificial - 1)] = 1;
   }
-  startingBasis = form.StartingBasis();
+  startingBasis = StartingBasis();
 }
 
 int Tableau::RowOf(int j) const {

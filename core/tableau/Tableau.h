@@ -9,19 +9,16 @@
 
 #include <gmpxx.h>
 
+#include "engine/ColumnLayout.h"
 #include "exact/ExactProblem.h"
 
 namespace simplex {
 
-// The problem in the store's standard form with its exact numbers, not
-// scaled: the columns of the variables, then one surplus column (-1) per
-// ">=" row, one slack column (+1) per "<=" row and one artificial unit
-// column per ">=" and "=" row.
-struct TableauProblem {
+// The problem in the standard form of its column layout with its exact
+// numbers, not scaled.
+struct TableauProblem : ColumnLayout {
   explicit TableauProblem(ExactProblem p);
 
-  int M = 0, N = 0, G = 0, E = 0, L = 0;
-  int RealColCount = 0, ColCount = 0;
   std::vector<std::vector<mpq_class>> a;  // M rows of ColCount entries
   std::vector<mpq_class> b;               // M
   std::vector<mpq_class> c;               // ColCount: the costs, 0 beyond N
@@ -29,11 +26,6 @@ struct TableauProblem {
   std::vector<int> startingBasis;
   // The integer form the exact linear solves work on.
   StandardForm form;
-
-  bool IsArtificial(int j) const { return j > RealColCount; }
-  bool HasPhaseOne() const { return G + E > 0; }
-  // The phase-1 cost of column j: 1 on the artificial columns.
-  int ArtificialCost(int j) const { return IsArtificial(j) ? 1 : 0; }
 };
 
 struct Tableau {

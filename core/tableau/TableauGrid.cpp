@@ -113,7 +113,7 @@ size_t Width(const std::string& text) {
 TableGrid GridOf(const TableauProblem& p, const Tableau& t, const GridPivot& pivot, TableNumbers numbers) {
   std::vector<std::string> costOfBasis;
   for (int j : t.basis) {
-    costOfBasis.push_back(t.phaseOne ? std::to_string(p.ArtificialCost(j))
+    costOfBasis.push_back(t.phaseOne ? std::to_string(p.PhaseOneCost(j))
                                      : Text(p.c[static_cast<size_t>(j - 1)], numbers));
   }
   return Build(t.basis, t.phaseOne, t.rows, t.costRow, t.artificialRow, costOfBasis, pivot, numbers);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exact/ExactNumbers.h"
+#include "engine/ColumnLayout.h"
 #include "exact/ExactProblem.h"
 #include "store/Errors.h"
 #include "text/NumberFormat.h"
@@ -12,17 +13,11 @@
 namespace simplex {
 namespace {
 
-// Entry (row, column) of the store's matrix for the loaded problem:
-// the variables' coefficients, then the unit surplus, slack and artificial
-// columns (row 1..M, column 1..ColCount).
+// Entry (row, column) of the loaded problem's matrix in its column layout
+// (row 1..M, column 1..ColCount).
 Real80 FloatEntry(const simplex::Problem& p, int row, int column) {
-  const int N = p.N, G = p.G, E = p.E;
-  if (column <= N) return p.A(row, column);
-  const int real = N + p.G + p.L;
-  if (column > real) return column - real == row ? 1 : 0;
-  if (row <= G) return column == N + row ? -1 : 0;
-  if (row > G + E) return column == N + row - E ? 1 : 0;
-  return 0;
+  if (column <= p.N) return p.A(row, column);
+  return LayoutOf(p).UnitEntry(row, column);
 }
 
 int Sign(Real80 v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
@@ -41,9 +36,7 @@ std::unique_ptr<TableauPath> TableauPath::FromStore(const StepRecord& record) {
     path->refusal_ = error.what();
   }
   // The bases along the path: the starting one, then each pivot's change.
-  std::vector<int> basis;
-  const int M = loaded.M(), N = loaded.N;
-  for (int i = 1; i <= M; ++i) basis.push_back(i <= loaded.G + loaded.E ? N + loaded.G + loaded.L + i : N + i - loaded.E);
+  std::vector<int> basis = LayoutOf(loaded).StartingBasis();
   const std::vector<PlanStep>& steps = record.Plans();
   for (size_t k = 0; k < steps.size(); ++k) {
     const PlanStep& s = steps[k];
@@ -66,15 +59,9 @@ std::unique_ptr<TableauPath> TableauPath::FromStore(const StepRecord& record) {
   return path;
 }
 
-int TableauPath::Columns() const {
-  const simplex::Problem& p = record_.Problem();
-  return p.N + 2 * p.G + p.E + p.L;
-}
+int TableauPath::Columns() const { return LayoutOf(record_.Problem()).ColCount; }
 
-int TableauPath::RealColumns() const {
-  const simplex::Problem& p = record_.Problem();
-  return p.N + p.G + p.L;
-}
+int TableauPath::RealColumns() const { return LayoutOf(record_.Problem()).RealColCount; }
 
 std::shared_ptr<const Tableau> TableauPath::Exact(size_t k) const {
   if (!problem_ || k >= plans_.size()) return nullptr;

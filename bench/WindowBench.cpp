@@ -15,7 +15,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -203,10 +203,10 @@ bool ShowMiddlePlanPivot(TTableau& window, ResponsiveWait& wait, int& pivotRow, 
   window.PlanList->setCurrentRow(window.PlanList->count() / 2);
   wait.Until([&] { return shown; });
   QObject::disconnect(seen);
-  for (int r = 0; r < window.Table->rowCount(); ++r) {
-    for (int c = 0; c < window.Table->columnCount(); ++c) {
-      const QTableWidgetItem* item = window.Table->item(r, c);
-      if (item && item->text().startsWith(u'[')) {
+  const QAbstractItemModel& table = *window.Table->model();
+  for (int r = 0; r < table.rowCount(); ++r) {
+    for (int c = 0; c < table.columnCount(); ++c) {
+      if (table.index(r, c).data().toString().startsWith(u'[')) {
         pivotRow = r;
         pivotColumn = c;
         return true;

@@ -4,31 +4,32 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 
 namespace simplex::ui {
 
-void FitColumnsToTexts(QTableWidget& table) {
+void FitColumnsToTexts(QTableView& table) {
+  const QAbstractItemModel& model = *table.model();
   const QFontMetrics plain(table.font());
   QFont boldFont = table.font();
   boldFont.setBold(true);
   const QFontMetrics bold(boldFont);
   QHash<QString, int> plainWidths, boldWidths;
-  const auto measure = [&](const QTableWidgetItem& item) {
-    const bool isBold = item.data(Qt::FontRole).isValid() && item.font().bold();
+  const auto measure = [&](const QModelIndex& cell) {
+    const QVariant font = cell.data(Qt::FontRole);
+    const bool isBold = font.isValid() && font.value<QFont>().bold();
     QHash<QString, int>& cache = isBold ? boldWidths : plainWidths;
-    const QString text = item.text();
+    const QString text = cell.data(Qt::DisplayRole).toString();
     auto known = cache.constFind(text);
     if (known != cache.constEnd()) return *known;
     return *cache.insert(text, (isBold ? bold : plain).horizontalAdvance(text));
   };
-  std::vector<int> widest(static_cast<size_t>(table.columnCount()), 0);
-  for (int column = 0; column < table.columnCount(); ++column) {
-    for (int row = 0; row < table.rowCount(); ++row) {
-      if (const QTableWidgetItem* item = table.item(row, column)) {
-        widest[static_cast<size_t>(column)] = std::max(widest[static_cast<size_t>(column)], measure(*item));
-      }
+  std::vector<int> widest(static_cast<size_t>(model.columnCount()), 0);
+  for (int column = 0; column < model.columnCount(); ++column) {
+    for (int row = 0; row < model.rowCount(); ++row) {
+      widest[static_cast<size_t>(column)] =
+          std::max(widest[static_cast<size_t>(column)], measure(model.index(row, column)));
     }
   }
   SetColumnWidths(table, widest);
@@ -77,13 +78,13 @@ std::vector<int> WidestTexts(const QFont& font, const QList<QStringList>& rows) 
   return widest;
 }
 
-void SetColumnWidths(QTableWidget& table, const std::vector<int>& widest) {
+void SetColumnWidths(QTableView& table, const std::vector<int>& widest) {
   // The view's item margin on each side (the focus frame's and one pixel),
   // one pixel more for rounding of the text's width, and the grid line.
   const int margin = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) + 1 +
                      (table.showGrid() ? 1 : 0);
   QHeaderView& header = *table.horizontalHeader();
-  for (int column = 0; column < table.columnCount(); ++column) {
+  for (int column = 0; column < header.count(); ++column) {
     const int text = static_cast<size_t>(column) < widest.size() ? widest[static_cast<size_t>(column)] : 0;
     const int content = text > 0 ? text + margin : 0;
     const int headerWidth = header.isHidden() ? 0 : header.sectionSizeHint(column);

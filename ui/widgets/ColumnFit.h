@@ -1,4 +1,4 @@
-// Columns of a table widget sized to their texts, as the view's own
+// Columns of a table view sized to their texts, as the view's own
 // resizeColumnsToContents() sizes them, but with each distinct text measured
 // once: the tables of a large problem hold tens of thousands of cells and a
 // few hundred distinct numbers, and the view would lay out every cell's
@@ -11,13 +11,14 @@
 #include <QStringList>
 #include <vector>
 
-class QTableWidget;
+class QTableView;
 
 namespace simplex::ui {
 
 // Every column as wide as its widest cell text (plain or bold, one line)
-// and its header, with the view's margins and grid line.
-void FitColumnsToTexts(QTableWidget& table);
+// and its header, with the view's margins and grid line; the texts and
+// fonts are the model's.
+void FitColumnsToTexts(QTableView& table);
 
 // The width of the widest text of each column of `rows` in `font` (plain,
 // one line), from the advances of their characters, the widest text of a
@@ -26,6 +27,6 @@ std::vector<int> WidestTexts(const QFont& font, const QList<QStringList>& rows);
 
 // Every column as wide as its widest text (widths from WidestTexts) and its
 // header, with the view's margins and grid line.
-void SetColumnWidths(QTableWidget& table, const std::vector<int>& widest);
+void SetColumnWidths(QTableView& table, const std::vector<int>& widest);
 
 }  // namespace simplex::ui

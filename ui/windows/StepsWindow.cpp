@@ -23,16 +23,13 @@
 #include "widgets/ColumnFit.h"
 #include "widgets/PlanListNote.h"
 #include "platform/Platform.h"
+#include "widgets/TableMarks.h"
 #include "solve/Solver.h"
 #include "steps/StepRecord.h"
 
 namespace simplex::ui {
 namespace {
 
-const QColor kEnter(0xd7, 0xec, 0xd2);
-const QColor kLeave(0xfd, 0xe3, 0xcf);
-const QColor kPivot(0xe2, 0x5b, 0x26);
-const QColor kObjective(0xf2, 0xf2, 0xf2);
 const QColor kTie(0xff, 0xf0, 0xb3);
 
 // The widest the label column grows for the names file's labels, and the
@@ -234,7 +231,7 @@ void TSteps::ShowPlan(int index) {
   for (int j = 1; j <= p.columns; ++j) {
     CostTable->setHorizontalHeaderItem(j - 1, Plain(QStringLiteral("C%1").arg(j)));
     QTableWidgetItem* item = Number(p.reducedCosts[static_cast<size_t>(j) - 1]);
-    if (j == p.enterCol) item->setBackground(kEnter);
+    if (j == p.enterCol) item->setBackground(kEnterMark);
     CostTable->setItem(0, j - 1, item);
   }
   CostTable->resizeColumnsToContents();
@@ -270,7 +267,7 @@ void TSteps::ShowPlan(int index) {
     for (int k = 0; k <= p.m; ++k) PlanTable->setItem(i - 1, 2 + k, Number(p.Table(i, k)));
     if (pivot) {
       QTableWidgetItem* entry = Number(p.pivotColumn[static_cast<size_t>(i) - 1]);
-      entry->setBackground(kEnter);
+      entry->setBackground(kEnterMark);
       PlanTable->setItem(i - 1, 3 + p.m, entry);
       const bool admitted = !objective && p.admitted[static_cast<size_t>(i) - 1];
       QTableWidgetItem* quotient = admitted ? Number(p.quotients[static_cast<size_t>(i) - 1]) : Plain(QStringLiteral("—"));
@@ -281,7 +278,7 @@ void TSteps::ShowPlan(int index) {
       }
       PlanTable->setItem(i - 1, 4 + p.m, quotient);
     }
-    const QColor row = objective ? kObjective : i == p.leaveRow ? kLeave : QColor();
+    const QColor row = objective ? kObjectiveMark : i == p.leaveRow ? kLeaveMark : QColor();
     if (row.isValid()) {
       for (int c = 0; c < columns; ++c) {
         if (pivot && c >= 3 + p.m && !objective) continue;
@@ -290,7 +287,7 @@ void TSteps::ShowPlan(int index) {
     }
     if (pivot && i == p.leaveRow) {
       QTableWidgetItem* item = PlanTable->item(i - 1, 3 + p.m);
-      item->setBackground(kPivot);
+      item->setBackground(kPivotMark);
       item->setForeground(Qt::white);
       QFont font = item->font();
       font.setBold(true);

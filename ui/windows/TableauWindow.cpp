@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,6 +21,7 @@
 #include "widgets/FormLook.h"
 #include "windows/HelpViewer.h"
 #include "windows/PictureWindow.h"
+#include "windows/TableauGridModel.h"
 #include "widgets/PlanListNote.h"
 #include "platform/Platform.h"
 #include "steps/PageWriter.h"
@@ -36,12 +37,6 @@
 
 namespace simplex::ui {
 namespace {
-
-const QColor kEnter(0xd7, 0xec, 0xd2);
-const QColor kLeave(0xfd, 0xe3, 0xcf);
-const QColor kPivot(0xe2, 0x5b, 0x26);
-const QColor kObjective(0xf2, 0xf2, 0xf2);
-const QColor kChosen(0xbf, 0xd9, 0xf2);
 
 QString Text(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -166,8 +161,10 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   FractionsButton->setChecked(path_.Problem() != nullptr);
   DecimalsButton->setChecked(path_.Problem() == nullptr);
   FractionsButton->setEnabled(path_.Problem() != nullptr);
-  Table = new QTableWidget(this);
+  Table = new QTableView(this);
   Table->setObjectName(QStringLiteral("Table"));
+  TableModel = new TableauGridModel(Table);
+  Table->setModel(TableModel);
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Table->verticalHeader()->setVisible(false);
@@ -277,13 +274,14 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
       ShowLearnerTable();
     }
   });
-  connect(Table, &QTableWidget::cellClicked, this, [this](int row, int column) {
-    ChoosePivot(column - 1, row + 1);  // the grid's first number column is X1 after two label columns
+  connect(Table, &QTableView::clicked, this, [this](const QModelIndex& cell) {
+    // The grid's first number column is X1 after two label columns.
+    ChoosePivot(cell.column() - 1, cell.row() + 1);
   });
   // A cell reached with the arrow keys is checked as a clicked one is; the
   // current cell a new table sets, without the table's focus, is not.
-  connect(Table, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-    if (Table->hasFocus() && row >= 0 && column >= 0 && shownExact_) ChoosePivot(column - 1, row + 1);
+  connect(Table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cell) {
+    if (Table->hasFocus() && cell.isValid() && shownExact_) ChoosePivot(cell.column() - 1, cell.row() + 1);
   });
   Table->installEventFilter(this);
   auto refresh = [this] {
@@ -317,31 +315,15 @@ TableNumbers TTableau::Numbers() const {
 
 void TTableau::ShowGrid(const Shown& shown) {
   const TableGrid& grid = *shown.view.grid;
-  Table->clear();
-  Table->setColumnCount(static_cast<int>(shown.header.size()));
-  Table->setRowCount(static_cast<int>(shown.cells.size()));
-  Table->setHorizontalHeaderLabels(shown.header);
   const ColumnKinds kinds = KindsOf(path_.Record().Problem());
-  for (int c = 0; c < Table->columnCount(); ++c) {
-    QTableWidgetItem* header = Table->horizontalHeaderItem(c);
-    header->setToolTip(HeaderTip(header->text(), kinds));
-  }
-  const int basisRows = static_cast<int>(CurrentExact() ? CurrentExact()->M() : path_.Record().Problem().M());
-  for (int r = 0; r < static_cast<int>(shown.cells.size()); ++r) {
-    const QStringList& row = shown.cells[r];
-    for (int c = 0; c < static_cast<int>(row.size()); ++c) {
-      auto* item = new QTableWidgetItem(row[c]);
-      if (c >= grid.firstNumberColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (r >= basisRows) item->setBackground(kObjective);
-      if (c == grid.pivotColumn) item->setBackground(kEnter);
-      if (r == grid.pivotRow) item->setBackground(kLeave);
-      if (r == grid.pivotRow && c == grid.pivotColumn) {
-        item->setBackground(kPivot);
-        item->setForeground(Qt::white);
-      }
-      Table->setItem(r, c, item);
-    }
-  }
+  QStringList tips;
+  for (const QString& header : shown.header) tips << HeaderTip(header, kinds);
+  TableauGridModel::Marks marks;
+  marks.firstNumberColumn = grid.firstNumberColumn;
+  marks.basisRows = static_cast<int>(CurrentExact() ? CurrentExact()->M() : path_.Record().Problem().M());
+  marks.pivotRow = grid.pivotRow;
+  marks.pivotColumn = grid.pivotColumn;
+  TableModel->SetTable(shown.header, tips, shown.cells, marks);
   shownWidest_ = shown.widest;
   shownText_.clear();
   shownText_ << Heading->text() << shown.lines;
@@ -349,12 +331,10 @@ void TTableau::ShowGrid(const Shown& shown) {
   // their choice.
   thetaColumn_ = -1;
   if (shownStep_ > 0) {
-    thetaColumn_ = Table->columnCount();
-    Table->insertColumn(thetaColumn_);
-    auto* header = new QTableWidgetItem(QString::fromUtf8(kThetaHeader));
-    header->setToolTip(QStringLiteral("Отношение b/a для положительных элементов выбранного столбца; "
-                                      "← — выбранная строка. Щёлкните клетку столбца X."));
-    Table->setHorizontalHeaderItem(thetaColumn_, header);
+    thetaColumn_ = TableModel->columnCount();
+    TableModel->AddColumn(QString::fromUtf8(kThetaHeader),
+                          QStringLiteral("Отношение b/a для положительных элементов выбранного столбца; "
+                                         "← — выбранная строка. Щёлкните клетку столбца X."));
     shownWidest_.push_back(0);
   }
   SetColumnWidths(*Table, shownWidest_);
@@ -363,9 +343,7 @@ void TTableau::ShowGrid(const Shown& shown) {
 void TTableau::ShowTheta(int column, int row) {
   const Tableau* t = CurrentExact();
   if (thetaColumn_ < 0 || !t) return;
-  Table->horizontalHeaderItem(thetaColumn_)->setText(QString::fromUtf8(kThetaHeader) +
-                                                      QStringLiteral(" (X%1)").arg(column));
-  QList<QStringList> texts;
+  QStringList texts;
   for (int i = 1; i <= t->M(); ++i) {
     const mpq_class& entry = t->At(i, column);
     QString text;
@@ -376,12 +354,13 @@ void TTableau::ShowTheta(int column, int row) {
                  : Text(FormatFixed(static_cast<Real80>(mpq_get_d(theta.get_mpq_t())), 0, 2));
     }
     if (i == row) text += text.isEmpty() ? QStringLiteral("←") : QStringLiteral(" ←");
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Table->setItem(i - 1, thetaColumn_, item);
-    texts << QStringList{text};
+    texts << text;
   }
-  shownWidest_.back() = WidestTexts(Table->font(), texts).front();
+  TableModel->SetColumnTexts(thetaColumn_, QString::fromUtf8(kThetaHeader) + QStringLiteral(" (X%1)").arg(column),
+                             texts);
+  QList<QStringList> rows;
+  for (const QString& text : texts) rows << QStringList{text};
+  shownWidest_.back() = WidestTexts(Table->font(), rows).front();
   SetColumnWidths(*Table, shownWidest_);
 }
 
@@ -526,9 +505,7 @@ void TTableau::ShowBusy(const QString& heading, bool ownTable) {
   shownStep_ = 0;
   thetaColumn_ = -1;
   Heading->setText(heading);
-  Table->clear();
-  Table->setRowCount(0);
-  Table->setColumnCount(0);
+  TableModel->Clear();
   Sentences->clear();
   PivotAdvice->setText(QString::fromUtf8(ownTable ? kOwnBusyHint : kBusyHint));
   shownText_ = QStringList{Heading->text()};
@@ -542,9 +519,7 @@ void TTableau::ShowView(const Shown& shown) {
   if (view.grid) {
     ShowGrid(shown);
   } else {
-    Table->clear();
-    Table->setRowCount(0);
-    Table->setColumnCount(0);
+    TableModel->Clear();
     shownText_ = QStringList{Heading->text()};
   }
   QStringList sentences;
@@ -584,9 +559,10 @@ void TTableau::ShowComputed(const Work& work, const Shown& shown) {
     // The learner's line stands after all the method's plans, and their
     // pivot may be far down or right in a large table: both come into view.
     ScrollToWhenLaidOut(*PlanList, PlanList->currentRow());
-    if (QTableWidgetItem* cell = Table->item(work.row - 1, work.column + 1)) {
+    const QModelIndex cell = TableModel->index(work.row - 1, work.column + 1);
+    if (cell.isValid()) {
       Table->doItemsLayout();  // the scroll bars' ranges are the new table's
-      Table->scrollToItem(cell, QAbstractItemView::PositionAtCenter);
+      Table->scrollTo(cell, QAbstractItemView::PositionAtCenter);
     }
   }
   if (shown.exact) emit OwnTableShown(work.step);
@@ -658,9 +634,7 @@ void TTableau::ChoosePivot(int column, int row) {
   chosenColumn_ = column;
   chosenRow_ = row;
   MakePivotButton->setEnabled(check.rule == PivotRule::Allowed);
-  if (QTableWidgetItem* item = Table->item(row - 1, column + 1)) {
-    if (check.rule == PivotRule::Allowed) item->setBackground(kChosen);
-  }
+  if (check.rule == PivotRule::Allowed) TableModel->MarkChosen(row - 1, column + 1);
   if (column >= 1 && column <= t->Columns()) ShowTheta(column, row);
 }
 

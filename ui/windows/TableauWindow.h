@@ -34,7 +34,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 
 namespace simplex {
 class TableauPath;
@@ -43,6 +43,7 @@ class TableauPath;
 namespace simplex::ui {
 
 class TPicture;
+class TableauGridModel;
 
 class TTableau : public QDialog {
   Q_OBJECT
@@ -59,7 +60,8 @@ class TTableau : public QDialog {
   QLabel* Legend;  // what kind of variable each column is
   QRadioButton* FractionsButton;  // "дроби"
   QRadioButton* DecimalsButton;   // "десятичные"
-  QTableWidget* Table;
+  QTableView* Table;  // over TableModel
+  TableauGridModel* TableModel;
   QLabel* Sentences;
   QLabel* PivotAdvice;
   QPushButton* MakePivotButton;   // "Выполнить"

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "widgets/ColumnFit.h"
@@ -60,19 +60,19 @@ class TableauWindowTest : public FormsTest {
       QVERIFY(w->PlanList->item(3)->text().startsWith(QStringLiteral("Плана 3 нет: ")));
       QVERIFY(w->PlanList->item(4)->text().startsWith(QStringLiteral("План 4 (этап 2)")));
       w->PlanList->setCurrentRow(2);  // phase 2: X3 enters against row 3
-      QTableWidget& t = *w->Table;
-      QCOMPARE(t.rowCount(), 4);     // three basis rows and Z
-      QCOMPARE(t.columnCount(), 10); // basis, c_B, X1..X6, b, ratio
-      QCOMPARE(t.item(2, 4)->text(), QStringLiteral("[3/2]"));
-      QCOMPARE(t.item(3, 8)->text(), QStringLiteral("Z = -3/2"));
-      QCOMPARE(t.item(2, 9)->text(), QStringLiteral("5/3 ←"));
+      QTableView& t = *w->Table;
+      QCOMPARE(RowCount(t), 4);     // three basis rows and Z
+      QCOMPARE(ColumnCount(t), 10); // basis, c_B, X1..X6, b, ratio
+      QCOMPARE(CellText(t, 2, 4), QStringLiteral("[3/2]"));
+      QCOMPARE(CellText(t, 3, 8), QStringLiteral("Z = -3/2"));
+      QCOMPARE(CellText(t, 2, 9), QStringLiteral("5/3 ←"));
       w->DecimalsButton->setChecked(true);
-      QCOMPARE(t.item(2, 4)->text(), QStringLiteral("[1.50]"));
-      QCOMPARE(t.item(3, 8)->text(), QStringLiteral("Z = -1.50"));
+      QCOMPARE(CellText(t, 2, 4), QStringLiteral("[1.50]"));
+      QCOMPARE(CellText(t, 3, 8), QStringLiteral("Z = -1.50"));
       w->FractionsButton->setChecked(true);
 
       // X4 (Delta 0) in row 3 breaks the rule of a negative estimate.
-      QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, t.visualItemRect(t.item(2, 5)).center());
+      QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, t.visualRect(t.model()->index(2, 5)).center());
       QCOMPARE(w->PivotAdvice->text(), QStringLiteral("X4 уже в базисе (строка 3): её оценка равна 0, и ввод ничего бы не изменил."));
       QVERIFY(!w->MakePivotButton->isEnabled());
       w->ChoosePivot(3, 3);
@@ -83,19 +83,60 @@ class TableauWindowTest : public FormsTest {
       QCOMPARE(w->PlanList->currentItem()->text(), QStringLiteral("Свой ход 1: X3 в строке 3"));
       QVERIFY(w->Heading->text().startsWith(QStringLiteral("Свой путь, ход 1 · этап 2 · базис X2 X1 X3")));
       QCOMPARE(w->Sentences->text(), QStringLiteral("Оптимум: все оценки Δj ≥ 0, Z = -4."));
-      QCOMPARE(t.item(0, 8)->text(), QStringLiteral("4/3"));
+      QCOMPARE(CellText(t, 0, 8), QStringLiteral("4/3"));
       QVERIFY(w->BackButton->isEnabled());
       QVERIFY(w->TableText().contains(QStringLiteral("X3       0 │")));
 
       QTest::mouseClick(w->BackButton, Qt::LeftButton);
       QCOMPARE(w->PlanList->count(), 5);
       QCOMPARE(w->PlanList->currentRow(), 2);
-      QCOMPARE(t.item(2, 4)->text(), QStringLiteral("[3/2]"));
+      QCOMPARE(CellText(t, 2, 4), QStringLiteral("[3/2]"));
       QTest::mouseClick(w->CopyButton, Qt::LeftButton);
       QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("План 2 · этап 2 · базис X2 X1 X4\n")));
     };
     Form1->TableauItem->trigger();
     QVERIFY(seen);
+  }
+
+  // Plan 2 of example1 (basis X2 X1 X4, X3 enters in row 3): the entering
+  // column green, the leaving row orange, the pivot dark orange in white,
+  // the objective row grey, the numbers set right and the labels not; a
+  // cell the learner chose as an allowed pivot turns blue, one refused
+  // stays as it was.
+  void theMarksOfATable() {
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Solve();
+    Form1->TableauItem->trigger();
+    auto* w = qobject_cast<TTableau*>(Form1->AnalysisWindow(TForm1::kTableauWindow));
+    QVERIFY(w);
+    w->PlanList->setCurrentRow(2);
+    const QAbstractItemModel& m = *w->Table->model();
+    const QColor enter(0xd7, 0xec, 0xd2), leave(0xfd, 0xe3, 0xcf), pivot(0xe2, 0x5b, 0x26),
+        objective(0xf2, 0xf2, 0xf2), chosen(0xbf, 0xd9, 0xf2);
+    auto background = [&](int r, int c) {
+      const QVariant brush = m.index(r, c).data(Qt::BackgroundRole);
+      return brush.isValid() ? brush.value<QBrush>().color() : QColor();
+    };
+    // Row by row: basis, c_B, X1..X6, b, θ.
+    const QList<QList<QColor>> expected{
+        {{}, {}, {}, {}, enter, {}, {}, {}, {}, {}},
+        {{}, {}, {}, {}, enter, {}, {}, {}, {}, {}},
+        {leave, leave, leave, leave, pivot, leave, leave, leave, leave, leave},
+        {objective, objective, objective, objective, enter, objective, objective, objective, objective, objective}};
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 10; ++c) QCOMPARE(background(r, c), expected[r][c]);
+    }
+    QCOMPARE(m.index(2, 4).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white));
+    QVERIFY(!m.index(2, 5).data(Qt::ForegroundRole).isValid());
+    const QVariant right = QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    for (int c = 0; c < 10; ++c) {
+      QCOMPARE(m.index(0, c).data(Qt::TextAlignmentRole), c >= 2 ? right : QVariant());
+    }
+    w->ChoosePivot(4, 3);  // X4 is basic: refused
+    QCOMPARE(background(2, 5), leave);
+    w->ChoosePivot(3, 3);  // allowed
+    QCOMPARE(background(2, 4), chosen);
+    QCOMPARE(m.index(2, 4).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white));
   }
 
   void theLearnersPathGoesIntoThePicture() {
@@ -141,9 +182,9 @@ class TableauWindowTest : public FormsTest {
                                                "X4 — дополнительная строки 3; X5–X6 — искусственные строк 1–2. "
                                                "Подсказка у заголовка столбца."));
     w->PlanList->setCurrentRow(2);
-    QTableWidget& t = *w->Table;
+    QTableView& t = *w->Table;
     QStringList tips;
-    for (int c = 0; c < t.columnCount(); ++c) tips << t.horizontalHeaderItem(c)->toolTip();
+    for (int c = 0; c < ColumnCount(t); ++c) tips << t.model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
     QCOMPARE(tips, QStringList({QStringLiteral("Базисная переменная строки"),
                                 QStringLiteral("Стоимость базисной переменной в целевой функции"),
                                 QStringLiteral("X1: переменная задачи"), QStringLiteral("X2: переменная задачи"),
@@ -161,7 +202,7 @@ class TableauWindowTest : public FormsTest {
     // pivot the cell was checked for.
     w->CloseButton->setDefault(true);
     t.setFocus();
-    t.setCurrentCell(2, 2);  // X1 in row 3: basic, nothing to check yet
+    t.setCurrentIndex(t.model()->index(2, 2));  // X1 in row 3: basic, nothing to check yet
     QTest::keyClick(&t, Qt::Key_Right);
     QCOMPARE(w->PivotAdvice->text(), QStringLiteral("X2 уже в базисе (строка 1): её оценка равна 0, и ввод ничего бы не изменил."));
     QVERIFY(!w->MakePivotButton->isEnabled());
@@ -176,15 +217,15 @@ class TableauWindowTest : public FormsTest {
     // The optimum (rows X2 = 4/3, X1 = 4/3, X3 = 5/3): θ of X4, whose
     // column is 1/3, 1/3, 2/3, is 4, 4 and 5/2; row 3 chosen.
     QCOMPARE(w->ThetaColumn(), 9);
-    QCOMPARE(t.columnCount(), 10);
-    QCOMPARE(t.horizontalHeaderItem(9)->text(), QStringLiteral("θ = b/a"));
+    QCOMPARE(ColumnCount(t), 10);
+    QCOMPARE(HeaderText(t, 9), QStringLiteral("θ = b/a"));
     auto theta = [&] {
-      QStringList texts{t.horizontalHeaderItem(9)->text()};
-      for (int r = 0; r < 3; ++r) texts << (t.item(r, 9) ? t.item(r, 9)->text() : QString());
+      QStringList texts{HeaderText(t, 9)};
+      for (int r = 0; r < 3; ++r) texts << CellText(t, r, 9);
       return texts;
     };
     QCOMPARE(theta(), QStringList({QStringLiteral("θ = b/a"), QString(), QString(), QString()}));
-    t.setCurrentCell(2, 5);
+    t.setCurrentIndex(t.model()->index(2, 5));
     QCOMPARE(theta(), QStringList({QStringLiteral("θ = b/a (X4)"), QStringLiteral("4"), QStringLiteral("4"),
                                    QStringLiteral("5/2 ←")}));
     // X5's column, 0, 0, -1, has no positive entry.
@@ -293,14 +334,14 @@ class TableauWindowTest : public FormsTest {
       w->PlanList->setCurrentRow(1);
       QVERIFY(w->Computing());
       QVERIFY(w->Heading->text().contains(QStringLiteral("вычисляется")));
-      QCOMPARE(w->Table->rowCount(), 0);
+      QCOMPARE(RowCount(*w->Table), 0);
       w->PlanList->setCurrentRow(2);  // supersedes plan 1
       QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
       QCOMPARE(shown.at(0).at(0).toInt(), 2);
       QVERIFY(w->Heading->text().startsWith(QStringLiteral("План ")));
       QVERIFY(!w->Heading->text().contains(QStringLiteral("вычисляется")));
-      QCOMPARE(w->Table->rowCount(), rows + 1);  // the basis rows and Z
-      QCOMPARE(w->Table->columnCount(), 2 + columns + rows + 1 + 1);
+      QCOMPARE(RowCount(*w->Table), rows + 1);  // the basis rows and Z
+      QCOMPARE(ColumnCount(*w->Table), 2 + columns + rows + 1 + 1);
       QTest::qWait(300);
       QCOMPARE(shown.count(), 1);  // plan 1's table never shows
       QVERIFY(!w->Computing());
@@ -328,7 +369,7 @@ class TableauWindowTest : public FormsTest {
     QVERIFY(w.Computing());
     QCOMPARE(w.Heading->text(), QStringLiteral("Свой путь, ход 1 · таблица вычисляется…"));
     QCOMPARE(w.PivotAdvice->text(), QStringLiteral("Таблица вычисляется в фоне: можно закрыть окно."));
-    QCOMPARE(w.Table->rowCount(), 0);
+    QCOMPARE(RowCount(*w.Table), 0);
     for (QWidget* held : std::initializer_list<QWidget*>{w.PlanList, w.FractionsButton, w.DecimalsButton,
                                                          w.MakePivotButton, w.BackButton})
       QVERIFY2(!held->isEnabled(), qPrintable(held->objectName()));
@@ -341,21 +382,21 @@ class TableauWindowTest : public FormsTest {
     QVERIFY(!w.Computing());
     QVERIFY(w.Heading->text().startsWith(QStringLiteral("Свой путь, ход 1 · этап 2 · базис ")));
     QCOMPARE(w.PlanList->currentItem()->text(), QStringLiteral("Свой ход 1: X%1 в строке %2").arg(column).arg(row));
-    QCOMPARE(w.Table->rowCount(), kLargeRows + 1);
+    QCOMPARE(RowCount(*w.Table), kLargeRows + 1);
     // The learner's line and their pivot's cell come into view.
     QTRY_VERIFY(w.PlanList->viewport()->rect().contains(w.PlanList->visualItemRect(w.PlanList->currentItem()).center()));
-    QVERIFY(w.Table->viewport()->rect().contains(w.Table->visualItemRect(w.Table->item(row - 1, column + 1)).center()));
+    QVERIFY(w.Table->viewport()->rect().contains(w.Table->visualRect(w.Table->model()->index(row - 1, column + 1)).center()));
     // The entering column is the unit column of the pivot's row now.
-    QCOMPARE(w.Table->item(row - 1, 0)->text(), QStringLiteral("X%1").arg(column));
+    QCOMPARE(CellText(*w.Table, row - 1, 0), QStringLiteral("X%1").arg(column));
     for (int r = 0; r < kLargeRows; ++r) {
-      QCOMPARE(w.Table->item(r, column + 1)->text(), r == row - 1 ? QStringLiteral("1") : QStringLiteral("0"));
+      QCOMPARE(CellText(*w.Table, r, column + 1), r == row - 1 ? QStringLiteral("1") : QStringLiteral("0"));
     }
     QVERIFY(!w.Sentences->text().isEmpty());
     // The columns measured in the background are as wide as measured here.
     QList<int> widths;
-    for (int c = 0; c < w.Table->columnCount(); ++c) widths << w.Table->columnWidth(c);
+    for (int c = 0; c < ColumnCount(*w.Table); ++c) widths << w.Table->columnWidth(c);
     FitColumnsToTexts(*w.Table);
-    for (int c = 0; c < w.Table->columnCount(); ++c) QCOMPARE(w.Table->columnWidth(c), widths[c]);
+    for (int c = 0; c < ColumnCount(*w.Table); ++c) QCOMPARE(w.Table->columnWidth(c), widths[c]);
     QCOMPARE(w.PivotAdvice->text(), QStringLiteral("Щёлкните клетку столбца X, чтобы проверить её как ведущий элемент."));
     for (QWidget* free : std::initializer_list<QWidget*>{w.PlanList, w.FractionsButton, w.DecimalsButton, w.BackButton})
       QVERIFY2(free->isEnabled(), qPrintable(free->objectName()));
@@ -367,7 +408,7 @@ class TableauWindowTest : public FormsTest {
     QVERIFY(w.Computing());
     QVERIFY(!w.PlanList->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(own.count(), 2, 20000);
-    QCOMPARE(w.Table->item(row - 1, column + 1)->text(), QStringLiteral("1.00"));
+    QCOMPARE(CellText(*w.Table, row - 1, column + 1), QStringLiteral("1.00"));
     QCOMPARE(w.PlanList->count(), PlanItems(w) + 1);
 
     // Back to the method's plan, in the background too.
@@ -453,6 +494,15 @@ class TableauWindowTest : public FormsTest {
   }
 
  private:
+  // The table as the view shows it, read through its model.
+  static int RowCount(const QTableView& t) { return t.model()->rowCount(); }
+  static int ColumnCount(const QTableView& t) { return t.model()->columnCount(); }
+  static QString CellText(const QTableView& t, int row, int column) {
+    return t.model()->index(row, column).data().toString();
+  }
+  static QString HeaderText(const QTableView& t, int column) {
+    return t.model()->headerData(column, Qt::Horizontal).toString();
+  }
   // A problem of 40 "<=" rows and 60 variables in the work folder: tables
   // of 40 x 101 numbers, more than the window computes at once.
   static constexpr int kLargeRows = 40, kLargeColumns = 60;
@@ -462,9 +512,9 @@ class TableauWindowTest : public FormsTest {
     QSignalSpy shown(&w, &TTableau::PlanShown);
     w.ShowPlan(index);
     if (!QTest::qWaitFor([&] { return shown.count() > 0; }, 20000)) return {0, 0};
-    for (int r = 0; r < w.Table->rowCount(); ++r) {
-      for (int c = 0; c < w.Table->columnCount(); ++c) {
-        if (w.Table->item(r, c) && w.Table->item(r, c)->text().startsWith(u'[')) return {r + 1, c - 1};
+    for (int r = 0; r < RowCount(*w.Table); ++r) {
+      for (int c = 0; c < ColumnCount(*w.Table); ++c) {
+        if (CellText(*w.Table, r, c).startsWith(u'[')) return {r + 1, c - 1};
       }
     }
     return {0, 0};

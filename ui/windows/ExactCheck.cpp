@@ -3,11 +3,36 @@
 #include <new>
 #include <utility>
 
-#include "exact/ExactBlock.h"
 #include "exact/ExactCertificate.h"
 #include "store/Errors.h"
 
 namespace simplex::ui {
+
+ExactStoreCopy CopyStoreForExact(SolveOutcome outcome) {
+  ExactStoreCopy copy;
+  try {
+    copy.snapshot = std::make_shared<const StoreSolveSnapshot>(SnapshotStoreSolve(outcome));
+  } catch (const SimplexError& error) {
+    // Numbers the exact arithmetic cannot take: said at once.
+    copy.refused = error.what();
+  }
+  return copy;
+}
+
+ExactBlock CertifyCopyInBlock(const ExactStoreCopy& copy, const ExactControl& control) {
+  ExactBlock block;
+  if (!copy.snapshot) {
+    block.error = copy.refused;
+    return block;
+  }
+  try {
+    block = CertifySnapshotInBlock(*copy.snapshot, control);
+  } catch (const std::bad_alloc&) {
+    block.answer.reset();
+    block.error = "не хватило памяти";
+  }
+  return block;
+}
 
 BackgroundExactCheck::BackgroundExactCheck(QObject* receiver, std::function<void(const std::string&)> told)
     : receiver_(receiver), told_(std::move(told)) {}
@@ -23,28 +48,12 @@ void BackgroundExactCheck::Cancel() {
 void BackgroundExactCheck::Start(SolveOutcome outcome) {
   Cancel();
   auto run = std::make_shared<Run>();
-  std::string refused;
-  std::shared_ptr<StoreSolveSnapshot> snapshot;
-  try {
-    snapshot = std::make_shared<StoreSolveSnapshot>(SnapshotStoreSolve(outcome));
-  } catch (const SimplexError& error) {
-    // Numbers the exact arithmetic cannot take: said at once.
-    refused = error.what();
-  }
+  const ExactStoreCopy copy = CopyStoreForExact(outcome);
   running_ = run;
   QPointer<QObject> receiver = receiver_;
   auto told = told_;
-  worker_ = std::thread([run, snapshot, refused, outcome, receiver, told] {
-    ExactBlock block;
-    if (snapshot) {
-      try {
-        block = CertifySnapshotInBlock(*snapshot, ExactControl(kBackgroundExactLimitSeconds, &run->cancel));
-      } catch (const std::bad_alloc&) {
-        block.error = "не хватило памяти";
-      }
-    } else {
-      block.error = refused;
-    }
+  worker_ = std::thread([run, copy, outcome, receiver, told] {
+    const ExactBlock block = CertifyCopyInBlock(copy, ExactControl(kBackgroundExactLimitSeconds, &run->cancel));
     run->done.store(true);
     if (run->cancel.load() || !receiver) return;
     const std::string notice = ExactCorrectionNotice(block, outcome);

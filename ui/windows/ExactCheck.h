@@ -15,9 +15,25 @@
 #include <QObject>
 #include <QPointer>
 
+#include "exact/ExactBlock.h"
 #include "solve/Solver.h"
 
 namespace simplex::ui {
+
+// What a worker of the windows needs of the store for the exact answer of
+// the solve that ended with `outcome`, copied on the window's thread: the
+// window goes on taking input while the worker runs, and a file opened or
+// dropped meanwhile loads a new problem into the store.
+struct ExactStoreCopy {
+  std::shared_ptr<const StoreSolveSnapshot> snapshot;  // null when refused
+  std::string refused;  // why the exact arithmetic cannot take the store's numbers
+};
+ExactStoreCopy CopyStoreForExact(SolveOutcome outcome);
+
+// The exact block of the solve on the copy, within `control`, on any
+// thread: the refusal when there is no copy, and memory running out told
+// as such.
+ExactBlock CertifyCopyInBlock(const ExactStoreCopy& copy, const ExactControl& control);
 
 // How long the background check may take: a largest problem's needs a few
 // tenths of a second.

@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <atomic>
 #include <mutex>
-#include <new>
 #include <string>
 #include <thread>
 
 #include "exact/ExactBlock.h"
 #include "widgets/FormLook.h"
+#include "windows/ExactCheck.h"
 
 namespace simplex::ui {
 namespace {
@@ -51,9 +51,15 @@ void TExact::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
+std::function<void()> ExactWindowWorkerStarts;
+
 std::vector<std::string> ExactWindowLines(SolveOutcome floatOutcome, const std::vector<std::string>& labels) {
-  // The worker reads the store while the progress window holds the user's
-  // input, so nothing changes the store meanwhile.
+  // The window's thread goes on handling input until the progress window
+  // holds it, and a file opened meanwhile replaces the store and the names
+  // file's labels: the worker reads only this copy of the store, and the
+  // lines name the rows by the labels as they are now.
+  const ExactStoreCopy copy = CopyStoreForExact(floatOutcome);
+  const std::vector<std::string> rowLabels = labels;
   std::atomic<bool> cancel{false}, done{false};
   std::mutex stageLock;
   std::string stage;
@@ -62,13 +68,9 @@ std::vector<std::string> ExactWindowLines(SolveOutcome floatOutcome, const std::
     stage = now;
   });
   ExactBlock block;
-  std::thread worker([&] {
-    try {
-      block = CertifyStoreSolveInBlock(floatOutcome, control);
-    } catch (const std::bad_alloc&) {
-      block.answer.reset();
-      block.error = "не хватило памяти";
-    }
+  std::thread worker([&, starts = ExactWindowWorkerStarts] {
+    if (starts) starts();
+    block = CertifyCopyInBlock(copy, control);
     done.store(true);
   });
 
@@ -107,7 +109,7 @@ std::vector<std::string> ExactWindowLines(SolveOutcome floatOutcome, const std::
   poll.stop();
   worker.join();
   progress.reset();
-  return ExactBlockLines(block, floatOutcome, labels);
+  return ExactBlockLines(block, floatOutcome, rowLabels);
 }
 
 }  // namespace simplex::ui

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,15 @@ inline constexpr double kExactWindowLimitSeconds = 30;
 
 // The lines of the window for the solve that has just ended with `outcome`
 // on the problem in the store: the exact answer, or why there is none. The
-// computation runs beside the event loop; when it takes longer than a
-// moment, a small window shows its progress line and a cancel button, and
-// cancelling (or the time limit) leaves the block saying what it could not
-// prove.
+// computation runs beside the event loop on a copy of the store taken
+// first, so that a file opened or dropped meanwhile leaves it alone; when
+// it takes longer than a moment, a small window shows its progress line
+// and a cancel button, and cancelling (or the time limit) leaves the block
+// saying what it could not prove.
 std::vector<std::string> ExactWindowLines(SolveOutcome outcome, const std::vector<std::string>& labels);
+
+// Called on the computation's thread before it starts, when set: the tests
+// hold the computation there while the window's thread opens another file.
+extern std::function<void()> ExactWindowWorkerStarts;
 
 }  // namespace simplex::ui

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QTimer>
 #include <QtTest>
 
 #include "windows/ExactWindow.h"
@@ -170,6 +172,38 @@ class ExactWindowTest : public FormsTest {
       QVERIFY(readOnly);
       QCOMPARE(text, c.text);
     }
+  }
+
+  // A file opened while the exact solution is computed (the window's
+  // thread handles input until the progress window shows) loads a new
+  // problem into the store; the computation, held until the file is in,
+  // still answers for the problem it was asked about.
+  void aFileOpenedMeanwhileLeavesTheComputationAlone() {
+    Open(*platform_, QStringLiteral("example1.dat"));
+    Solve();
+    QSemaphore started, release;
+    ExactWindowWorkerStarts = [&] {
+      started.release();
+      release.acquire();
+    };
+    bool opened = false;
+    QTimer::singleShot(0, Form1, [&] {
+      // From the event loop that waits for the computation.
+      QVERIFY(started.tryAcquire(1, 20000));
+      Open(*platform_, QStringLiteral("infeasible.dat"));
+      opened = true;
+      release.release();
+    });
+    QString text;
+    platform_->whileShown = [&](QDialog& window) {
+      if (auto* exact = qobject_cast<TExact*>(&window)) text = exact->Text();
+    };
+    Form1->ExactItem->trigger();
+    platform_->whileShown = nullptr;
+    ExactWindowWorkerStarts = nullptr;
+    QVERIFY(opened);
+    QVERIFY(!Form1->ExactItem->isEnabled());  // the new problem is loaded, not solved
+    QCOMPARE(text, kExample1);
   }
 
   // "Отмена" of the progress window stops a long exact solve: the block

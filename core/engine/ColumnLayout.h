@@ -5,6 +5,7 @@
 // same way; this is the one place the rest of the program learns it from.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "store/Problem.h"

@@ -2,36 +2,38 @@
 
 #include <optional>
 
-#include "exact/ExactNumbers.h"
+#include "engine/PivotRules.h"
 
 namespace simplex {
 namespace {
 
-std::string X(int j) { return "X" + std::to_string(j); }
-
-// A row takes part in the ratio test when its entry is above eps; in
-// phase 2 an artificial variable still basic (at 0) must not grow, so its
-// row takes part whenever the entry is away from zero.
-bool Admitted(const TableauProblem& p, const Tableau& t, const PivotPhase& phase, int row, int column,
-              const mpq_class& eps) {
-  const mpq_class& entry = t.At(row, column);
-  if (!phase.phaseOne && p.IsArtificial(t.basis[static_cast<size_t>(row - 1)])) return abs(entry) > eps;
-  return entry > eps;
+bool HeldAtZero(const TableauProblem& p, const Tableau& t, const PivotPhase& phase, int row) {
+  return !phase.phaseOne && p.IsArtificial(t.basis[static_cast<size_t>(row - 1)]);
 }
 
-// The least ratio of stage 0 over the admitted rows, with its first row.
-std::optional<std::pair<mpq_class, int>> LeastRatio(const TableauProblem& p, const Tableau& t, const PivotPhase& phase,
-                                                    int column) {
-  std::optional<std::pair<mpq_class, int>> best;
-  for (int i = 1; i <= t.M(); ++i) {
-    if (!Admitted(p, t, phase, i, column, 0)) continue;
-    const mpq_class ratio = t.Value(i) / t.At(i, column);
-    if (!best || ratio < best->first) best = std::make_pair(ratio, i);
+// The table's rows as the engine's ratio test sees them for one column:
+// stage 0 the values, stage k the table's column of the k-th starting
+// basic column (the basis inverse's column k), over the entries.
+class RatioView {
+ public:
+  RatioView(const TableauProblem& p, const Tableau& t, const PivotPhase& phase, int column, const mpq_class& eps)
+      : p_(p), t_(t), phase_(phase), column_(column), eps_(eps) {}
+  rules::RowRole Role(int i) const {
+    return rules::RoleOfRow(t_.At(i, column_), HeldAtZero(p_, t_, phase_, i), eps_);
   }
-  return best;
-}
+  mpq_class Ratio(int i, int stage) const {
+    const mpq_class& top = stage == 0 ? t_.Value(i) : t_.At(i, p_.startingBasis[static_cast<size_t>(stage - 1)]);
+    return top / t_.At(i, column_);
+  }
+  int BasicColumn(int i) const { return t_.basis[static_cast<size_t>(i - 1)]; }
 
-const char* ObjectiveName(const PivotPhase& phase) { return phase.phaseOne ? "W" : "Z"; }
+ private:
+  const TableauProblem& p_;
+  const Tableau& t_;
+  const PivotPhase& phase_;
+  const int column_;
+  const mpq_class& eps_;
+};
 
 mpq_class ObjectiveOf(const Tableau& t, const PivotPhase& phase) {
   return phase.phaseOne ? t.ArtificialSum() : t.Objective();
@@ -60,6 +62,15 @@ int FirstArtificialMovedAfter(const TableauProblem& p, const Tableau& t, const P
   return 0;
 }
 
+// Notes in the verdict that row `broken` would end at its value after the
+// step of column with theta.
+void NoteBroken(PivotVerdict& v, const Tableau& t, PivotVerdict::Breaks what, int broken) {
+  v.breaks = what;
+  v.brokenRow = broken;
+  v.brokenColumn = t.basis[static_cast<size_t>(broken - 1)];
+  v.brokenValue = t.Value(broken) - t.At(broken, v.column) * v.theta;
+}
+
 }  // namespace
 
 PivotPhase PhaseOf(const TableauProblem& p, const Tableau& t) {
@@ -69,131 +80,74 @@ PivotPhase PhaseOf(const TableauProblem& p, const Tableau& t) {
   return phase;
 }
 
-PivotCheck CheckPivot(const TableauProblem& p, const Tableau& t, int column, int row) {
+PivotVerdict CheckPivot(const TableauProblem& p, const Tableau& t, int column, int row) {
   const PivotPhase phase = PhaseOf(p, t);
-  PivotCheck check;
+  PivotVerdict v;
+  v.column = column, v.row = row, v.columns = p.ColCount, v.rows = t.M(), v.phaseOne = phase.phaseOne;
   if (column < 1 || column > p.ColCount || row < 1 || row > t.M()) {
-    check.rule = PivotRule::OutOfTable;
-    check.text = "Нет такой клетки: в таблице столбцы X1..X" + std::to_string(p.ColCount) + " и строки 1.." +
-                 std::to_string(t.M()) + ".";
-    return check;
+    v.rule = PivotRule::OutOfTable;
+    return v;
   }
-  const std::string x = X(column);
-  const std::string leaving = X(t.basis[static_cast<size_t>(row - 1)]);
-  const char* z = ObjectiveName(phase);
+  v.leavingColumn = t.basis[static_cast<size_t>(row - 1)];
   if (const int basicRow = t.RowOf(column); basicRow != 0) {
-    check.rule = PivotRule::BasicColumn;
-    check.text = x + " уже в базисе (строка " + std::to_string(basicRow) +
-                 "): её оценка равна 0, и ввод ничего бы не изменил.";
-    return check;
+    v.rule = PivotRule::BasicColumn;
+    v.basicRow = basicRow;
+    return v;
   }
   if (column > phase.pricedColumns) {
-    check.rule = PivotRule::NotPriced;
-    check.text = x + " — искусственная переменная: на втором этапе она в базис не вводится.";
-    return check;
+    v.rule = PivotRule::NotPriced;
+    return v;
   }
-  const mpq_class& delta = t.Delta(column, phase.phaseOne);
-  const mpq_class& entry = t.At(row, column);
-  const mpq_class before = ObjectiveOf(t, phase);
-  if (delta >= 0) {
-    check.rule = PivotRule::NotImproving;
-    check.text = "Оценка Δ" + std::to_string(column) + " = " + FormatFraction(delta) + " не отрицательна: ввод " + x +
-                 " не уменьшит " + z;
-    const mpq_class theta = entry != 0 ? mpq_class(t.Value(row) / entry) : mpq_class(0);
-    if (delta > 0 && theta > 0) {
-      check.text += " — " + std::string(z) + " вырастет с " + FormatFraction(before) + " до " +
-                    FormatFraction(before + delta * theta);
-    }
-    check.text += ".";
-    return check;
+  v.delta = t.Delta(column, phase.phaseOne);
+  v.entry = t.At(row, column);
+  v.before = ObjectiveOf(t, phase);
+  if (v.delta >= 0) {
+    v.rule = PivotRule::NotImproving;
+    v.theta = v.entry != 0 ? mpq_class(t.Value(row) / v.entry) : mpq_class(0);
+    v.after = v.before + v.delta * v.theta;
+    v.objectiveGrows = v.delta > 0 && v.theta > 0;
+    return v;
   }
-  if (entry <= 0 && !(entry != 0 && !phase.phaseOne && p.IsArtificial(t.basis[static_cast<size_t>(row - 1)]))) {
-    check.rule = PivotRule::EntryNotPositive;
-    if (entry == 0) {
-      check.text = "Элемент строки " + std::to_string(row) + " в столбце " + x +
-                   " равен 0: на него нельзя делить, и " + x + " не может заменить " + leaving + ".";
-      return check;
+  if (rules::RoleOfRow(v.entry, HeldAtZero(p, t, phase, row), mpq_class(0)) == rules::RowRole::Out) {
+    v.rule = PivotRule::EntryNotPositive;
+    if (v.entry == 0) return v;
+    v.theta = t.Value(row) / v.entry;
+    if (v.theta < 0) {
+      v.breaks = PivotVerdict::Breaks::EnteringNegative;
+    } else if (const int bad = FirstNegativeAfter(t, column, row, v.theta); bad != 0) {
+      NoteBroken(v, t, PivotVerdict::Breaks::ValueNegative, bad);
     }
-    const mpq_class theta = t.Value(row) / entry;
-    check.text = "Элемент строки " + std::to_string(row) + " в столбце " + x + " равен " + FormatFraction(entry) +
-                 " (отрицателен): в проверке отношений участвуют только положительные элементы";
-    if (theta < 0) {
-      check.text += "; " + x + " получила бы значение " + FormatFraction(theta) + " < 0";
-    } else if (const int bad = FirstNegativeAfter(t, column, row, theta); bad != 0) {
-      check.text += "; значение " + X(t.basis[static_cast<size_t>(bad - 1)]) + " в строке " + std::to_string(bad) +
-                    " стало бы " + FormatFraction(t.Value(bad) - t.At(bad, column) * theta) + " < 0";
-    }
-    check.text += ".";
-    return check;
+    return v;
   }
-  const auto least = LeastRatio(p, t, phase, column);
-  const mpq_class theta = t.Value(row) / entry;
-  if (least && theta > least->first) {
-    check.rule = PivotRule::RatioNotLeast;
-    const int bad = FirstNegativeAfter(t, column, row, theta);
-    check.text = "Отношение " + FormatFraction(theta) + " в строке " + std::to_string(row) + " больше наименьшего " +
-                 FormatFraction(least->first) + " (строка " + std::to_string(least->second) + ")";
-    if (bad != 0) {
-      check.text += ": значение " + X(t.basis[static_cast<size_t>(bad - 1)]) + " в строке " + std::to_string(bad) +
-                    " стало бы " + FormatFraction(t.Value(bad) - t.At(bad, column) * theta) + " < 0";
-    } else if (const int moved = FirstArtificialMovedAfter(p, t, phase, column, row, theta); moved != 0) {
-      check.text += ": искусственная переменная " + X(t.basis[static_cast<size_t>(moved - 1)]) + " в строке " +
-                    std::to_string(moved) + " стала бы " +
-                    FormatFraction(t.Value(moved) - t.At(moved, column) * theta) +
-                    ", а на втором этапе она остаётся равной 0";
+  // The least ratio of the values alone, its first row among equals.
+  const rules::RatioChoice least =
+      rules::ChooseLeaving(RatioView(p, t, phase, column, mpq_class(0)), t.M(), rules::TieBreak::FirstRow);
+  v.theta = t.Value(row) / v.entry;
+  if (least.row != 0) v.leastRatio = t.Value(least.row) / t.At(least.row, column);
+  if (least.row != 0 && v.theta > v.leastRatio) {
+    v.rule = PivotRule::RatioNotLeast;
+    v.leastRow = least.row;
+    if (const int bad = FirstNegativeAfter(t, column, row, v.theta); bad != 0) {
+      NoteBroken(v, t, PivotVerdict::Breaks::ValueNegative, bad);
+    } else if (const int moved = FirstArtificialMovedAfter(p, t, phase, column, row, v.theta); moved != 0) {
+      NoteBroken(v, t, PivotVerdict::Breaks::ArtificialMoved, moved);
     }
-    check.text += ".";
-    return check;
+    return v;
   }
-  const mpq_class after = before + delta * theta;
-  check.text = "Можно: " + x + " входит в базис вместо " + leaving + " (строка " + std::to_string(row) +
-               "), θ = " + FormatFraction(theta) + "; " + z +
-               (after == before ? " не изменится (вырожденный шаг)." : " изменится с " + FormatFraction(before) +
-                                                                           " до " + FormatFraction(after) + ".");
-  return check;
+  v.after = v.before + v.delta * v.theta;
+  return v;
 }
 
 MethodChoice ChooseByMethod(const TableauProblem& p, const Tableau& t, const PivotPhase& phase, const mpq_class& eps) {
   MethodChoice choice;
-  const mpq_class bound = -eps;
-  std::optional<mpq_class> best;
-  for (int j = 1; j <= phase.pricedColumns; ++j) {
-    if (t.RowOf(j) != 0) continue;
-    const mpq_class& delta = t.Delta(j, phase.phaseOne);
-    if (delta < bound && (!best || delta < *best)) {
-      best = delta;
-      choice.column = j;
-    }
-  }
+  choice.column = rules::ChooseEntering(
+      rules::Pricing::MostNegative, phase.pricedColumns, [&t](int j) { return t.RowOf(j) == 0; },
+      [&t, &phase](int j) -> const mpq_class& { return t.Delta(j, phase.phaseOne); }, eps);
   if (choice.column == 0) return choice;
-  std::vector<int> candidates;
-  for (int i = 1; i <= t.M(); ++i) {
-    if (Admitted(p, t, phase, i, choice.column, eps)) candidates.push_back(i);
-  }
-  // Stage k compares the candidates by column k of the inverse (the table's
-  // column of the k-th starting basic column) over their entries; stage 0
-  // by the values.
-  for (int k = 0; !candidates.empty() && k <= t.M(); ++k) {
-    std::vector<int> tied;
-    std::optional<mpq_class> least;
-    for (int i : candidates) {
-      const mpq_class top = k == 0 ? t.Value(i) : t.At(i, p.startingBasis[static_cast<size_t>(k - 1)]);
-      const mpq_class ratio = top / t.At(i, choice.column);
-      if (!least || ratio < *least) {
-        least = ratio;
-        tied.assign(1, i);
-      } else if (ratio == *least) {
-        tied.push_back(i);
-      }
-    }
-    if (tied.size() == 1) {
-      choice.row = tied.front();
-      return choice;
-    }
-    choice.ties.push_back(tied);
-    candidates = tied;
-  }
-  if (!candidates.empty()) choice.row = candidates.front();
+  rules::RatioChoice leaving =
+      rules::ChooseLeaving(RatioView(p, t, phase, choice.column, eps), t.M(), rules::TieBreak::Lexicographic);
+  choice.row = leaving.row;
+  choice.ties = std::move(leaving.ties);
   return choice;
 }
 

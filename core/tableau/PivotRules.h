@@ -1,6 +1,6 @@
-// The rules of a simplex step on a full table: which pivots a learner may
-// choose, what a forbidden one would do, and the choice the method itself
-// makes by its rules, in exact arithmetic.
+// The rules of a simplex step on a full table in exact arithmetic: which
+// pivots a learner may choose and what a forbidden one would do, and the
+// choice the method itself makes, by the engine's rules.
 #pragma once
 
 #include <string>
@@ -32,15 +32,31 @@ enum class PivotRule {
   RatioNotLeast,    // another row has a smaller ratio
 };
 
-struct PivotCheck {
+// What a pivot would do, or which rule it breaks, with the numbers that
+// show it; the message catalogue words it.
+struct PivotVerdict {
   PivotRule rule = PivotRule::Allowed;
-  // One sentence: that the pivot is allowed and what it does, or which rule
-  // it breaks and what would happen.
-  std::string text;
+  int column = 0, row = 0;          // the pivot asked for (1-based)
+  int columns = 0, rows = 0;        // the table's size
+  int leavingColumn = 0;            // the column basic in the row
+  int basicRow = 0;                 // BasicColumn: the row the column is basic in
+  bool phaseOne = false;            // the objective is W, else Z
+  mpq_class delta, entry, theta;    // Delta of the column, the pivot entry, value / entry
+  mpq_class before, after;          // the objective now and after the step
+  bool objectiveGrows = false;      // NotImproving: the step would raise it (shown)
+  int leastRow = 0;                 // RatioNotLeast: the row of the least ratio
+  mpq_class leastRatio;
+  // What the step would break: the entering variable turning negative, a
+  // basic value turning negative, or (phase 2) an artificial variable moved
+  // away from 0; which basic column in which row, and its value after.
+  enum class Breaks { Nothing, EnteringNegative, ValueNegative, ArtificialMoved };
+  Breaks breaks = Breaks::Nothing;
+  int brokenRow = 0, brokenColumn = 0;
+  mpq_class brokenValue;
 };
 
 // Checks the pivot of column `column` in row `row` (1-based) on table t.
-PivotCheck CheckPivot(const TableauProblem& p, const Tableau& t, int column, int row);
+PivotVerdict CheckPivot(const TableauProblem& p, const Tableau& t, int column, int row);
 
 // The method's rule in exact arithmetic: the most negative reduced cost
 // below -eps among the priced non-basic columns (the lowest column among

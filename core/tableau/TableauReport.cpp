@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "exact/ExactNumbers.h"
+#include "messages/TableauMessages.h"
 #include "solve/Solver.h"
 #include "store/Errors.h"
 #include "text/NumberFormat.h"
@@ -269,11 +270,11 @@ LearnerRun ApplyPivots(const TableauProblem& p, const std::vector<std::pair<int,
     GridPivot next;
     std::string verdict;
     if (n < pivots.size()) {
-      const PivotCheck check = CheckPivot(p, t, pivots[n].first, pivots[n].second);
+      const PivotVerdict check = CheckPivot(p, t, pivots[n].first, pivots[n].second);
       if (check.rule == PivotRule::Allowed) next = {pivots[n].first, pivots[n].second};
       run.refused = check.rule != PivotRule::Allowed;
       verdict = "Ход " + std::to_string(n + 1) + " (X" + std::to_string(pivots[n].first) + ", строка " +
-                std::to_string(pivots[n].second) + (run.refused ? ") не допускается: " : "): ") + check.text;
+                std::to_string(pivots[n].second) + (run.refused ? ") не допускается: " : "): ") + messages::VerdictSentence(check);
     }
     run.lines.emplace_back();
     Append(run.lines, LearnerTableLines(p, t, n == 0 ? "Начальная таблица" : "После хода " + std::to_string(n), next, numbers));

@@ -14,6 +14,7 @@
 #include "StoreHarness.h"
 #include "input/ProblemLoader.h"
 #include "RandomProblems.h"
+#include "messages/TableauMessages.h"
 #include "solve/Solver.h"
 #include "steps/StepRecord.h"
 #include "steps/StepRecorder.h"
@@ -538,9 +539,9 @@ TEST(TableauTest, EachRuleRefusesItsPivotWithTheReason) {
       ASSERT_EQ(CheckPivot(p, t, pivots[n].first, pivots[n].second).rule, PivotRule::Allowed);
       t = LearnerPivot(p, t, pivots[n].first, pivots[n].second);
     }
-    const PivotCheck check = CheckPivot(p, t, pivots.back().first, pivots.back().second);
+    const PivotVerdict check = CheckPivot(p, t, pivots.back().first, pivots.back().second);
     EXPECT_EQ(check.rule, c.rule);
-    EXPECT_EQ(check.text, c.text);
+    EXPECT_EQ(messages::VerdictSentence(check), c.text);
   }
 }
 
@@ -553,9 +554,9 @@ TEST(TableauTest, ZeroPivotEntryIsRefused) {
   SolveRecorded(dir.File("z.dat"), record);
   const auto path = TableauPath::FromStore(record);
   const Tableau t = InitialTableau(*path->Problem());
-  const PivotCheck check = CheckPivot(*path->Problem(), t, 1, 1);
+  const PivotVerdict check = CheckPivot(*path->Problem(), t, 1, 1);
   EXPECT_EQ(check.rule, PivotRule::EntryNotPositive);
-  EXPECT_EQ(check.text, "Элемент строки 1 в столбце X1 равен 0: на него нельзя делить, и X1 не может заменить X3.");
+  EXPECT_EQ(messages::VerdictSentence(check), "Элемент строки 1 в столбце X1 равен 0: на него нельзя делить, и X1 не может заменить X3.");
 }
 
 }  // namespace

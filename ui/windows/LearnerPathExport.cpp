@@ -1,5 +1,6 @@
 #include "windows/LearnerPathExport.h"
 
+#include "messages/TableauMessages.h"
 #include "tableau/PivotRules.h"
 #include "tableau/Tableau.h"
 #include "tableau/TableauPage.h"
@@ -19,7 +20,7 @@ std::vector<PlanView> LearnerPathViews(const LearnerPathInput& path, TableNumber
       const LearnerMove& move = path.moves[k];
       view.grid = GridOf(p, *t, GridPivot{move.column, move.row}, numbers);
       view.sentences = {"Ход " + std::to_string(k + 1) + " (X" + std::to_string(move.column) + ", строка " +
-                        std::to_string(move.row) + "): " + CheckPivot(p, *t, move.column, move.row).text};
+                        std::to_string(move.row) + "): " + messages::VerdictSentence(CheckPivot(p, *t, move.column, move.row))};
       t = path.tables[k].get();
     }
     views.push_back(std::move(view));

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "messages/TableauMessages.h"
 #include "widgets/ColumnFit.h"
 #include "widgets/FormLook.h"
 #include "windows/HelpViewer.h"
@@ -629,8 +630,8 @@ void TTableau::ChoosePivot(int column, int row) {
     MakePivotButton->setEnabled(false);
     return;
   }
-  const PivotCheck check = CheckPivot(*path_.Problem(), *t, column, row);
-  PivotAdvice->setText(Text(check.text));
+  const PivotVerdict check = CheckPivot(*path_.Problem(), *t, column, row);
+  PivotAdvice->setText(Text(messages::VerdictSentence(check)));
   chosenColumn_ = column;
   chosenRow_ = row;
   MakePivotButton->setEnabled(check.rule == PivotRule::Allowed);

@@ -10,12 +10,15 @@ namespace {
 
 using Real = long double;
 
-// A dense tableau B^-1 [b | A | e] of the form, every row scaled by a power
-// of two so that its largest number is about 1 (the rows of the exact form
-// may hold integers of thousands of digits). Column 0 holds the values,
-// 1..ColCount the form's columns, ColCount + 1 the extra column that makes
-// negative values non-negative. The scaling of a row changes neither which
-// bases exist nor their values, so the basis found is one of the form's.
+// A dense tableau B^-1 [b | A | e] of the form, every row and then every
+// column scaled by a power of two so that its largest number is about 1
+// (the rows of the exact form may hold integers of thousands of digits, a
+// column may be 1e-100 of its row). Column 0 holds the values, 1..ColCount
+// the form's columns, ColCount + 1 the extra column that makes negative
+// values non-negative. The scaling of a row changes neither which bases
+// exist nor their values; that of a column multiplies its variable's value
+// and cost by the same power of two and leaves the bases alone, so the basis
+// found is one of the form's.
 class Tableau {
  public:
   explicit Tableau(const StandardForm& form)
@@ -41,23 +44,41 @@ class Tableau {
       At0(i, 0) = scaled(form.rhs[static_cast<size_t>(i)]);
       for (int j = 1; j <= form.ColCount; ++j) At0(i, j) = scaled(form.column[static_cast<size_t>(j)][static_cast<size_t>(i)]);
     }
-    // The costs, scaled alike.
+    // Then every column, so that its largest entry is about 1 too: a column
+    // of 1e-100 among rows of 1 would otherwise sit below every absolute
+    // tolerance of the pivots. Entries the row scaling left at 0 (below
+    // the range of long double) stay 0.
+    std::vector<long> columnExp(static_cast<size_t>(width_), 0);
+    for (int j = 1; j <= form.ColCount; ++j) {
+      Real largest = 0;
+      for (int i = 0; i < m_; ++i) largest = std::max(largest, std::fabs(At0(i, j)));
+      if (largest == 0) continue;
+      int e = 0;
+      std::frexp(largest, &e);
+      columnExp[static_cast<size_t>(j)] = -e;
+      for (int i = 0; i < m_; ++i) At0(i, j) = std::ldexp(At0(i, j), -e);
+    }
+    // The costs, with their columns' factors, scaled so that the largest is
+    // about 1.
     long maxExp = 0;
     bool any = false;
-    for (int j = 1; j <= form.N; ++j) {
-      const mpz_class& v = form.cost[static_cast<size_t>(j)];
-      if (v == 0) continue;
+    auto exponent = [&](int j, double* mantissa) {
       long e = 0;
-      mpz_get_d_2exp(&e, v.get_mpz_t());
+      const double d = mpz_get_d_2exp(&e, form.cost[static_cast<size_t>(j)].get_mpz_t());
+      if (mantissa != nullptr) *mantissa = d;
+      return e + columnExp[static_cast<size_t>(j)];
+    };
+    for (int j = 1; j <= form.N; ++j) {
+      if (form.cost[static_cast<size_t>(j)] == 0) continue;
+      const long e = exponent(j, nullptr);
       maxExp = any ? std::max(maxExp, e) : e;
       any = true;
     }
     cost_.assign(static_cast<size_t>(width_), 0);
     for (int j = 1; j <= form.N; ++j) {
-      const mpz_class& v = form.cost[static_cast<size_t>(j)];
-      if (v == 0) continue;
-      long e = 0;
-      const double d = mpz_get_d_2exp(&e, v.get_mpz_t());
+      if (form.cost[static_cast<size_t>(j)] == 0) continue;
+      double d = 0;
+      const long e = exponent(j, &d);
       cost_[static_cast<size_t>(j)] = std::ldexp(static_cast<Real>(d), static_cast<int>(std::max(e - maxExp, -20000L)));
     }
   }
@@ -218,7 +239,11 @@ class FloatSimplex {
   // The non-basic real column of the most negative reduced cost, in phase
   // 2 per unit length of its edge (steepest edge, the lengths computed
   // afresh; phase 1 reads only the rows of the artificial columns, which
-  // grow fewer), 0 when none is negative beyond the tolerance.
+  // grow fewer), 0 when none is negative beyond the tolerance. The
+  // tolerance is relative to the largest term that formed the reduced cost,
+  // which bounds its rounding error: costs of 1e-20 beside one of 1 are
+  // still priced, where a tolerance relative to the largest cost would call
+  // every column of theirs optimal and leave the walk to exact steps.
   int SteepestEntering(bool phaseTwo) {
     std::vector<Real> basicCost(static_cast<size_t>(t_.Rows()));
     for (int i = 0; i < t_.Rows(); ++i) basicCost[static_cast<size_t>(i)] = PhaseCost(t_.Basic(i), phaseTwo);
@@ -249,7 +274,7 @@ class FloatSimplex {
     Real bestScore = 0;
     for (size_t j = 1; j < n; ++j) {
       if (t_.IsBasic(static_cast<int>(j))) continue;
-      if (reduced_[j] >= -1e-11L * std::max(scale_[j], Real(1))) continue;
+      if (reduced_[j] >= -1e-11L * scale_[j]) continue;
       const Real score = reduced_[j] * reduced_[j] / length_[j];
       if (score > bestScore) best = static_cast<int>(j), bestScore = score;
     }

@@ -134,6 +134,63 @@ TEST(ExactProposal, ANegativeRowIsMadeFeasibleByTheExtraColumnInOneStep) {
   EXPECT_EQ(FullFraction(answer.objective), "2");
 }
 
+// The solve of the text and its exact answer, with the values as full
+// fractions.
+struct Proven {
+  SolveOutcome floatOutcome;
+  ExactAnswer answer;
+  std::vector<std::string> x, y;
+};
+
+Proven ProveText(const std::string& text) {
+  testing::TempDir dir(true);
+  testing::LoadText(dir, text);
+  DefaultResultLines().Clear();
+  Proven proven{SolveSimplex(), {}, {}, {}};
+  proven.answer = CertifyStoreSolve(proven.floatOutcome);
+  for (const mpq_class& v : proven.answer.x) proven.x.push_back(FullFraction(v));
+  for (const mpq_class& v : proven.answer.y) proven.y.push_back(FullFraction(v));
+  return proven;
+}
+
+TEST(ExactProposal, ColumnsOfTinyEntriesArePivotedInFloatingPoint) {
+  // 1e-100 x1 <= 1, 1e-100 x1 + 1e-100 x2 <= 2, min -2 x1 - x2: the 80-bit
+  // ratio test finds no row for entries that small. Exactly x1 = 10^100
+  // (row 1 binds), x2 = 2·10^100 - x1 = 10^100, minimum -3·10^100; y solves
+  // 1e-100 (y1 + y2) = -2, 1e-100 y2 = -1: y = (-10^100, -10^100). Scaled
+  // per column the entries are about 1, and two floating-point pivots reach
+  // that basis; without the column scaling they stay below the pivot
+  // tolerance and Bland's rule takes the steps in exact arithmetic.
+  const std::string big = "1" + std::string(100, '0');
+  const Proven p = ProveText("0 0 2 2 0.0001\n1e-100 0\n1e-100 1e-100\n-2 -1\n1 2\n");
+  ASSERT_EQ(p.answer.verdict, SolveOutcome::Optimum);
+  EXPECT_EQ(p.x, (std::vector<std::string>{big, big}));
+  EXPECT_EQ(p.y, (std::vector<std::string>{"-" + big, "-" + big}));
+  EXPECT_EQ(FullFraction(p.answer.objective), "-3" + std::string(100, '0'));
+  EXPECT_EQ(p.answer.floatPivots, 2);
+  EXPECT_EQ(p.answer.extraPivots, 2);
+}
+
+TEST(ExactProposal, TinyReducedCostsBesideALargeOneStillEnterInFloatingPoint) {
+  // The Klee-Minty cube of 3 rows, 2 (sum over j < i of 2^(i-j) x_j) + x_i
+  // <= 5^i, with costs -4e-11, -2e-11, -1e-11, beside x4 <= 1 of cost -1e9.
+  // The 80-bit solve stops once x4 is in (the cube's costs are inside its
+  // precision); the cube's optimum is x3 = 5^3 alone, so x = (0, 0, 125, 1),
+  // the minimum -125e-11 - 1e9 = -(8·10^17 + 1) / (8·10^8), y3 = c3 =
+  // -1e-11, y4 = -1e9. The cube's reduced costs are 1e-20 of the largest
+  // cost: compared with their own terms they still count, and one
+  // floating-point pivot (x3 for row 3's slack) reaches the optimum, where
+  // Bland's rule would walk the cube in exact steps.
+  const Proven p = ProveText(
+      "0 0 4 4 0.0001\n1 0 0 0\n4 1 0 0\n8 4 1 0\n0 0 0 1\n-4e-11 -2e-11 -1e-11 -1e9\n5 25 125 1\n");
+  ASSERT_EQ(p.answer.verdict, SolveOutcome::Optimum);
+  EXPECT_EQ(p.x, (std::vector<std::string>{"0", "0", "125", "1"}));
+  EXPECT_EQ(p.y, (std::vector<std::string>{"0", "0", "-1/100000000000", "-1000000000"}));
+  EXPECT_EQ(FullFraction(p.answer.objective), "-800000000000000001/800000000");
+  EXPECT_EQ(p.answer.floatPivots, 1);
+  EXPECT_EQ(p.answer.extraPivots, 1);
+}
+
 std::string KleeMintyWithTinyCosts(int n) {
   // 2 (sum over j < i of 2^(i-j) x_j) + x_i <= 5^i, costs -2^(n-j) 1e-9.
   std::string text = "0 0 " + std::to_string(n) + " " + std::to_string(n) + " 0.0001\n";

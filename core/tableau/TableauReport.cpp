@@ -5,6 +5,7 @@
 
 #include "exact/ExactNumbers.h"
 #include "messages/TableauMessages.h"
+#include "tableau/LearnerSession.h"
 #include "solve/Solver.h"
 #include "store/Errors.h"
 #include "text/NumberFormat.h"
@@ -215,12 +216,6 @@ JsonDocument TableauJson(const TableauPath& path) {
   return list;
 }
 
-Tableau LearnerPivot(const TableauProblem& p, const Tableau& t, int column, int row) {
-  Tableau next = Pivoted(t, column, row);
-  if (next.phaseOne && StateOf(p, next, PhaseOf(p, next)) == PathState::PhaseOneDone) next.phaseOne = false;
-  return next;
-}
-
 std::string StateSentence(const TableauProblem& p, const Tableau& t) {
   const PivotPhase phase = PhaseOf(p, t);
   switch (StateOf(p, t, phase)) {
@@ -264,24 +259,28 @@ LearnerRun ApplyPivots(const TableauProblem& p, const std::vector<std::pair<int,
   LearnerRun run;
   run.lines.push_back(std::string("Свой путь по ходам столбец:строка (") +
                       (numbers == TableNumbers::Fractions ? "точные дроби" : "десятичные из точных дробей") + ")");
-  Tableau t = InitialTableau(p);
-  if (t.phaseOne && StateOf(p, t, PhaseOf(p, t)) == PathState::PhaseOneDone) t.phaseOne = false;
+  Tableau first = InitialTableau(p);
+  if (first.phaseOne && StateOf(p, first, PhaseOf(p, first)) == PathState::PhaseOneDone) first.phaseOne = false;
+  LearnerSession session(p, std::make_shared<const Tableau>(std::move(first)), 0);
   for (size_t n = 0; n <= pivots.size(); ++n) {
+    const Tableau& t = *session.Last();
     GridPivot next;
     std::string verdict;
     if (n < pivots.size()) {
-      const PivotVerdict check = CheckPivot(p, t, pivots[n].first, pivots[n].second);
+      const PivotVerdict check = session.Check(pivots[n].first, pivots[n].second);
       if (check.rule == PivotRule::Allowed) next = {pivots[n].first, pivots[n].second};
       run.refused = check.rule != PivotRule::Allowed;
       verdict = "Ход " + std::to_string(n + 1) + " (X" + std::to_string(pivots[n].first) + ", строка " +
-                std::to_string(pivots[n].second) + (run.refused ? ") не допускается: " : "): ") + messages::VerdictSentence(check);
+                std::to_string(pivots[n].second) + (run.refused ? ") не допускается: " : "): ") +
+                messages::VerdictSentence(check);
     }
     run.lines.emplace_back();
     Append(run.lines, LearnerTableLines(p, t, n == 0 ? "Начальная таблица" : "После хода " + std::to_string(n), next, numbers));
     if (verdict.empty()) run.lines.push_back(StateSentence(p, t));
     else run.lines.push_back(verdict);
     if (run.refused || n == pivots.size()) break;
-    t = LearnerPivot(p, t, pivots[n].first, pivots[n].second);
+    session.Record({pivots[n].first, pivots[n].second},
+                   std::make_shared<const Tableau>(LearnerSession::TableAfter(p, t, pivots[n].first, pivots[n].second)));
   }
   return run;
 }

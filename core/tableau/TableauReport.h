@@ -60,8 +60,4 @@ PlanView LearnerView(const TableauProblem& p, const Tableau& t, const std::strin
 // Where a table leaves a learner: "Оптимум: Z = ..." and the like.
 std::string StateSentence(const TableauProblem& p, const Tableau& t);
 
-// The table after a learner's allowed pivot, moved on to phase 2 when it
-// ends phase 1 (no negative reduced cost of W and W = 0).
-Tableau LearnerPivot(const TableauProblem& p, const Tableau& t, int column, int row);
-
 }  // namespace simplex

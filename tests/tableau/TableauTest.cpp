@@ -22,6 +22,7 @@
 #include "store/Errors.h"
 #include "store/ProblemStore.h"
 #include "tableau/LearnerPath.h"
+#include "tableau/LearnerSession.h"
 #include "tableau/PivotRules.h"
 #include "tableau/TableauReport.h"
 #include "TestSupport.h"
@@ -476,7 +477,7 @@ TEST(TableauTest, TheLearnersPathGoesThroughTheVerticesOfTheirBases) {
     std::vector<Tableau> tables{*path->Exact(0)};
     for (const auto& [column, row] : c.pivots) {
       ASSERT_EQ(CheckPivot(p, tables.back(), column, row).rule, PivotRule::Allowed);
-      tables.push_back(LearnerPivot(p, tables.back(), column, row));
+      tables.push_back(LearnerSession::TableAfter(p, tables.back(), column, row));
     }
     std::vector<const Tableau*> pointers;
     for (const Tableau& t : tables) pointers.push_back(&t);
@@ -537,7 +538,7 @@ TEST(TableauTest, EachRuleRefusesItsPivotWithTheReason) {
     Tableau t = InitialTableau(p);
     for (size_t n = 0; n + 1 < pivots.size(); ++n) {
       ASSERT_EQ(CheckPivot(p, t, pivots[n].first, pivots[n].second).rule, PivotRule::Allowed);
-      t = LearnerPivot(p, t, pivots[n].first, pivots[n].second);
+      t = LearnerSession::TableAfter(p, t, pivots[n].first, pivots[n].second);
     }
     const PivotVerdict check = CheckPivot(p, t, pivots.back().first, pivots.back().second);
     EXPECT_EQ(check.rule, c.rule);

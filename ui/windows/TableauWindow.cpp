@@ -29,6 +29,7 @@
 #include "steps/StepRecord.h"
 #include "store/Errors.h"
 #include "tableau/LearnerPath.h"
+#include "tableau/LearnerPathExport.h"
 #include "tableau/PivotRules.h"
 #include "tableau/TableauPage.h"
 #include "tableau/TableauPath.h"
@@ -271,7 +272,7 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
     const int step = item->data(kLearnerStepRole).toInt();
     if (step == 0) {
       ShowPlan(item->data(kPlanIndexRole).toInt());
-    } else if (static_cast<size_t>(step) <= learner_.size()) {
+    } else if (static_cast<size_t>(step) <= learner_.Moves().size()) {
       ShowLearnerTable();
     }
   });
@@ -286,7 +287,7 @@ TTableau::TTableau(const TableauPath& path, const QStringList& checkLines, QWidg
   });
   Table->installEventFilter(this);
   auto refresh = [this] {
-    if (!learner_.empty()) {
+    if (!learner_.Moves().empty()) {
       ShowLearnerTable();
     } else {
       ShowPlan(plan_);
@@ -366,9 +367,8 @@ void TTableau::ShowTheta(int column, int row) {
 }
 
 void TTableau::ForgetLearner() {
-  const bool had = !learner_.empty();
-  learner_.clear();
-  moves_.clear();
+  const bool had = !learner_.Moves().empty();
+  learner_ = LearnerSession();
   const QSignalBlocker block(PlanList);
   for (int row = PlanList->count() - 1; row >= 0; --row) {
     if (PlanList->item(row)->data(kLearnerStepRole).toInt() > 0) delete PlanList->takeItem(row);
@@ -397,8 +397,8 @@ void TTableau::HoldLearnerCommands(bool hold) {
   FractionsButton->setEnabled(!hold && path_.Problem() != nullptr);
   DecimalsButton->setEnabled(!hold);
   MakePivotButton->setEnabled(false);
-  BackButton->setEnabled(!hold && !learner_.empty());
-  PictureButton->setEnabled(!hold && !learner_.empty());
+  BackButton->setEnabled(!hold && !learner_.Moves().empty());
+  PictureButton->setEnabled(!hold && !learner_.Moves().empty());
   if (hold) return;
   heldFocus_ = nullptr;
   if (focus == MakePivotButton || (focus && !focus->isEnabled())) {
@@ -540,12 +540,14 @@ void TTableau::ShowComputed(const Work& work, const Shown& shown) {
     emit PlanShown(work.index);
     return;
   }
-  if (shown.exact && static_cast<size_t>(work.step) > learner_.size()) {
-    learner_.push_back(shown.exact);
-    moves_.push_back({work.column, work.row});
-    auto* item = new QListWidgetItem(
-        QStringLiteral("Свой ход %1: X%2 в строке %3").arg(learner_.size()).arg(work.column).arg(work.row));
-    item->setData(kLearnerStepRole, static_cast<int>(learner_.size()));
+  if (shown.exact && static_cast<size_t>(work.step) > learner_.Moves().size()) {
+    if (!learner_.Started()) {
+      learner_ = LearnerSession(*path_.Problem(), planExact_, path_.Plans()[static_cast<size_t>(plan_)].plan);
+    }
+    learner_.Record({work.column, work.row}, shown.exact);
+    const size_t moves = learner_.Moves().size();
+    auto* item = new QListWidgetItem(QStringLiteral("Свой ход %1: X%2 в строке %3").arg(moves).arg(work.column).arg(work.row));
+    item->setData(kLearnerStepRole, static_cast<int>(moves));
     item->setForeground(QColor(0x2f, 0x6f, 0xb0));
     const QSignalBlocker block(PlanList);
     PlanList->addItem(item);
@@ -570,10 +572,8 @@ void TTableau::ShowComputed(const Work& work, const Shown& shown) {
 }
 
 std::vector<PathPoint> TTableau::OwnPath() const {
-  if (learner_.empty() || !planExact_) return {};
-  std::vector<const Tableau*> tables{planExact_.get()};
-  for (const std::shared_ptr<const Tableau>& t : learner_) tables.push_back(t.get());
-  return LearnerPathPoints(LearnerVertices(tables));
+  if (learner_.Moves().empty()) return {};
+  return LearnerPathPoints(LearnerVertices(learner_.Path()));
 }
 
 void TTableau::ShowPicture() {
@@ -596,7 +596,8 @@ TTableau::Shown TTableau::ComputeOwn(const TableauProblem& p, const std::shared_
   const std::string heading = "Свой путь, ход " + std::to_string(step);
   Shown shown;
   try {
-    shown.exact = column == 0 ? from : std::make_shared<const Tableau>(LearnerPivot(p, *from, column, row));
+    shown.exact =
+        column == 0 ? from : std::make_shared<const Tableau>(LearnerSession::TableAfter(p, *from, column, row));
     shown.view = LearnerView(p, *shown.exact, heading, numbers);
   } catch (const std::exception& error) {
     shown.exact = nullptr;
@@ -608,11 +609,11 @@ TTableau::Shown TTableau::ComputeOwn(const TableauProblem& p, const std::shared_
 }
 
 void TTableau::ShowLearnerTable() {
-  if (learner_.empty() || !path_.Problem()) return;
+  if (learner_.Moves().empty() || !path_.Problem()) return;
   Work work;
   work.index = plan_;
-  work.step = static_cast<int>(learner_.size());
-  work.compute = [p = path_.Problem(), from = learner_.back(), step = work.step, numbers = Numbers()] {
+  work.step = static_cast<int>(learner_.Moves().size());
+  work.compute = [p = path_.Problem(), from = learner_.Last(), step = work.step, numbers = Numbers()] {
     return ComputeOwn(*p, from, 0, 0, step, numbers);
   };
   const QString busy = OwnBusyHeading(work.step);
@@ -657,7 +658,7 @@ void TTableau::MakePivot() {
   }
   Work work;
   work.index = plan_;
-  work.step = static_cast<int>(learner_.size()) + 1;
+  work.step = static_cast<int>(learner_.Moves().size()) + 1;
   work.column = chosenColumn_;
   work.row = chosenRow_;
   work.compute = [p = path_.Problem(), from = shownExact_, column = work.column, row = work.row, step = work.step,
@@ -678,20 +679,10 @@ void TTableau::BackToMethod() {
   ShowPlan(plan_);
 }
 
-LearnerPathInput TTableau::LearnerPath() const {
-  LearnerPathInput input;
-  input.problem = path_.Problem();
-  input.start = planExact_;
-  if (plan_ >= 0) input.plan = path_.Plans()[static_cast<size_t>(plan_)].plan;
-  input.tables = learner_;
-  input.moves = moves_;
-  return input;
-}
-
 QString TTableau::TableText() const {
-  if (learner_.empty() || !planExact_) return shownText_.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  if (learner_.Moves().empty()) return shownText_.join(QLatin1Char('\n')) + QLatin1Char('\n');
   QString text;
-  for (const std::string& line : LearnerPathLines(LearnerPath(), Numbers())) text += Text(line) + QLatin1Char('\n');
+  for (const std::string& line : LearnerPathLines(learner_, Numbers())) text += Text(line) + QLatin1Char('\n');
   return text;
 }
 
@@ -701,7 +692,7 @@ void TTableau::WritePage(const QString& file) const {
   std::vector<std::string> lines;
   for (const QString& line : checkLines_) lines.push_back(line.toStdString());
   page.AddSection(TableauSectionHtml(path_));
-  if (!learner_.empty() && planExact_) page.AddSection(LearnerPathHtml(LearnerPath()));
+  if (!learner_.Moves().empty()) page.AddSection(LearnerPathHtml(learner_));
   page.Finish(lines);
   if (page.Failed()) throw InOutError::FromErrno(page.SystemError());
 }

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "windows/LearnerPathExport.h"
+#include "tableau/LearnerSession.h"
 #include "steps/SolveSteps.h"
 #include "tableau/Tableau.h"
 #include "tableau/TableauGrid.h"
@@ -95,8 +95,6 @@ class TTableau : public QDialog {
   // or, on the learner's own path, the whole path from the method's table
   // they started from.
   QString TableText() const;
-  // The learner's own path as the text and the page take it.
-  LearnerPathInput LearnerPath() const;
   // Writes the steps page with the tables, and the learner's own path when
   // there is one, to path (InOutError on failure).
   void WritePage(const QString& path) const;
@@ -172,9 +170,9 @@ class TTableau : public QDialog {
   QStringList checkLines_;
   int plan_ = -1;  // the method's plan shown or branched from
   std::shared_ptr<const Tableau> planExact_;
-  // The learner's own tables after the branch.
-  std::vector<std::shared_ptr<const Tableau>> learner_;
-  std::vector<LearnerMove> moves_;  // the pivot that made each of them
+  // The learner's own path from the method's plan shown, its moves and
+  // their tables.
+  LearnerSession learner_;
   int shownStep_ = 0;  // the learner's table shown (1, 2, ...), 0 for the method's
   int thetaColumn_ = -1;
   std::vector<int> shownWidest_;  // the widest text of each column shown

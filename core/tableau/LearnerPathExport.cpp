@@ -1,4 +1,4 @@
-#include "windows/LearnerPathExport.h"
+#include "tableau/LearnerPathExport.h"
 
 #include "messages/TableauMessages.h"
 #include "tableau/PivotRules.h"
@@ -6,30 +6,32 @@
 #include "tableau/TableauPage.h"
 #include "text/MarkupText.h"
 
-namespace simplex::ui {
+namespace simplex {
 
-std::vector<PlanView> LearnerPathViews(const LearnerPathInput& path, TableNumbers numbers) {
+std::vector<PlanView> LearnerPathViews(const LearnerSession& path, TableNumbers numbers) {
   std::vector<PlanView> views;
-  if (!path.problem || !path.start) return views;
-  const TableauProblem& p = *path.problem;
-  const Tableau* t = path.start.get();
-  for (size_t k = 0; k <= path.moves.size() && k <= path.tables.size(); ++k) {
-    const std::string heading = k == 0 ? "План " + std::to_string(path.plan) : "Свой путь, ход " + std::to_string(k);
-    PlanView view = LearnerView(p, *t, heading, numbers);
-    if (k < path.moves.size() && k < path.tables.size()) {
-      const LearnerMove& move = path.moves[k];
-      view.grid = GridOf(p, *t, GridPivot{move.column, move.row}, numbers);
+  if (!path.Started()) return views;
+  const TableauProblem& p = path.Problem();
+  const std::vector<const Tableau*> tables = path.Path();
+  const std::vector<LearnerMove>& moves = path.Moves();
+  for (size_t k = 0; k < tables.size(); ++k) {
+    const Tableau& t = *tables[k];
+    const std::string heading = k == 0 ? "План " + std::to_string(path.Plan()) : "Свой путь, ход " + std::to_string(k);
+    PlanView view = LearnerView(p, t, heading, numbers);
+    if (k < moves.size()) {
+      const LearnerMove& move = moves[k];
+      view.grid = GridOf(p, t, GridPivot{move.column, move.row}, numbers);
       view.sentences = {"Ход " + std::to_string(k + 1) + " (X" + std::to_string(move.column) + ", строка " +
-                        std::to_string(move.row) + "): " + messages::VerdictSentence(CheckPivot(p, *t, move.column, move.row))};
-      t = path.tables[k].get();
+                        std::to_string(move.row) + "): " +
+                        messages::VerdictSentence(CheckPivot(p, t, move.column, move.row))};
     }
     views.push_back(std::move(view));
   }
   return views;
 }
 
-std::vector<std::string> LearnerPathLines(const LearnerPathInput& path, TableNumbers numbers) {
-  std::vector<std::string> lines{std::string("Свой путь от плана ") + std::to_string(path.plan) + " (" +
+std::vector<std::string> LearnerPathLines(const LearnerSession& path, TableNumbers numbers) {
+  std::vector<std::string> lines{std::string("Свой путь от плана ") + std::to_string(path.Plan()) + " (" +
                                  (numbers == TableNumbers::Fractions ? "точные дроби" : "десятичные из точных дробей") +
                                  ")"};
   for (const PlanView& view : LearnerPathViews(path, numbers)) {
@@ -43,10 +45,10 @@ std::vector<std::string> LearnerPathLines(const LearnerPathInput& path, TableNum
   return lines;
 }
 
-std::string LearnerPathHtml(const LearnerPathInput& path) {
+std::string LearnerPathHtml(const LearnerSession& path) {
   std::string out = "<h2 id=\"own-path\">Свой путь</h2>\n<p class=\"note\">Ходы, сделанные в окне "
                     "«Симплекс-таблицы» от плана " +
-                    std::to_string(path.plan) + ", в точных дробях.</p>\n";
+                    std::to_string(path.Plan()) + ", в точных дробях.</p>\n";
   for (const PlanView& view : LearnerPathViews(path, TableNumbers::Fractions)) {
     out += "<h3>";
     AppendEscaped(out, view.heading);
@@ -62,4 +64,4 @@ std::string LearnerPathHtml(const LearnerPathInput& path) {
   return out;
 }
 
-}  // namespace simplex::ui
+}  // namespace simplex

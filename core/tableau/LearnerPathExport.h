@@ -5,43 +5,24 @@
 // the pivot made from it, as the command line's --pivots does.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "tableau/LearnerSession.h"
 #include "tableau/TableauGrid.h"
 #include "tableau/TableauReport.h"
 
 namespace simplex {
-struct Tableau;
-struct TableauProblem;
-}  // namespace simplex
-
-namespace simplex::ui {
-
-struct LearnerMove {
-  int column = 0, row = 0;  // the pivot, 1-based
-};
-
-// start: the method's table of plan `plan` the learner started from;
-// tables: the table after each of their moves, one per move.
-struct LearnerPathInput {
-  const TableauProblem* problem = nullptr;
-  std::shared_ptr<const Tableau> start;
-  int plan = 0;
-  std::vector<std::shared_ptr<const Tableau>> tables;
-  std::vector<LearnerMove> moves;
-};
 
 // The tables of the path in order, each with its heading, its grid (the
 // next pivot marked) and one sentence: the verdict on the move made from
 // it, or, for the last, where the path stands.
-std::vector<PlanView> LearnerPathViews(const LearnerPathInput& path, TableNumbers numbers);
+std::vector<PlanView> LearnerPathViews(const LearnerSession& path, TableNumbers numbers);
 
 // The whole path as lines of text, under a title line.
-std::vector<std::string> LearnerPathLines(const LearnerPathInput& path, TableNumbers numbers);
+std::vector<std::string> LearnerPathLines(const LearnerSession& path, TableNumbers numbers);
 
 // The section "Свой путь" of the steps page, in exact fractions.
-std::string LearnerPathHtml(const LearnerPathInput& path);
+std::string LearnerPathHtml(const LearnerSession& path);
 
-}  // namespace simplex::ui
+}  // namespace simplex

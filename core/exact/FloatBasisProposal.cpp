@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -87,6 +88,15 @@ class Tableau {
   // of its columns is (numerically) dependent on the others.
   bool Install(const std::vector<int>& basis) {
     t_ = scaled_;
+    support_.assign(static_cast<size_t>(m_), {});
+    dense_.assign(static_cast<size_t>(m_), 0);
+    for (int i = 0; i < m_; ++i) {
+      std::vector<int>& support = support_[static_cast<size_t>(i)];
+      for (int j = 1; j <= f_.RealColCount; ++j) {
+        if (At(i, j) != 0) support.push_back(j);
+      }
+      MarkIfDense(i);
+    }
     rowColumn_.assign(static_cast<size_t>(m_), 0);
     isBasic_.assign(static_cast<size_t>(width_), 0);
     std::vector<char> assigned(static_cast<size_t>(m_), 0);
@@ -128,6 +138,10 @@ class Tableau {
     scale(extra_);
     if (q > f_.RealColCount && q != extra_) scale(q);
     row[q] = 1;
+    pivotSupport_.clear();
+    for (int j : nonzero_) {
+      if (j >= 1 && j <= f_.RealColCount) pivotSupport_.push_back(j);
+    }
     for (int i = 0; i < m_; ++i) {
       if (i == r) continue;
       Real* other = &t_[static_cast<size_t>(i) * w];
@@ -135,7 +149,15 @@ class Tableau {
       if (factor == 0) continue;
       for (int j : nonzero_) other[j] -= factor * row[j];
       other[q] = 0;
+      if (dense_[static_cast<size_t>(i)]) continue;
+      std::vector<int>& support = support_[static_cast<size_t>(i)];
+      merged_.clear();
+      std::set_union(support.begin(), support.end(), pivotSupport_.begin(), pivotSupport_.end(),
+                     std::back_inserter(merged_));
+      support.swap(merged_);
+      MarkIfDense(i);
     }
+    if (!dense_[static_cast<size_t>(r)]) support_[static_cast<size_t>(r)] = pivotSupport_;
     const int leaving = rowColumn_[static_cast<size_t>(r)];
     if (leaving != 0) isBasic_[static_cast<size_t>(leaving)] = 0;
     rowColumn_[static_cast<size_t>(r)] = q;
@@ -146,6 +168,10 @@ class Tableau {
   Real& At0(int i, int j) {
     return scaled_[static_cast<size_t>(i) * static_cast<size_t>(width_) + static_cast<size_t>(j)];
   }
+  // The real columns where row i may be non-zero, ascending; all of them
+  // when the row is dense (the list then stays empty).
+  bool Dense(int i) const { return dense_[static_cast<size_t>(i)] != 0; }
+  const std::vector<int>& Support(int i) const { return support_[static_cast<size_t>(i)]; }
   int Basic(int r) const { return rowColumn_[static_cast<size_t>(r)]; }
   bool IsBasic(int j) const { return isBasic_[static_cast<size_t>(j)] != 0; }
   int Rows() const { return m_; }
@@ -159,8 +185,20 @@ class Tableau {
   const StandardForm& f_;
   int m_, extra_, width_;
   std::vector<Real> scaled_, t_, cost_;
-  std::vector<int> rowColumn_, nonzero_;
+  std::vector<int> rowColumn_, nonzero_, pivotSupport_, merged_;
   std::vector<char> isBasic_;
+  // Per row, the real columns it may be non-zero in while they are fewer
+  // than a quarter of all: pricing then reads those alone. A row that the
+  // pivots fill past that is read in full and its list given up.
+  std::vector<std::vector<int>> support_;
+  std::vector<char> dense_;
+
+  void MarkIfDense(int i) {
+    std::vector<int>& support = support_[static_cast<size_t>(i)];
+    if (4 * support.size() <= static_cast<size_t>(f_.RealColCount)) return;
+    dense_[static_cast<size_t>(i)] = 1;
+    std::vector<int>().swap(support);
+  }
 };
 
 class FloatSimplex {
@@ -260,14 +298,20 @@ class FloatSimplex {
       const Real cost = basicCost[static_cast<size_t>(i)];
       if (cost == 0 && !phaseTwo) continue;
       const Real* row = &t_.At(i, 0);
-      for (size_t j = 1; j < n; ++j) {
+      auto visit = [&](size_t j) {
         const Real a = row[j];
-        if (a == 0) continue;
+        if (a == 0) return;
         if (phaseTwo) length_[j] += a * a;
-        if (cost == 0) continue;
+        if (cost == 0) return;
         const Real term = cost * a;
         reduced_[j] -= term;
         scale_[j] = std::max(scale_[j], std::fabs(term));
+      };
+      // The sums take their terms in the same order either way.
+      if (t_.Dense(i)) {
+        for (size_t j = 1; j < n; ++j) visit(j);
+      } else {
+        for (int j : t_.Support(i)) visit(static_cast<size_t>(j));
       }
     }
     int best = 0;

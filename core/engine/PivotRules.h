@@ -85,15 +85,18 @@ struct RatioChoice {
 //                                 stage k >= 1 (inverse column k / entry);
 //                                 a row held at zero has ratio 0 at stage 0
 //   int BasicColumn(int i)
-// where Key is any type with < and == in the order of the ratios.
+// where Key is any type with < and == in the order of the ratios. The
+// lexicographic rule goes through the stages 1..lastStage (the columns of
+// the inverse; rows of them unless told), then takes the first row still
+// tied, which only rounding can leave.
 template <class View>
-RatioChoice ChooseLeaving(const View& view, int rows, TieBreak tieBreak) {
+RatioChoice ChooseLeaving(const View& view, int rows, TieBreak tieBreak, int lastStage = -1) {
   RatioChoice choice;
   std::vector<int> candidates;
   for (int i = 1; i <= rows; ++i) {
     if (view.Role(i) != RowRole::Out) candidates.push_back(i);
   }
-  const int stages = tieBreak == TieBreak::Lexicographic ? rows : 0;
+  const int stages = tieBreak != TieBreak::Lexicographic ? 0 : lastStage < 0 ? rows : lastStage;
   for (int stage = 0; !candidates.empty() && stage <= stages; ++stage) {
     std::vector<int> tied;
     std::optional<decltype(view.Ratio(1, 0))> least;

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "solve/CycleGuard.h"
+#include "solve/KernelCheck.h"
+#include "solve/RuleCheck.h"
 #include "store/FloatFaults.h"
 #include "text/NumberFormat.h"
 #include "store/Prefault.h"
@@ -102,6 +104,7 @@ PassOutcome Iterate() {
 
   PriceAllColumns();  // the most negative reduced cost below -Eps enters, the lowest column among equals
   CheckFloatFaults("pricing", s.PlanNo);
+  if constexpr (kCheckKernels) RuleCheckEntering();
   if (observer) observer->PassPriced(s);
   if (s.EnterCol == 0) return PassOutcome::NoEntering;
 
@@ -109,6 +112,7 @@ PassOutcome Iterate() {
   ComputePivotColumn();
   CheckFloatFaults("pivot column", s.PlanNo);
   RatioTest();
+  if constexpr (kCheckKernels) RuleCheckLeaving();
   if (s.LeaveRow == 0) return PassOutcome::NoLeaving;
 
   if (s.PrintDetails > 0) {

@@ -11,30 +11,6 @@ bool HeldAtZero(const TableauProblem& p, const Tableau& t, const PivotPhase& pha
   return !phase.phaseOne && p.IsArtificial(t.basis[static_cast<size_t>(row - 1)]);
 }
 
-// The table's rows as the engine's ratio test sees them for one column:
-// stage 0 the values, stage k the table's column of the k-th starting
-// basic column (the basis inverse's column k), over the entries.
-class RatioView {
- public:
-  RatioView(const TableauProblem& p, const Tableau& t, const PivotPhase& phase, int column, const mpq_class& eps)
-      : p_(p), t_(t), phase_(phase), column_(column), eps_(eps) {}
-  rules::RowRole Role(int i) const {
-    return rules::RoleOfRow(t_.At(i, column_), HeldAtZero(p_, t_, phase_, i), eps_);
-  }
-  mpq_class Ratio(int i, int stage) const {
-    const mpq_class& top = stage == 0 ? t_.Value(i) : t_.At(i, p_.startingBasis[static_cast<size_t>(stage - 1)]);
-    return top / t_.At(i, column_);
-  }
-  int BasicColumn(int i) const { return t_.basis[static_cast<size_t>(i - 1)]; }
-
- private:
-  const TableauProblem& p_;
-  const Tableau& t_;
-  const PivotPhase& phase_;
-  const int column_;
-  const mpq_class& eps_;
-};
-
 mpq_class ObjectiveOf(const Tableau& t, const PivotPhase& phase) {
   return phase.phaseOne ? t.ArtificialSum() : t.Objective();
 }
@@ -72,6 +48,27 @@ void NoteBroken(PivotVerdict& v, const Tableau& t, PivotVerdict::Breaks what, in
 }
 
 }  // namespace
+
+TableRatioView::TableRatioView(const TableauProblem& p, const Tableau& t, int column, const mpq_class& eps,
+                               bool holdArtificials)
+    : p_(p), t_(t), column_(column), eps_(eps), holdArtificials_(holdArtificials) {}
+
+rules::RowRole TableRatioView::Role(int i) const {
+  const bool held = holdArtificials_ && p_.IsArtificial(t_.basis[static_cast<size_t>(i - 1)]);
+  return rules::RoleOfRow(t_.At(i, column_), held, eps_);
+}
+
+mpq_class TableRatioView::Ratio(int i, int stage) const {
+  const mpq_class& top = stage == 0 ? t_.Value(i) : t_.At(i, p_.startingBasis[static_cast<size_t>(stage - 1)]);
+  return top / t_.At(i, column_);
+}
+
+bool AppendPivoted(std::vector<Tableau>& tables, std::set<std::vector<int>>& bases, int column, int row) {
+  Tableau next = Pivoted(tables.back(), column, row);
+  const bool fresh = bases.insert(next.basis).second;
+  tables.push_back(std::move(next));
+  return fresh;
+}
 
 PivotPhase PhaseOf(const TableauProblem& p, const Tableau& t) {
   PivotPhase phase;
@@ -121,7 +118,7 @@ PivotVerdict CheckPivot(const TableauProblem& p, const Tableau& t, int column, i
   }
   // The least ratio of the values alone, its first row among equals.
   const rules::RatioChoice least =
-      rules::ChooseLeaving(RatioView(p, t, phase, column, mpq_class(0)), t.M(), rules::TieBreak::FirstRow);
+      rules::ChooseLeaving(TableRatioView(p, t, column, mpq_class(0), !phase.phaseOne), t.M(), rules::TieBreak::FirstRow);
   v.theta = t.Value(row) / v.entry;
   if (least.row != 0) v.leastRatio = t.Value(least.row) / t.At(least.row, column);
   if (least.row != 0 && v.theta > v.leastRatio) {
@@ -145,7 +142,7 @@ MethodChoice ChooseByMethod(const TableauProblem& p, const Tableau& t, const Piv
       [&t, &phase](int j) -> const mpq_class& { return t.Delta(j, phase.phaseOne); }, eps);
   if (choice.column == 0) return choice;
   rules::RatioChoice leaving =
-      rules::ChooseLeaving(RatioView(p, t, phase, choice.column, eps), t.M(), rules::TieBreak::Lexicographic);
+      rules::ChooseLeaving(TableRatioView(p, t, choice.column, eps, !phase.phaseOne), t.M(), rules::TieBreak::Lexicographic);
   choice.row = leaving.row;
   choice.ties = std::move(leaving.ties);
   return choice;

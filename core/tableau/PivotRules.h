@@ -3,11 +3,13 @@
 // choice the method itself makes, by the engine's rules.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gmpxx.h>
 
+#include "engine/PivotRules.h"
 #include "tableau/Tableau.h"
 
 namespace simplex {
@@ -54,6 +56,30 @@ struct PivotVerdict {
   int brokenRow = 0, brokenColumn = 0;
   mpq_class brokenValue;
 };
+
+// A table's rows as the engine's ratio test sees them for one column:
+// stage 0 the values, stage k the table's column of the k-th starting basic
+// column (the basis inverse's column k), over the entries. With
+// holdArtificials (phase 2 of the two-phase method) an artificial variable
+// still basic at 0 holds its row whatever the sign of its entry.
+class TableRatioView {
+ public:
+  TableRatioView(const TableauProblem& p, const Tableau& t, int column, const mpq_class& eps, bool holdArtificials);
+  rules::RowRole Role(int i) const;
+  mpq_class Ratio(int i, int stage) const;
+  int BasicColumn(int i) const { return t_.basis[static_cast<size_t>(i - 1)]; }
+
+ private:
+  const TableauProblem& p_;
+  const Tableau& t_;
+  const int column_;
+  const mpq_class& eps_;
+  const bool holdArtificials_;
+};
+
+// Pivots the last of the tables of a path and appends the result; false
+// when its basis was met before on the path (the path would cycle).
+bool AppendPivoted(std::vector<Tableau>& tables, std::set<std::vector<int>>& bases, int column, int row);
 
 // Checks the pivot of column `column` in row `row` (1-based) on table t.
 PivotVerdict CheckPivot(const TableauProblem& p, const Tableau& t, int column, int row);

@@ -1,0 +1,134 @@
+#include "tableau/DualSimplex.h"
+
+#include <set>
+
+#include "tableau/PivotRules.h"
+
+namespace simplex {
+
+DualForm DualFormOf(const ExactProblem& loaded) {
+  DualForm form;
+  ExactProblem& p = form.problem;
+  p.N = loaded.N;
+  p.c = loaded.c;
+  auto add = [&form, &p](const std::vector<mpq_class>& row, const mpq_class& rhs, int origin) {
+    if (origin > 0) {
+      p.a.push_back(row);
+      p.b.push_back(rhs);
+    } else {
+      std::vector<mpq_class> negated(row.size());
+      for (size_t j = 0; j < row.size(); ++j) negated[j] = -row[j];
+      p.a.push_back(std::move(negated));
+      p.b.push_back(-rhs);
+    }
+    form.origin.push_back(origin);
+  };
+  for (int r = 0; r < loaded.M(); ++r) {
+    const std::vector<mpq_class>& row = loaded.a[static_cast<size_t>(r)];
+    const mpq_class& rhs = loaded.b[static_cast<size_t>(r)];
+    switch (loaded.Kind(r)) {
+      case RowKind::Greater: add(row, rhs, -(r + 1)); break;
+      case RowKind::Equal:
+        add(row, rhs, r + 1);
+        add(row, rhs, -(r + 1));
+        break;
+      case RowKind::Less: add(row, rhs, r + 1); break;
+    }
+  }
+  p.L = static_cast<int>(p.a.size());
+  return form;
+}
+
+int FirstNegativeEstimate(const Tableau& t) {
+  for (int j = 1; j <= t.Columns(); ++j) {
+    if (t.RowOf(j) == 0 && t.Delta(j, false) < 0) return j;
+  }
+  return 0;
+}
+
+DualStep ChooseDualColumn(const Tableau& t, int row) {
+  DualStep step;
+  step.row = row;
+  const rules::DualChoice choice = rules::ChooseEnteringDual(
+      t.Columns(), [&t](int j) { return t.RowOf(j) == 0; },
+      [&t, row](int j) -> const mpq_class& { return t.At(row, j); },
+      [&t](int j) -> const mpq_class& { return t.Delta(j, false); }, mpq_class(0));
+  step.column = choice.column;
+  step.ties = choice.ties;
+  return step;
+}
+
+DualStep ChooseDualStep(const Tableau& t) {
+  const int row = rules::ChooseLeavingDual(t.M(), [&t](int i) -> const mpq_class& { return t.Value(i); }, mpq_class(0));
+  if (row == 0) return DualStep{};
+  return ChooseDualColumn(t, row);
+}
+
+DualVerdict CheckDualPivot(const TableauProblem& p, const Tableau& t, int column, int row) {
+  DualVerdict v;
+  v.column = column, v.row = row, v.columns = p.ColCount, v.rows = t.M();
+  if (column < 1 || column > p.ColCount || row < 1 || row > t.M()) {
+    v.rule = DualRule::OutOfTable;
+    return v;
+  }
+  v.leavingColumn = t.basis[static_cast<size_t>(row - 1)];
+  v.value = t.Value(row);
+  v.entry = t.At(row, column);
+  v.before = t.Objective();
+  if (const int basicRow = t.RowOf(column); basicRow != 0) {
+    v.rule = DualRule::BasicColumn;
+    v.basicRow = basicRow;
+    return v;
+  }
+  if (v.value >= 0) {
+    v.rule = DualRule::ValueNotNegative;
+    return v;
+  }
+  if (v.entry >= 0) {
+    v.rule = DualRule::EntryNotNegative;
+    return v;
+  }
+  v.ratio = t.Delta(column, false) / -v.entry;
+  const DualStep least = ChooseDualColumn(t, row);
+  v.leastColumn = least.column;
+  if (least.column != 0) v.leastRatio = t.Delta(least.column, false) / -t.At(row, least.column);
+  if (v.ratio > v.leastRatio) {
+    v.rule = DualRule::RatioNotLeast;
+    return v;
+  }
+  v.after = v.before + t.Delta(column, false) * v.value / v.entry;
+  return v;
+}
+
+DualPath RunDualSimplex(const Tableau& start) {
+  DualPath path;
+  path.tables.push_back(start);
+  if (const int column = FirstNegativeEstimate(start); column != 0) {
+    path.end = DualEnd::NotDualFeasible;
+    path.endColumn = column;
+    return path;
+  }
+  // The rules break ties by the lowest row and column; a basis met again
+  // would be met for ever.
+  std::set<std::vector<int>> seen{start.basis};
+  for (;;) {
+    const Tableau& t = path.tables.back();
+    const DualStep step = ChooseDualStep(t);
+    if (step.row == 0) {
+      path.end = DualEnd::Optimum;
+      return path;
+    }
+    if (step.column == 0) {
+      path.end = DualEnd::Infeasible;
+      path.endRow = step.row;
+      return path;
+    }
+    path.steps.push_back(step);
+    if (!AppendPivoted(path.tables, seen, step.column, step.row)) {
+      path.end = DualEnd::Cycled;
+      return path;
+    }
+  }
+}
+
+}  // namespace simplex

@@ -133,8 +133,7 @@ Vector BasicVariables(const StandardForm& form, const ExactRun& run) {
 // consistent, an optimal phase 1 with an artificial left positive gives
 // the multipliers.
 Vector FarkasOfRows(const ExactProblem& p, const std::vector<int>& rows, const ExactControl* control) {
-  const ExactProblem sub = p.RowsOnly(rows);
-  const StandardForm form(sub);
+  const StandardForm form(p, rows);
   const ExactRun run = RunExactSimplex(form, form.StartingBasis(), 0, control, ProposeFloatBasis, true);
   if (run.status != ExactRun::Status::Infeasible) return {};
   return RowMultipliers(form, run.multipliers, 1);

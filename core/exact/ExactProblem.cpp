@@ -23,22 +23,6 @@ mpq_class ExactNumber(const std::vector<std::string>& texts, size_t at, Real80 v
 
 }  // namespace
 
-ExactProblem ExactProblem::RowsOnly(const std::vector<int>& rows) const {
-  ExactProblem sub;
-  sub.N = N;
-  sub.c.assign(static_cast<size_t>(N), 0);
-  // Rows in ascending order keep the kinds grouped as the form needs them.
-  std::vector<int> sorted(rows);
-  std::sort(sorted.begin(), sorted.end());
-  for (int r : sorted) {
-    sub.a.push_back(a[static_cast<size_t>(r)]);
-    sub.b.push_back(b[static_cast<size_t>(r)]);
-    const RowKind kind = Kind(r);
-    (kind == RowKind::Greater ? sub.G : kind == RowKind::Equal ? sub.E : sub.L)++;
-  }
-  return sub;
-}
-
 ExactProblem ExactProblemOf(const Problem& problem) {
   ExactProblem p;
   p.G = problem.G, p.E = problem.E, p.L = problem.L, p.N = problem.N;
@@ -78,10 +62,44 @@ void StandardForm::RefuseUnmanageableSize() const {
   }
 }
 
-StandardForm::StandardForm(const ExactProblem& p)
-    : ColumnLayout(p.Layout()) {
+namespace {
+
+// The rows (0-based) in ascending order, which keeps their kinds grouped
+// as a layout needs them.
+std::vector<int> Ascending(std::vector<int> rows) {
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+std::vector<int> AllRows(const ExactProblem& p) {
+  std::vector<int> rows(static_cast<size_t>(p.M()));
+  for (int r = 0; r < p.M(); ++r) rows[static_cast<size_t>(r)] = r;
+  return rows;
+}
+
+ColumnLayout LayoutOfRows(const ExactProblem& p, const std::vector<int>& rows) {
+  int g = 0, e = 0, l = 0;
+  for (int r : rows) {
+    const RowKind kind = p.Kind(r);
+    (kind == RowKind::Greater ? g : kind == RowKind::Equal ? e : l)++;
+  }
+  return ColumnLayout(g, e, l, p.N);
+}
+
+}  // namespace
+
+StandardForm::StandardForm(const ExactProblem& p) : StandardForm(p, AllRows(p), true) {}
+
+StandardForm::StandardForm(const ExactProblem& p, const std::vector<int>& rows)
+    : StandardForm(p, Ascending(rows), false) {}
+
+StandardForm::StandardForm(const ExactProblem& p, const std::vector<int>& rows, bool costs)
+    : ColumnLayout(LayoutOfRows(p, rows)) {
   const size_t m = static_cast<size_t>(M);
-  column.assign(static_cast<size_t>(ColCount) + 1, std::vector<mpz_class>(m));
+  // Each column sized in place: a copy of a column of zeros would allocate
+  // a number per entry, tens of thousands for each conflict test.
+  column.resize(static_cast<size_t>(ColCount) + 1);
+  for (std::vector<mpz_class>& c : column) c.resize(m);
   rhs.resize(m);
   rowScale.resize(m);
   // In place, without temporaries: a largest problem has tens of thousands
@@ -105,19 +123,22 @@ StandardForm::StandardForm(const ExactProblem& p)
     mpz_mul(out.get_mpz_t(), v.get_num_mpz_t(), factor.get_mpz_t());
   };
   for (size_t r = 0; r < m; ++r) {
-    mpz_class scale = p.b[r].get_den();
-    denominatorsLcm(scale, p.a[r]);
+    const std::vector<mpq_class>& a = p.a[static_cast<size_t>(rows[r])];
+    const mpq_class& b = p.b[static_cast<size_t>(rows[r])];
+    mpz_class scale = b.get_den();
+    denominatorsLcm(scale, a);
     rowScale[r] = scale;
-    for (int j = 1; j <= N; ++j) scaled(column[static_cast<size_t>(j)][r], p.a[r][static_cast<size_t>(j - 1)], scale);
-    scaled(rhs[r], p.b[r], scale);
+    for (int j = 1; j <= N; ++j) scaled(column[static_cast<size_t>(j)][r], a[static_cast<size_t>(j - 1)], scale);
+    scaled(rhs[r], b, scale);
     const int i = static_cast<int>(r) + 1;
     if (const int slack = SlackColumn(i); slack != 0) column[static_cast<size_t>(slack)][r] = scale * UnitEntry(i, slack);
     if (const int artificial = ArtificialColumn(i); artificial != 0) column[static_cast<size_t>(artificial)][r] = scale;
   }
   RefuseUnmanageableSize();
   costScale = 1;
+  cost.resize(static_cast<size_t>(ColCount) + 1);
+  if (!costs) return;
   denominatorsLcm(costScale, p.c);
-  cost.assign(static_cast<size_t>(ColCount) + 1, 0);
   for (int j = 1; j <= N; ++j) scaled(cost[static_cast<size_t>(j)], p.c[static_cast<size_t>(j - 1)], costScale);
 }
 

@@ -24,9 +24,6 @@ struct ExactProblem {
   // The relation of 0-based row r.
   RowKind Kind(int r) const { return RowKindAt(r + 1, G, E); }
   ColumnLayout Layout() const { return ColumnLayout(G, E, L, N); }
-  // The rows listed (0-based), in ascending order, with zero costs: row k of
-  // the result is the k-th smallest row listed.
-  ExactProblem RowsOnly(const std::vector<int>& rows) const;
 };
 
 // The problem's rational copy: each number is the exact value of its text
@@ -48,6 +45,11 @@ ExactProblem ExactProblemFromStore();
 struct StandardForm : ColumnLayout {
  public:
   explicit StandardForm(const ExactProblem& p);
+  // The form of the rows listed (0-based) alone, with zero costs: row k of
+  // the form is the k-th smallest row listed. Built from p's numbers without
+  // a copy of the problem, since the conflict reduction makes one for every
+  // row it tests.
+  StandardForm(const ExactProblem& p, const std::vector<int>& rows);
 
   std::vector<std::vector<mpz_class>> column;  // [1..ColCount][0..M-1]
   std::vector<mpz_class> rhs;                  // b scaled by the rows
@@ -60,6 +62,7 @@ struct StandardForm : ColumnLayout {
   static constexpr size_t kMaxDeterminantBits = 200000;
 
  private:
+  StandardForm(const ExactProblem& p, const std::vector<int>& rows, bool costs);
   void RefuseUnmanageableSize() const;
 };
 

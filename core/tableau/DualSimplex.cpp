@@ -39,18 +39,18 @@ DualForm DualFormOf(const ExactProblem& loaded) {
   return form;
 }
 
-int FirstNegativeEstimate(const Tableau& t) {
-  for (int j = 1; j <= t.Columns(); ++j) {
+int FirstNegativeEstimate(const Tableau& t, int columns) {
+  for (int j = 1; j <= columns; ++j) {
     if (t.RowOf(j) == 0 && t.Delta(j, false) < 0) return j;
   }
   return 0;
 }
 
-DualStep ChooseDualColumn(const Tableau& t, int row) {
+DualStep ChooseDualColumn(const Tableau& t, int row, int columns) {
   DualStep step;
   step.row = row;
   const rules::DualChoice choice = rules::ChooseEnteringDual(
-      t.Columns(), [&t](int j) { return t.RowOf(j) == 0; },
+      columns, [&t](int j) { return t.RowOf(j) == 0; },
       [&t, row](int j) -> const mpq_class& { return t.At(row, j); },
       [&t](int j) -> const mpq_class& { return t.Delta(j, false); }, mpq_class(0));
   step.column = choice.column;
@@ -58,10 +58,10 @@ DualStep ChooseDualColumn(const Tableau& t, int row) {
   return step;
 }
 
-DualStep ChooseDualStep(const Tableau& t) {
+DualStep ChooseDualStep(const Tableau& t, int columns) {
   const int row = rules::ChooseLeavingDual(t.M(), [&t](int i) -> const mpq_class& { return t.Value(i); }, mpq_class(0));
   if (row == 0) return DualStep{};
-  return ChooseDualColumn(t, row);
+  return ChooseDualColumn(t, row, columns);
 }
 
 DualVerdict CheckDualPivot(const TableauProblem& p, const Tableau& t, int column, int row) {
@@ -89,7 +89,7 @@ DualVerdict CheckDualPivot(const TableauProblem& p, const Tableau& t, int column
     return v;
   }
   v.ratio = t.Delta(column, false) / -v.entry;
-  const DualStep least = ChooseDualColumn(t, row);
+  const DualStep least = ChooseDualColumn(t, row, p.RealColCount);
   v.leastColumn = least.column;
   if (least.column != 0) v.leastRatio = t.Delta(least.column, false) / -t.At(row, least.column);
   if (v.ratio > v.leastRatio) {
@@ -100,10 +100,10 @@ DualVerdict CheckDualPivot(const TableauProblem& p, const Tableau& t, int column
   return v;
 }
 
-DualPath RunDualSimplex(const Tableau& start) {
+DualPath RunDualSimplex(const Tableau& start, int columns) {
   DualPath path;
   path.tables.push_back(start);
-  if (const int column = FirstNegativeEstimate(start); column != 0) {
+  if (const int column = FirstNegativeEstimate(start, columns); column != 0) {
     path.end = DualEnd::NotDualFeasible;
     path.endColumn = column;
     return path;
@@ -113,7 +113,7 @@ DualPath RunDualSimplex(const Tableau& start) {
   std::set<std::vector<int>> seen{start.basis};
   for (;;) {
     const Tableau& t = path.tables.back();
-    const DualStep step = ChooseDualStep(t);
+    const DualStep step = ChooseDualStep(t, columns);
     if (step.row == 0) {
       path.end = DualEnd::Optimum;
       return path;

@@ -27,22 +27,24 @@ struct DualForm {
 };
 DualForm DualFormOf(const ExactProblem& loaded);
 
-// Whether the start is dual feasible: the first non-basic column whose
-// estimate is negative, 0 when none is.
-int FirstNegativeEstimate(const Tableau& t);
+// Whether a table is dual feasible: the first non-basic column among
+// 1..columns whose estimate is negative, 0 when none is.
+int FirstNegativeEstimate(const Tableau& t, int columns);
 
 // The method's dual step on a table: the leaving row (the most negative
 // value, the first among equals; 0 when every value is non-negative: the
 // table is optimal) and the entering column (0 when the row has no negative
 // entry: no feasible solution), with the columns tied at the least ratio.
+// Columns 1..columns may enter (the artificial ones of a two-phase table
+// do not).
 struct DualStep {
   int row = 0;
   int column = 0;
   std::vector<int> ties;
 };
-DualStep ChooseDualStep(const Tableau& t);
+DualStep ChooseDualStep(const Tableau& t, int columns);
 // The entering column of a dual step in the given row.
-DualStep ChooseDualColumn(const Tableau& t, int row);
+DualStep ChooseDualColumn(const Tableau& t, int row, int columns);
 
 // The rules a learner's dual step can break, with the numbers that show it.
 enum class DualRule {
@@ -76,6 +78,6 @@ struct DualPath {
   int endRow = 0;     // Infeasible: the row without a negative entry
   int endColumn = 0;  // NotDualFeasible: the column whose estimate is negative
 };
-DualPath RunDualSimplex(const Tableau& start);
+DualPath RunDualSimplex(const Tableau& start, int columns);
 
 }  // namespace simplex

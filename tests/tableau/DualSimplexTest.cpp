@@ -25,7 +25,7 @@ TEST(DualSimplex, EveryTableWorkedByHand) {
   const DualForm form = DualFormOf(Problem(2, 0, 0, {{1, 1}, {1, 2}}, {3, 4}, {3, 2}));
   EXPECT_EQ(form.origin, (std::vector<int>{-1, -2}));
   const TableauProblem p(form.problem);
-  const DualPath path = RunDualSimplex(InitialTableau(p));
+  const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);
   ASSERT_EQ(path.end, DualEnd::Optimum);
   ASSERT_EQ(path.tables.size(), 3u);
   const std::vector<std::vector<std::vector<mpq_class>>> rows = {
@@ -55,7 +55,7 @@ TEST(DualSimplex, AnEqualityRowIsAPairOfRows) {
   const DualForm form = DualFormOf(Problem(0, 1, 0, {{1, 1}}, {2}, {1, 2}));
   EXPECT_EQ(form.origin, (std::vector<int>{1, -1}));
   const TableauProblem p(form.problem);
-  const DualPath path = RunDualSimplex(InitialTableau(p));
+  const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);
   ASSERT_EQ(path.end, DualEnd::Optimum);
   ASSERT_EQ(path.tables.size(), 2u);
   EXPECT_EQ(path.tables[1].rows, (std::vector<std::vector<mpq_class>>{{0, 0, 1, 1, 0}, {1, 1, 0, -1, 2}}));
@@ -65,13 +65,13 @@ TEST(DualSimplex, AnEqualityRowIsAPairOfRows) {
 TEST(DualSimplex, HowAPathEnds) {
   {  // x1 + x2 <= -1: row 1 at -1 has no negative entry
     const TableauProblem p(DualFormOf(Problem(0, 0, 1, {{1, 1}}, {-1}, {1, 1})).problem);
-    const DualPath path = RunDualSimplex(InitialTableau(p));
+    const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);
     EXPECT_EQ(path.end, DualEnd::Infeasible);
     EXPECT_EQ(path.endRow, 1);
   }
   {  // min -x1: the estimate of X1 is -1 at the start
     const TableauProblem p(DualFormOf(Problem(1, 0, 0, {{1, 0}}, {1}, {-1, 0})).problem);
-    const DualPath path = RunDualSimplex(InitialTableau(p));
+    const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);
     EXPECT_EQ(path.end, DualEnd::NotDualFeasible);
     EXPECT_EQ(path.endColumn, 1);
   }

@@ -1,6 +1,7 @@
 // The M-method on problems worked by hand, every table.
 #include <gtest/gtest.h>
 
+#include "HandProblems.h"
 #include "tableau/BigMMethod.h"
 
 namespace simplex {
@@ -8,10 +9,7 @@ namespace {
 
 TableauProblem Problem(int G, int E, int L, std::vector<std::vector<mpq_class>> a, std::vector<mpq_class> b,
                        std::vector<mpq_class> c) {
-  ExactProblem p;
-  p.G = G, p.E = E, p.L = L, p.N = static_cast<int>(c.size());
-  p.a = std::move(a), p.b = std::move(b), p.c = std::move(c);
-  return TableauProblem(p);
+  return TableauProblem(testing::HandProblem(G, E, L, std::move(a), std::move(b), std::move(c)));
 }
 
 // min 2 x1 + x2, x1 + x2 >= 2, x1 <= 3: X3 the surplus, X4 the slack, X5 the

@@ -1,20 +1,14 @@
 // The dual simplex method on problems worked by hand, every table.
 #include <gtest/gtest.h>
 
+#include "HandProblems.h"
 #include "tableau/DualSimplex.h"
 
 namespace simplex {
 namespace {
 
-mpq_class Q(const char* text) { return mpq_class(text); }
-
-ExactProblem Problem(int G, int E, int L, std::vector<std::vector<mpq_class>> a, std::vector<mpq_class> b,
-                     std::vector<mpq_class> c) {
-  ExactProblem p;
-  p.G = G, p.E = E, p.L = L, p.N = static_cast<int>(c.size());
-  p.a = std::move(a), p.b = std::move(b), p.c = std::move(c);
-  return p;
-}
+using testing::Q;
+using testing::HandProblem;
 
 // min 3 x1 + 2 x2, x1 + x2 >= 3, x1 + 2 x2 >= 4: written as -x1 - x2 <= -3,
 // -x1 - 2 x2 <= -4 with the slacks X3, X4 basic at -3 and -4.
@@ -22,7 +16,7 @@ ExactProblem Problem(int G, int E, int L, std::vector<std::vector<mpq_class>> a,
 //   row 1 leaves (-1); ratios 2/(1/2) (X1), 1/(1/2) (X4): X4 enters on -1/2;
 //   optimum x2 = 3, Z = 6 (the vertices (0, 3), (2, 1), (4, 0) give 6, 8, 12).
 TEST(DualSimplex, EveryTableWorkedByHand) {
-  const DualForm form = DualFormOf(Problem(2, 0, 0, {{1, 1}, {1, 2}}, {3, 4}, {3, 2}));
+  const DualForm form = DualFormOf(HandProblem(2, 0, 0, {{1, 1}, {1, 2}}, {3, 4}, {3, 2}));
   EXPECT_EQ(form.origin, (std::vector<int>{-1, -2}));
   const TableauProblem p(form.problem);
   const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);
@@ -52,7 +46,7 @@ TEST(DualSimplex, EveryTableWorkedByHand) {
 // x1 + x2 = 2, min x1 + 2 x2: the "=" row as x1 + x2 <= 2 and -x1 - x2 <= -2;
 // row 2 leaves, X1 enters (ratio 1 against 2), optimum x1 = 2, Z = 2.
 TEST(DualSimplex, AnEqualityRowIsAPairOfRows) {
-  const DualForm form = DualFormOf(Problem(0, 1, 0, {{1, 1}}, {2}, {1, 2}));
+  const DualForm form = DualFormOf(HandProblem(0, 1, 0, {{1, 1}}, {2}, {1, 2}));
   EXPECT_EQ(form.origin, (std::vector<int>{1, -1}));
   const TableauProblem p(form.problem);
   const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);
@@ -64,13 +58,13 @@ TEST(DualSimplex, AnEqualityRowIsAPairOfRows) {
 
 TEST(DualSimplex, HowAPathEnds) {
   {  // x1 + x2 <= -1: row 1 at -1 has no negative entry
-    const TableauProblem p(DualFormOf(Problem(0, 0, 1, {{1, 1}}, {-1}, {1, 1})).problem);
+    const TableauProblem p(DualFormOf(HandProblem(0, 0, 1, {{1, 1}}, {-1}, {1, 1})).problem);
     const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);
     EXPECT_EQ(path.end, DualEnd::Infeasible);
     EXPECT_EQ(path.endRow, 1);
   }
   {  // min -x1: the estimate of X1 is -1 at the start
-    const TableauProblem p(DualFormOf(Problem(1, 0, 0, {{1, 0}}, {1}, {-1, 0})).problem);
+    const TableauProblem p(DualFormOf(HandProblem(1, 0, 0, {{1, 0}}, {1}, {-1, 0})).problem);
     const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);
     EXPECT_EQ(path.end, DualEnd::NotDualFeasible);
     EXPECT_EQ(path.endColumn, 1);
@@ -82,7 +76,7 @@ TEST(DualSimplex, HowAPathEnds) {
 // then x1 - x2 >= 1 (row -x1 + x2 <= -1) for an entry that is not negative
 // and, after its step, a row whose value is not negative.
 TEST(DualSimplex, ALearnersStepIsCheckedByTheRules) {
-  const TableauProblem p(DualFormOf(Problem(2, 0, 0, {{1, 1}, {1, 2}}, {3, 4}, {3, 2})).problem);
+  const TableauProblem p(DualFormOf(HandProblem(2, 0, 0, {{1, 1}, {1, 2}}, {3, 4}, {3, 2})).problem);
   const Tableau t = InitialTableau(p);
   struct Case {
     int column, row;
@@ -104,7 +98,7 @@ TEST(DualSimplex, ALearnersStepIsCheckedByTheRules) {
   EXPECT_EQ(allowed.before, 0);
   EXPECT_EQ(allowed.after, 6);  // Z + 2 * (-3) / (-1)
 
-  const TableauProblem q(DualFormOf(Problem(1, 0, 0, {{1, -1}}, {1}, {1, 1})).problem);
+  const TableauProblem q(DualFormOf(HandProblem(1, 0, 0, {{1, -1}}, {1}, {1, 1})).problem);
   const Tableau first = InitialTableau(q);
   EXPECT_EQ(CheckDualPivot(q, first, 2, 1).rule, DualRule::EntryNotNegative);
   EXPECT_EQ(CheckDualPivot(q, first, 1, 1).rule, DualRule::Allowed);

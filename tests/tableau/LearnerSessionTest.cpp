@@ -5,28 +5,20 @@
 // 2 - 2/3 * 6 = -2); X1 in row 1 reaches the optimum x = (3, 1), Z = -5.
 #include <gtest/gtest.h>
 
+#include "HandProblems.h"
 #include "tableau/LearnerSession.h"
 
 namespace simplex {
 namespace {
 
-mpq_class Q(const char* text) { return mpq_class(text); }
-
-TableauProblem HandProblem() {
-  ExactProblem p;
-  p.L = 2, p.N = 2;
-  p.a = {{1, 1}, {1, 3}};
-  p.b = {4, 6};
-  p.c = {-1, -2};
-  return TableauProblem(p);
-}
+using testing::Q;
 
 void ExpectRow(const Tableau& t, int i, const std::vector<mpq_class>& expected) {
   EXPECT_EQ(t.rows[static_cast<size_t>(i - 1)], expected) << "row " << i;
 }
 
 TEST(LearnerSession, MovesAreCheckedAndOnlyAllowedOnesAreMade) {
-  const TableauProblem p = HandProblem();
+  const TableauProblem p(testing::TwoSlackProblem());
   LearnerSession session(p, std::make_shared<const Tableau>(InitialTableau(p)), 0);
   EXPECT_TRUE(session.Moves().empty());
   EXPECT_EQ(session.Last(), session.Start());
@@ -72,12 +64,7 @@ TEST(LearnerSession, MovesAreCheckedAndOnlyAllowedOnesAreMade) {
 // x1 + x2 >= 2 with min x1 + x2: X1 entering in row 1 ends phase 1 (W = 0),
 // and the table after the move is a phase-2 table.
 TEST(LearnerSession, AMoveThatEndsPhaseOneGoesOnInPhaseTwo) {
-  ExactProblem e;
-  e.G = 1, e.N = 2;
-  e.a = {{1, 1}};
-  e.b = {2};
-  e.c = {1, 1};
-  const TableauProblem p(e);
+  const TableauProblem p(testing::HandProblem(1, 0, 0, {{1, 1}}, {2}, {1, 1}));
   LearnerSession session(p, std::make_shared<const Tableau>(InitialTableau(p)), 0);
   ASSERT_TRUE(session.Start()->phaseOne);
   ASSERT_EQ(session.Move(1, 1).rule, PivotRule::Allowed);

@@ -4,21 +4,13 @@
 // [[3/2, -1/2], [-1/2, 1/2]], the estimates of the slacks X3, X4 are 1/2).
 #include <gtest/gtest.h>
 
+#include "HandProblems.h"
 #include "tableau/ProblemChange.h"
 
 namespace simplex {
 namespace {
 
-mpq_class Q(const char* text) { return mpq_class(text); }
-
-ExactProblem HandProblem() {
-  ExactProblem p;
-  p.L = 2, p.N = 2;
-  p.a = {{1, 1}, {1, 3}};
-  p.b = {4, 6};
-  p.c = {-1, -2};
-  return p;
-}
+using testing::Q;
 
 const std::vector<int> kOptimalBasis{1, 2};
 
@@ -31,7 +23,7 @@ TEST(ProblemChange, ARowAddedToTheOptimumIsSolvedByTheDualMethod) {
   change.coefficients = {1, 0};
   change.relation = RowKind::Less;
   change.value = 2;
-  const ChangedProblem changed = ApplyChange(HandProblem(), kOptimalBasis, change);
+  const ChangedProblem changed = ApplyChange(testing::TwoSlackProblem(), kOptimalBasis, change);
   EXPECT_EQ(changed.basis, (std::vector<int>{1, 2, 5}));
   const TableauProblem p(changed.problem);
   const ResolvedPath path = ResolveFrom(p, changed.basis);
@@ -59,7 +51,7 @@ TEST(ProblemChange, ACostChangedIsSolvedByThePrimalMethod) {
   change.kind = ProblemChange::Kind::SetCost;
   change.index = 1;
   change.value = -3;
-  const ChangedProblem changed = ApplyChange(HandProblem(), kOptimalBasis, change);
+  const ChangedProblem changed = ApplyChange(testing::TwoSlackProblem(), kOptimalBasis, change);
   const TableauProblem p(changed.problem);
   const ResolvedPath path = ResolveFrom(p, changed.basis);
   ASSERT_EQ(path.end, ResolveEnd::Optimum);
@@ -79,7 +71,7 @@ TEST(ProblemChange, ARightHandSideChangedIsSolvedByTheDualMethod) {
   change.kind = ProblemChange::Kind::SetRhs;
   change.index = 2;
   change.value = 3;
-  const ChangedProblem changed = ApplyChange(HandProblem(), kOptimalBasis, change);
+  const ChangedProblem changed = ApplyChange(testing::TwoSlackProblem(), kOptimalBasis, change);
   const TableauProblem p(changed.problem);
   const ResolvedPath path = ResolveFrom(p, changed.basis);
   ASSERT_EQ(path.end, ResolveEnd::Optimum);
@@ -93,11 +85,7 @@ TEST(ProblemChange, ARightHandSideChangedIsSolvedByTheDualMethod) {
 // x1 + x2 >= 2 has X3 (surplus) and X4 (artificial); an "=" row added as a
 // pair puts two slacks X4, X5 before the artificial column, now X6.
 TEST(ProblemChange, TheCarriedBasisFollowsTheColumnsThatMove) {
-  ExactProblem p;
-  p.G = 1, p.N = 2;
-  p.a = {{1, 1}};
-  p.b = {2};
-  p.c = {1, 1};
+  const ExactProblem p = testing::HandProblem(1, 0, 0, {{1, 1}}, {2}, {1, 1});
   ProblemChange change;
   change.coefficients = {0, 1};
   change.relation = RowKind::Equal;
@@ -122,7 +110,7 @@ TEST(ProblemChange, AnAddedRowThatCannotBeMetEndsInfeasible) {
   change.coefficients = {1, 1};
   change.relation = RowKind::Greater;
   change.value = 5;
-  const ChangedProblem changed = ApplyChange(HandProblem(), kOptimalBasis, change);
+  const ChangedProblem changed = ApplyChange(testing::TwoSlackProblem(), kOptimalBasis, change);
   const ResolvedPath path = ResolveFrom(TableauProblem(changed.problem), changed.basis);
   EXPECT_EQ(path.end, ResolveEnd::Infeasible);
   EXPECT_EQ(path.endRow, 3);

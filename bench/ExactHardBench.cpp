@@ -7,6 +7,20 @@
 // solve calls unbounded. The 80-bit solve before it is not timed; the block is
 // computed as simplex-cli --exact computes it, within its default limit of
 // 30 seconds ("proven" tells whether everything was proven in time).
+//
+// Measured on the 2-core build machine (wall time of the block, one run):
+//   problem                    before                     now      glpsol --exact
+//   chain120                   2.08 s                     0.43 s   0.03 s (no conflict set)
+//   klee-minty-22-beside-1e9   11.1 s, 57,313 Bland       0.7 ms,  166 s
+//                              pivots                     1 float pivot
+//   le120x240-1e-100           20.7 s, 107 exact pivots   0.19 s,  0.05 s
+//                                                         106 float pivots
+// The cube and the 1e-100 problem now reach their optimal basis in floating
+// point (each column scaled to about 1, each reduced cost compared with the
+// terms that formed it) and are checked exactly once; the chain prices its
+// sparse rows alone and builds each conflict test's form without copies.
+// glpsol finds no irreducible set of the chain's rows, which takes the 120
+// tests of the reduction here.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

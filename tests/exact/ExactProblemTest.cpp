@@ -87,5 +87,32 @@ TEST(ExactProblemOfTest, TakesEachTextThatIsItsValueElseTheValueItself) {
   EXPECT_EQ(q.c[0], 1);
 }
 
+TEST(StandardFormTest, TheFormOfSomeRowsTakesThemInAscendingOrderWithoutCosts) {
+  // 1/2 x1 + x2 >= 1, x1 - 1/3 x2 = 0, x1 + 2 x2 <= 4, min -x1 - 2 x2. The
+  // rows 3 and 1 alone (given in that order): row 1 times 2 is
+  // x1 + 2 x2 >= 2, row 3 is as it stands; columns x1, x2, the surplus of
+  // row 1 (-2), the slack of row 3 (+1), the artificial of row 1 (2), the
+  // costs 0.
+  ExactProblem p;
+  p.G = 1, p.E = 1, p.L = 1, p.N = 2;
+  p.a = {{mpq_class(1, 2), 1}, {1, mpq_class(-1, 3)}, {1, 2}};
+  p.b = {1, 0, 4};
+  p.c = {-1, -2};
+  const StandardForm form(p, {2, 0});
+  EXPECT_EQ(form.M, 2);
+  EXPECT_EQ(form.G, 1);
+  EXPECT_EQ(form.E, 0);
+  EXPECT_EQ(form.L, 1);
+  EXPECT_EQ(form.ColCount, 5);
+  // Column 0 is not used.
+  const std::vector<std::vector<mpz_class>> columns = {{0, 0}, {1, 1}, {2, 2}, {-2, 0}, {0, 1}, {2, 0}};
+  EXPECT_EQ(form.column, columns);
+  EXPECT_EQ(form.rhs, (std::vector<mpz_class>{2, 4}));
+  EXPECT_EQ(form.rowScale, (std::vector<mpz_class>{2, 1}));
+  EXPECT_EQ(form.cost, (std::vector<mpz_class>(6, 0)));
+  EXPECT_EQ(form.costScale, 1);
+  EXPECT_EQ(form.StartingBasis(), (std::vector<int>{5, 4}));
+}
+
 }  // namespace
 }  // namespace simplex

@@ -16,13 +16,12 @@ std::vector<PlanView> LearnerPathViews(const LearnerSession& path, TableNumbers 
   const std::vector<LearnerMove>& moves = path.Moves();
   for (size_t k = 0; k < tables.size(); ++k) {
     const Tableau& t = *tables[k];
-    const std::string heading = k == 0 ? "План " + std::to_string(path.Plan()) : "Свой путь, ход " + std::to_string(k);
+    const std::string heading = k == 0 ? messages::PlanTitle(path.Plan()) : messages::OwnMoveTitle(k);
     PlanView view = LearnerView(p, t, heading, numbers);
     if (k < moves.size()) {
       const LearnerMove& move = moves[k];
       view.grid = GridOf(p, t, GridPivot{move.column, move.row}, numbers);
-      view.sentences = {"Ход " + std::to_string(k + 1) + " (X" + std::to_string(move.column) + ", строка " +
-                        std::to_string(move.row) + "): " +
+      view.sentences = {messages::MoveLead(k + 1, move.column, move.row, false) +
                         messages::VerdictSentence(CheckPivot(p, t, move.column, move.row))};
     }
     views.push_back(std::move(view));
@@ -31,9 +30,7 @@ std::vector<PlanView> LearnerPathViews(const LearnerSession& path, TableNumbers 
 }
 
 std::vector<std::string> LearnerPathLines(const LearnerSession& path, TableNumbers numbers) {
-  std::vector<std::string> lines{std::string("Свой путь от плана ") + std::to_string(path.Plan()) + " (" +
-                                 (numbers == TableNumbers::Fractions ? "точные дроби" : "десятичные из точных дробей") +
-                                 ")"};
+  std::vector<std::string> lines{messages::OwnPathTitle(path.Plan(), numbers == TableNumbers::Fractions)};
   for (const PlanView& view : LearnerPathViews(path, numbers)) {
     lines.emplace_back();
     lines.push_back(view.heading);
@@ -46,9 +43,11 @@ std::vector<std::string> LearnerPathLines(const LearnerSession& path, TableNumbe
 }
 
 std::string LearnerPathHtml(const LearnerSession& path) {
-  std::string out = "<h2 id=\"own-path\">Свой путь</h2>\n<p class=\"note\">Ходы, сделанные в окне "
-                    "«Симплекс-таблицы» от плана " +
-                    std::to_string(path.Plan()) + ", в точных дробях.</p>\n";
+  std::string out = "<h2 id=\"own-path\">";
+  AppendEscaped(out, messages::OwnPathSectionTitle());
+  out += "</h2>\n<p class=\"note\">";
+  AppendEscaped(out, messages::OwnPathSectionNote(path.Plan()));
+  out += "</p>\n";
   for (const PlanView& view : LearnerPathViews(path, TableNumbers::Fractions)) {
     out += "<h3>";
     AppendEscaped(out, view.heading);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "exact/ExactNumbers.h"
+#include "messages/TableauMessages.h"
 #include "text/NumberFormat.h"
 
 namespace simplex {
@@ -49,7 +50,7 @@ TableGrid Build(const std::vector<int>& basis, bool phaseOne, const std::vector<
                 const std::vector<std::string>& costOfBasis, const GridPivot& pivot, TableNumbers numbers) {
   TableGrid g;
   const int columns = static_cast<int>(costRow.size()) - 1;
-  g.header = {"Базис", phaseOne ? "w_B" : "c_B"};
+  g.header = {messages::BasisHeader(), phaseOne ? "w_B" : "c_B"};
   g.header.reserve(static_cast<size_t>(columns) + 4);
   g.cells.reserve(rows.size() + 2);
   for (int j = 1; j <= columns; ++j) g.header.push_back(ColumnName(j) + (j == pivot.enterCol ? "↓" : ""));
@@ -183,29 +184,6 @@ std::vector<std::string> GridLines(const TableGrid& grid) {
     lines.push_back(std::move(out));
   }
   return lines;
-}
-
-std::string PivotSentence(const std::vector<int>& basis, int enterCol, int leaveRow, const std::string& delta,
-                          const std::string& pivotEntry) {
-  if (enterCol == 0) return "";
-  std::string text = "Вводится X" + std::to_string(enterCol) + " (Δ" + std::to_string(enterCol) + " = " + delta + ")";
-  if (leaveRow == 0) return text + "; ни одна строка не ограничивает её рост.";
-  return text + ", выводится X" + std::to_string(basis[static_cast<size_t>(leaveRow - 1)]) + " из строки " +
-         std::to_string(leaveRow) + "; ведущий элемент " + pivotEntry + ".";
-}
-
-std::string TieSentence(const std::vector<std::vector<int32_t>>& ties) {
-  if (ties.empty()) return "";
-  std::string text = "Вырождение:";
-  for (size_t stage = 0; stage < ties.size(); ++stage) {
-    text += stage == 0 ? " на этапе 0 (по значениям) равны строки" : "; на этапе " + std::to_string(stage) +
-                                                                          " (столбец " + std::to_string(stage) +
-                                                                          " обращения базиса) равны строки";
-    for (size_t r = 0; r < ties[stage].size(); ++r) text += (r == 0 ? " " : ", ") + std::to_string(ties[stage][r]);
-  }
-  const size_t decided = ties.size();
-  return text + "; решено на этапе " + std::to_string(decided) +
-         (decided == 0 ? "" : " (столбец " + std::to_string(decided) + " обращения базиса).");
 }
 
 }  // namespace simplex

@@ -35,10 +35,4 @@ TableGrid GridOf(const Problem& p, const std::vector<int>& basis, bool phaseOne,
 // characters).
 std::vector<std::string> GridLines(const TableGrid& grid);
 
-// One sentence on the pivot of a plan: which column enters, which leaves.
-std::string PivotSentence(const std::vector<int>& basis, int enterCol, int leaveRow, const std::string& delta,
-                          const std::string& pivotEntry);
-// The tie-break stages of a plan, "" when there was no tie.
-std::string TieSentence(const std::vector<std::vector<int32_t>>& ties);
-
 }  // namespace simplex

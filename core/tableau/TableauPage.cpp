@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "messages/TableauMessages.h"
 #include "tableau/TableauGrid.h"
 #include "tableau/TableauReport.h"
 #include "text/MarkupText.h"
@@ -40,17 +41,22 @@ std::string GridHtml(const TableGrid& grid) {
 std::string TableauSectionHtml(const TableauPath& path) {
   // The text lines carry every sentence; the tables among them are drawn
   // from their grids again as HTML tables.
-  std::string out = "<h2 id=\"tableaux\">Симплекс-таблицы</h2>\n";
-  out += "<p class=\"note\">Полные таблицы метода: столбцы B⁻¹Aj всех переменных, значения B⁻¹b, строки оценок "
-         "Δj = cj − cB·B⁻¹Aj (Z, на этапе 1 и W). ";
-  out += path.Problem() ? "Числа — точные дроби из десятичной записи файла данных." : "Точные дроби недоступны: " +
-                                                                                       Escaped(path.Refusal()) + ".";
+  std::string out = "<h2 id=\"tableaux\">";
+  AppendEscaped(out, messages::TablesSectionTitle());
+  out += "</h2>\n<p class=\"note\">";
+  AppendEscaped(out, messages::TablesSectionNote());
+  out += " ";
+  AppendEscaped(out, messages::TablesSectionNumbers(path.Problem() != nullptr, path.Refusal()));
   out += "</p>\n";
   const StepRecord& record = path.Record();
   const std::vector<TablePlan>& plans = path.Plans();
   const TableNumbers numbers = path.Problem() ? TableNumbers::Fractions : TableNumbers::Decimals;
   for (size_t k = 0; k < plans.size(); ++k) {
-    if (record.PhaseOneEnd() && *record.PhaseOneEnd() == k) out += "<p class=\"phase\">Этап 1 завершён; дальше — этап 2.</p>\n";
+    if (record.PhaseOneEnd() && *record.PhaseOneEnd() == k) {
+      out += "<p class=\"phase\">";
+      AppendEscaped(out, messages::TablesSectionPhaseOneDone());
+      out += "</p>\n";
+    }
     const PlanView view = ViewOfPlan(path, k, numbers);
     if (!view.grid) {
       out += "<p class=\"note\">";
@@ -70,7 +76,7 @@ std::string TableauSectionHtml(const TableauPath& path) {
     out += "</p>\n";
   }
   out += "<p class=\"verdict\">";
-  AppendEscaped(out, PathVerdict(path));
+  AppendEscaped(out, messages::PathVerdict(EndOf(path)));
   out += "</p>\n";
   return out;
 }

@@ -8,7 +8,6 @@
 #include "engine/ColumnLayout.h"
 #include "exact/ExactProblem.h"
 #include "store/Errors.h"
-#include "text/NumberFormat.h"
 
 namespace simplex {
 namespace {
@@ -21,8 +20,6 @@ Real80 FloatEntry(const simplex::Problem& p, int row, int column) {
 }
 
 int Sign(Real80 v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
-
-const int kShownSignCells = 3;
 
 }  // namespace
 
@@ -221,32 +218,25 @@ std::shared_ptr<const FloatTableau> TableauPath::Float(size_t k) const {
   return t;
 }
 
-std::vector<std::string> TableauPath::Notes(size_t k, const Tableau* exact) const {
-  std::vector<std::string> notes;
-  if (!exact || !problem_ || k >= plans_.size()) return notes;
+PlanDifferences TableauPath::Differences(size_t k, const Tableau* exact) const {
+  PlanDifferences differences;
+  if (!exact || !problem_ || k >= plans_.size()) return differences;
   const TablePlan& plan = plans_[k];
   const MethodChoice choice = ChooseByMethod(*problem_, *exact, PhaseOf(*problem_, *exact), eps_);
   if (choice.column != plan.enterCol || choice.row != plan.leaveRow) {
-    // What each arithmetic does at this table: "ввела бы" for the exact
-    // one (feminine), "ввёл" for the method.
-    auto said = [](int column, int row, const char* verb) {
-      if (column == 0) return std::string("не ") + verb + " ни одного столбца";
-      if (row == 0) return verb + (" X" + std::to_string(column)) + " без ограничения";
-      return verb + (" X" + std::to_string(column)) + " в строке " + std::to_string(row);
-    };
-    notes.push_back("По тем же правилам точная арифметика " + said(choice.column, choice.row, "ввела бы") +
-                    ", а метод в 80 битах " + said(plan.enterCol, plan.leaveRow, "ввёл") +
-                    " (решение по допуску Eps).");
+    differences.otherChoice = true;
+    differences.exactColumn = choice.column;
+    differences.exactRow = choice.row;
+    differences.methodColumn = plan.enterCol;
+    differences.methodRow = plan.leaveRow;
   }
-  if (!plan.Whole()) return notes;
+  if (!plan.Whole()) return differences;
   // Only the cells compared are computed, not the whole 80-bit table.
   const FloatProducts f(record_.Problem(), *plan.step, NonzeroColumns(), RealColumns());
-  int differing = 0;
-  std::string shown;
-  auto compare = [&](const std::string& where, const mpq_class& e, Real80 v) {
+  auto compare = [&](SignCell::Kind kind, int row, int column, bool ofW, const mpq_class& e, Real80 v) {
     if (sgn(e) == Sign(v)) return;
-    if (differing++ < kShownSignCells) {
-      shown += (shown.empty() ? "" : "; ") + where + ": точно " + FormatFraction(e) + ", в 80 битах " + FormatGeneral(v);
+    if (differences.differing++ < PlanDifferences::kShownSignCells) {
+      differences.cells.push_back(SignCell{kind, row, column, ofW, e, v});
     }
   };
   // The cells the method's decisions rest on: the reduced costs of the
@@ -255,20 +245,16 @@ std::vector<std::string> TableauPath::Notes(size_t k, const Tableau* exact) cons
   const bool one = plan.phaseOne && f.HasArtificialRow();
   for (int j = 1; j <= columns; ++j) {
     if (exact->RowOf(j) != 0) continue;
-    compare("Δ" + std::to_string(j) + (one ? " (W)" : ""), exact->Delta(j, one), f.Delta(j, one));
+    compare(SignCell::Kind::Delta, 0, j, one, exact->Delta(j, one), f.Delta(j, one));
   }
   for (int i = 1; i <= exact->M(); ++i) {
-    compare("b" + std::to_string(i), exact->Value(i), f.Value(i));
+    compare(SignCell::Kind::Value, i, 0, false, exact->Value(i), f.Value(i));
     if (plan.enterCol != 0) {
-      compare("строка " + std::to_string(i) + ", X" + std::to_string(plan.enterCol), exact->At(i, plan.enterCol),
+      compare(SignCell::Kind::Entry, i, plan.enterCol, false, exact->At(i, plan.enterCol),
               f.RowTimes(i, plan.enterCol));
     }
   }
-  if (differing > 0) {
-    notes.push_back("Знак расходится с 80-битной таблицей в " + std::to_string(differing) + " клетк" +
-                    (differing == 1 ? "е" : "ах") + ": " + shown + (differing > kShownSignCells ? "; …" : "") + ".");
-  }
-  return notes;
+  return differences;
 }
 
 }  // namespace simplex

@@ -44,6 +44,31 @@ struct TablePlan {
   bool Whole() const { return step != nullptr && step->whole; }
 };
 
+// A cell whose sign differs between the exact table of a plan and the
+// method's 80-bit one: a reduced cost (of W when `ofW`), a value b_i, or an
+// entry of the entering column in row i.
+struct SignCell {
+  enum class Kind { Delta, Value, Entry };
+  Kind kind = Kind::Value;
+  int row = 0, column = 0;
+  bool ofW = false;
+  mpq_class exact;
+  Real80 float80 = 0;
+};
+
+// Where exact and 80-bit arithmetic part at a plan: the pivot the exact
+// rules would choose when it is not the method's (0: no column, no row),
+// and how many cells differ in sign, the first few of them kept.
+struct PlanDifferences {
+  bool otherChoice = false;
+  int exactColumn = 0, exactRow = 0;
+  int methodColumn = 0, methodRow = 0;
+  int differing = 0;
+  std::vector<SignCell> cells;  // the first kShownSignCells of them
+  static constexpr int kShownSignCells = 3;
+  bool None() const { return !otherChoice && differing == 0; }
+};
+
 class TableauPath {
  public:
   // The path of the recorded solve. The exact numbers are read from the
@@ -70,9 +95,9 @@ class TableauPath {
   // The 80-bit table of plan k, when the record kept the plan whole (the
   // last one asked for is kept).
   std::shared_ptr<const FloatTableau> Float(size_t k) const;
-  // Notes for plan k: where the exact rules would choose another pivot, and
-  // the cells whose signs differ between the exact and the 80-bit table.
-  std::vector<std::string> Notes(size_t k, const Tableau* exact) const;
+  // Where plan k's exact table and its 80-bit one part: the exact rules
+  // choosing another pivot, and the cells whose signs differ.
+  PlanDifferences Differences(size_t k, const Tableau* exact) const;
 
  private:
   explicit TableauPath(const StepRecord& record) : record_(record) {}

@@ -1,5 +1,4 @@
 #include "tableau/TableauReport.h"
-#include "text/Plural.h"
 
 #include <iterator>
 
@@ -13,34 +12,6 @@
 namespace simplex {
 namespace {
 
-std::string Basis(const std::vector<int>& basis) {
-  std::string text;
-  for (int j : basis) text += " X" + std::to_string(j);
-  return text;
-}
-
-std::string Heading(const TablePlan& plan) {
-  return "План " + std::to_string(plan.plan) + " · этап " + (plan.phaseOne ? "1" : "2") + " · базис" + Basis(plan.basis);
-}
-
-std::string LearnerHeading(const Tableau& t, const std::string& heading) {
-  return heading + " · этап " + (t.phaseOne ? "1" : "2") + " · базис" + Basis(t.basis);
-}
-
-std::string Summary(const TablePlan& plan) {
-  std::string text = "План " + std::to_string(plan.plan) + " · этап " + (plan.phaseOne ? "1" : "2");
-  if (plan.enterCol != 0) {
-    text += ": вводится X" + std::to_string(plan.enterCol);
-    if (plan.leaveRow != 0) {
-      text += ", выводится X" + std::to_string(plan.basis[static_cast<size_t>(plan.leaveRow - 1)]) + " (строка " +
-              std::to_string(plan.leaveRow) + ")";
-    }
-  }
-  text += "; Z = " + FormatGeneral(plan.objective80);
-  if (plan.phaseOne) text += ", W = " + FormatGeneral(plan.artificialSum80);
-  return text + " (80 бит)";
-}
-
 // Moves the lines of `more` to the end of `lines`: a line of a large table
 // is tens of kilobytes.
 void Append(std::vector<std::string>& lines, std::vector<std::string>&& more) {
@@ -53,22 +24,24 @@ void AppendSentence(std::vector<std::string>& lines, const std::string& sentence
 
 }  // namespace
 
-std::string PathVerdict(const TableauPath& path) {
-  const std::shared_ptr<const Tableau> last = path.Plans().empty() ? nullptr : path.Exact(path.Plans().size() - 1);
+PathEnd EndOf(const TableauPath& path) {
+  PathEnd end;
   const StepRecord& record = path.Record();
-  if (!record.Finished()) return "";
-  const SolveEnd& end = record.End();
-  switch (end.outcome) {
-    case SolveOutcome::Optimum:
-      return "Оптимум: Z = " + (last ? FormatFraction(last->Objective()) : FormatGeneral(end.minimum)) + ".";
-    case SolveOutcome::Infeasible:
-      return "Нет допустимого решения: сумма искусственных переменных W = " +
-             (last ? FormatFraction(last->ArtificialSum()) : FormatGeneral(end.artificialSum)) + " > 0.";
-    case SolveOutcome::Unbounded:
-      return "Целевая функция не ограничена снизу: X" + std::to_string(end.unboundedCol) +
-             " может расти без конца, ни одна строка её не ограничивает.";
+  if (!record.Finished()) return end;
+  const std::shared_ptr<const Tableau> last = path.Plans().empty() ? nullptr : path.Exact(path.Plans().size() - 1);
+  const SolveEnd& solveEnd = record.End();
+  end.finished = true;
+  end.outcome = solveEnd.outcome;
+  end.exact = last != nullptr;
+  if (solveEnd.outcome == SolveOutcome::Optimum) {
+    if (last) end.exactValue = last->Objective();
+    end.value80 = solveEnd.minimum;
+  } else if (solveEnd.outcome == SolveOutcome::Infeasible) {
+    if (last) end.exactValue = last->ArtificialSum();
+    end.value80 = solveEnd.artificialSum;
   }
-  return "";
+  end.unboundedColumn = solveEnd.unboundedCol;
+  return end;
 }
 
 namespace {
@@ -109,7 +82,7 @@ PlanView ViewOfPlan(const TableauPath& path, size_t k, TableNumbers numbers, boo
   const TablePlan& plan = path.Plans()[k];
   PlanView view;
   if (!plan.Whole() && !computeAny) {
-    view.heading = Summary(plan);
+    view.heading = messages::PlanSummary(plan);
     return view;
   }
   const GridPivot pivot{plan.enterCol, plan.leaveRow};
@@ -122,8 +95,7 @@ PlanView ViewOfPlan(const TableauPath& path, size_t k, TableNumbers numbers, boo
     // The method's own 80-bit table: asked for, or the only one there is.
     view.grid = GridOf(path.Record().Problem(), plan.basis, plan.phaseOne, *floats, pivot, path.RealColumns());
     if (!exact) {
-      view.sentences.push_back(path.Problem() ? "Точный базис этого плана вырожден: таблица в 80-битных значениях."
-                                              : "Таблица в 80-битных значениях.");
+      view.sentences.push_back(messages::FloatTableNote(path.Problem() != nullptr));
     }
     if (plan.enterCol != 0) {
       const bool one = plan.phaseOne && !floats->artificialRow.empty();
@@ -134,20 +106,23 @@ PlanView ViewOfPlan(const TableauPath& path, size_t k, TableNumbers numbers, boo
   } else if (exact) {
     view.grid = GridOf(*path.Problem(), *exact, pivot, numbers);
     if (numbers == TableNumbers::Decimals) {
-      view.sentences.push_back("(десятичные из точных дробей: 80-битная таблица этого плана не сохранена)");
+      view.sentences.push_back(messages::DecimalsFromFractionsNote());
     }
     if (plan.enterCol != 0) {
       delta = FormatFraction(exact->Delta(plan.enterCol, plan.phaseOne));
       if (plan.leaveRow != 0) entry = FormatFraction(exact->At(plan.leaveRow, plan.enterCol));
     }
   } else {
-    view.heading = Summary(plan);
+    view.heading = messages::PlanSummary(plan);
     return view;
   }
-  view.heading = Heading(plan);
-  AppendSentence(view.sentences, PivotSentence(plan.basis, plan.enterCol, plan.leaveRow, delta, entry));
-  AppendSentence(view.sentences, TieSentence(plan.ties));
-  for (const std::string& note : path.Notes(k, exact.get())) view.sentences.push_back("Внимание: " + note);
+  view.heading = messages::PlanHeading(plan.plan, plan.phaseOne, plan.basis);
+  const int leaving = plan.leaveRow != 0 ? plan.basis[static_cast<size_t>(plan.leaveRow - 1)] : 0;
+  AppendSentence(view.sentences, messages::PivotSentence(plan.enterCol, plan.leaveRow, leaving, delta, entry));
+  AppendSentence(view.sentences, messages::TieSentence(plan.ties));
+  for (const std::string& note : messages::NoteSentences(path.Differences(k, exact.get()))) {
+    view.sentences.push_back(messages::Warning(note));
+  }
   return view;
 }
 
@@ -162,27 +137,24 @@ std::vector<std::string> PlanLines(const TableauPath& path, size_t k, TableNumbe
 std::vector<std::string> TableauTextLines(const TableauPath& path, TableNumbers numbers) {
   const StepRecord& record = path.Record();
   std::vector<std::string> lines;
-  lines.push_back("Симплекс-таблицы: " + record.Problem().source + " (" +
-                  (numbers == TableNumbers::Fractions && path.Problem() ? "точные дроби" : "десятичные, 80 бит") + ")");
-  if (!path.Problem()) lines.push_back("Точные дроби недоступны: " + path.Refusal());
-  lines.push_back("Строки «Z: Δ» и «W: Δ» — оценки Δj = cj − cB·B⁻¹Aj; в столбце b — значения базисных переменных и целевых функций.");
+  lines.push_back(messages::TablesTitle(record.Problem().source, numbers == TableNumbers::Fractions && path.Problem()));
+  if (!path.Problem()) lines.push_back(messages::FractionsRefused(path.Refusal()));
+  lines.push_back(messages::TablesLegend());
   const std::vector<TablePlan>& plans = path.Plans();
   for (size_t k = 0; k < plans.size(); ++k) {
     if (record.PhaseOneEnd() && *record.PhaseOneEnd() == k) {
       lines.push_back("");
-      lines.push_back("Этап 1 завершён: W = " + FormatGeneral(record.PhaseOneSum()) + "; дальше — этап 2 с целевой функцией Z.");
+      lines.push_back(messages::PhaseOneDone(record.PhaseOneSum()));
     }
     if (plans[k].last && record.DroppedPlans() > 0) {
-      const int64_t dropped = static_cast<int64_t>(record.DroppedPlans());
-      lines.push_back("… ещё " + CountOf(dropped, "план", "плана", "планов") + " " +
-                      PluralForm(dropped, "не сохранён", "не сохранено", "не сохранено") + ".");
+      lines.push_back(messages::PlansNotKept(static_cast<int64_t>(record.DroppedPlans())));
     }
     std::vector<std::string> block = PlanLines(path, k, numbers);
     if (block.size() > 1 || k == 0 || plans[k - 1].Whole()) lines.push_back("");
     Append(lines, std::move(block));
   }
   lines.push_back("");
-  AppendSentence(lines, PathVerdict(path));
+  AppendSentence(lines, messages::PathVerdict(EndOf(path)));
   return lines;
 }
 
@@ -202,7 +174,7 @@ JsonDocument TableauJson(const TableauPath& path) {
       if (const std::shared_ptr<const Tableau> exact = path.Exact(k)) {
         o["numbers"] = "exact";
         TableFields(o, exact->rows, exact->costRow, exact->artificialRow, plan.phaseOne);
-        o["notes"] = path.Notes(k, exact.get());
+        o["notes"] = messages::NoteSentences(path.Differences(k, exact.get()));
       } else if (const std::shared_ptr<const FloatTableau> floats = path.Float(k)) {
         o["numbers"] = "80-bit";
         TableFields(o, floats->rows, floats->costRow, floats->artificialRow, plan.phaseOne);
@@ -216,49 +188,48 @@ JsonDocument TableauJson(const TableauPath& path) {
   return list;
 }
 
-std::string StateSentence(const TableauProblem& p, const Tableau& t) {
+TableStand StandOf(const TableauProblem& p, const Tableau& t) {
   const PivotPhase phase = PhaseOf(p, t);
-  switch (StateOf(p, t, phase)) {
+  TableStand stand;
+  stand.state = StateOf(p, t, phase);
+  switch (stand.state) {
     case PathState::Optimum:
-      return "Оптимум: все оценки Δj ≥ 0, Z = " + FormatFraction(t.Objective()) + ".";
+      stand.value = t.Objective();
+      break;
     case PathState::Infeasible:
-      return "Нет допустимого решения: все оценки Δj ≥ 0, а сумма искусственных переменных W = " +
-             FormatFraction(t.ArtificialSum()) + " > 0.";
+      stand.value = t.ArtificialSum();
+      break;
     case PathState::PhaseOneDone:
-      return "Этап 1 завершён: W = 0.";
-    case PathState::Unbounded: {
-      const MethodChoice choice = ChooseByMethod(p, t, phase, 0);
-      return "Целевая функция не ограничена снизу: X" + std::to_string(choice.column) +
-             " может расти без конца, в её столбце нет положительных элементов.";
-    }
+      break;
+    case PathState::Unbounded:
     case PathState::Going: {
       const MethodChoice choice = ChooseByMethod(p, t, phase, 0);
-      return "Таблица ещё не оптимальна: по правилу метода вводится X" + std::to_string(choice.column) +
-             " в строке " + std::to_string(choice.row) + ".";
+      stand.column = choice.column;
+      stand.row = choice.row;
+      break;
     }
   }
-  return "";
+  return stand;
 }
 
 std::vector<std::string> LearnerTableLines(const TableauProblem& p, const Tableau& t, const std::string& heading,
                                            const GridPivot& next, TableNumbers numbers) {
-  std::vector<std::string> lines{LearnerHeading(t, heading)};
+  std::vector<std::string> lines{messages::LearnerHeading(heading, t.phaseOne, t.basis)};
   Append(lines, GridLines(GridOf(p, t, next, numbers)));
   return lines;
 }
 
 PlanView LearnerView(const TableauProblem& p, const Tableau& t, const std::string& heading, TableNumbers numbers) {
   PlanView view;
-  view.heading = LearnerHeading(t, heading);
+  view.heading = messages::LearnerHeading(heading, t.phaseOne, t.basis);
   view.grid = GridOf(p, t, GridPivot{}, numbers);
-  view.sentences.push_back(StateSentence(p, t));
+  view.sentences.push_back(messages::StateSentence(StandOf(p, t)));
   return view;
 }
 
 LearnerRun ApplyPivots(const TableauProblem& p, const std::vector<std::pair<int, int>>& pivots, TableNumbers numbers) {
   LearnerRun run;
-  run.lines.push_back(std::string("Свой путь по ходам столбец:строка (") +
-                      (numbers == TableNumbers::Fractions ? "точные дроби" : "десятичные из точных дробей") + ")");
+  run.lines.push_back(messages::PivotsTitle(numbers == TableNumbers::Fractions));
   Tableau first = InitialTableau(p);
   if (first.phaseOne && StateOf(p, first, PhaseOf(p, first)) == PathState::PhaseOneDone) first.phaseOne = false;
   LearnerSession session(p, std::make_shared<const Tableau>(std::move(first)), 0);
@@ -270,13 +241,12 @@ LearnerRun ApplyPivots(const TableauProblem& p, const std::vector<std::pair<int,
       const PivotVerdict check = session.Check(pivots[n].first, pivots[n].second);
       if (check.rule == PivotRule::Allowed) next = {pivots[n].first, pivots[n].second};
       run.refused = check.rule != PivotRule::Allowed;
-      verdict = "Ход " + std::to_string(n + 1) + " (X" + std::to_string(pivots[n].first) + ", строка " +
-                std::to_string(pivots[n].second) + (run.refused ? ") не допускается: " : "): ") +
+      verdict = messages::MoveLead(n + 1, pivots[n].first, pivots[n].second, run.refused) +
                 messages::VerdictSentence(check);
     }
     run.lines.emplace_back();
-    Append(run.lines, LearnerTableLines(p, t, n == 0 ? "Начальная таблица" : "После хода " + std::to_string(n), next, numbers));
-    if (verdict.empty()) run.lines.push_back(StateSentence(p, t));
+    Append(run.lines, LearnerTableLines(p, t, n == 0 ? messages::StartTitle() : messages::AfterMoveTitle(n), next, numbers));
+    if (verdict.empty()) run.lines.push_back(messages::StateSentence(StandOf(p, t)));
     else run.lines.push_back(verdict);
     if (run.refused || n == pivots.size()) break;
     session.Record({pivots[n].first, pivots[n].second},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/ResultsJson.h"
+#include "solve/Solver.h"
 #include "tableau/TableauGrid.h"
 #include "tableau/TableauPath.h"
 
@@ -33,8 +34,18 @@ std::vector<std::string> PlanLines(const TableauPath& path, size_t k, TableNumbe
 // record kept whole, a summary line for the others), then the verdict.
 std::vector<std::string> TableauTextLines(const TableauPath& path, TableNumbers numbers);
 
-// The end of the method's path: "Оптимум: Z = -4." and the like.
-std::string PathVerdict(const TableauPath& path);
+// The end of the method's path: how the solve ended (when it did), with
+// the objective or W of the last table in exact fractions when there is
+// one, else in 80 bits, or the column that can grow without end.
+struct PathEnd {
+  bool finished = false;
+  SolveOutcome outcome = SolveOutcome::Optimum;
+  bool exact = false;       // the value is exactValue, else value80
+  mpq_class exactValue;     // Optimum: Z; Infeasible: W
+  Real80 value80 = 0;
+  int unboundedColumn = 0;  // Unbounded
+};
+PathEnd EndOf(const TableauPath& path);
 
 // The field "tableaux": one object per plan.
 JsonDocument TableauJson(const TableauPath& path);
@@ -57,7 +68,15 @@ std::vector<std::string> LearnerTableLines(const TableauProblem& p, const Tablea
 // where the path stands.
 PlanView LearnerView(const TableauProblem& p, const Tableau& t, const std::string& heading, TableNumbers numbers);
 
-// Where a table leaves a learner: "Оптимум: Z = ..." and the like.
-std::string StateSentence(const TableauProblem& p, const Tableau& t);
+// Where a table leaves a learner: its state, with Z at the optimum, W
+// when there is no feasible solution, the column without a bound, or the
+// pivot the method's rule would make next.
+struct TableStand {
+  PathState state = PathState::Going;
+  mpq_class value;      // Optimum: Z; Infeasible: W
+  int column = 0;       // Unbounded, Going: the method's column
+  int row = 0;          // Going: the method's row
+};
+TableStand StandOf(const TableauProblem& p, const Tableau& t);
 
 }  // namespace simplex

@@ -90,7 +90,7 @@ TEST(TableauTest, PhaseOneProblemAsWorkedByHand) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->basis, bases[k]);
     EXPECT_EQ(Rows(*t, true), expected[k]);
-    EXPECT_TRUE(path->Notes(k, &*t).empty());
+    EXPECT_TRUE(path->Differences(k, &*t).None());
   }
   EXPECT_EQ(path->Exact(3)->Objective(), -4);
   EXPECT_EQ(record.PhaseOneEnd(), 2u);
@@ -148,10 +148,10 @@ TEST(TableauTest, SaysWhereExactAndEightyBitArithmeticPart) {
   const auto path = TableauPath::FromStore(record);
   ASSERT_EQ(path->Plans().size(), 3u);
   const Tableau first = *path->Exact(0);
-  EXPECT_TRUE(path->Notes(0, &first).empty());
+  EXPECT_TRUE(path->Differences(0, &first).None());
   const Tableau second = *path->Exact(1);
   EXPECT_EQ(second.Delta(1, false), 0);
-  EXPECT_EQ(path->Notes(1, &second),
+  EXPECT_EQ(messages::NoteSentences(path->Differences(1, &second)),
             (std::vector<std::string>{
                 "По тем же правилам точная арифметика не ввела бы ни одного столбца, а метод в 80 битах ввёл X1 в "
                 "строке 1 (решение по допуску Eps).",
@@ -361,7 +361,7 @@ TEST(TableauTest, TheLastTableOfALargeInfeasibleProblemPricesItsArtificialColumn
   EXPECT_EQ(t->artificialRow, w);
   EXPECT_EQ(t->ArtificialSum(), 46);
   EXPECT_EQ(FirstDifference(t->rows, SolvedTable(BuildOwnForm(ExactProblemFromStore()), basis)), "");
-  EXPECT_EQ(path->Notes(last, &*t), std::vector<std::string>{});
+  EXPECT_TRUE(path->Differences(last, &*t).None());
 }
 
 // 10 "<=" rows over 286 variables: 6 dense columns, then 70 columns with a

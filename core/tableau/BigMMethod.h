@@ -11,9 +11,22 @@
 
 #include <gmpxx.h>
 
+#include "exact/ExactProblem.h"
 #include "tableau/Tableau.h"
 
 namespace simplex {
+
+// The form the M-method (and the two-phase method) starts from: every
+// right-hand side non-negative, so that the starting basis of slack and
+// artificial columns is feasible. A row with b < 0 is multiplied by -1 (a
+// ">=" row becomes a "<=" row and the other way round) and the rows are
+// grouped by kind again; origin[k] is the loaded problem's row (1-based) of
+// row k, negative when it was multiplied by -1.
+struct StartForm {
+  ExactProblem problem;
+  std::vector<int> origin;
+};
+StartForm NonNegativeRightHandSides(const ExactProblem& loaded);
 
 // a + b.M.
 struct MNumber {

@@ -60,5 +60,19 @@ TEST(BigMMethod, AColumnWithoutAPositiveEntryIsUnbounded) {
   EXPECT_EQ(path.endColumn, 2);
 }
 
+// x1 >= -2, x1 + x2 = -3, x2 <= 4: the first two rows are multiplied by -1;
+// the "=" row stays an "=" row and goes first, the ">=" row becomes a "<="
+// row and goes before the last.
+TEST(BigMMethod, RowsWithNegativeRightHandSidesAreTurnedOver) {
+  const StartForm form =
+      NonNegativeRightHandSides(testing::HandProblem(1, 1, 1, {{1, 0}, {1, 1}, {0, 1}}, {-2, -3, 4}, {1, 1}));
+  EXPECT_EQ(form.origin, (std::vector<int>{-2, -1, 3}));
+  EXPECT_EQ(form.problem.G, 0);
+  EXPECT_EQ(form.problem.E, 1);
+  EXPECT_EQ(form.problem.L, 2);
+  EXPECT_EQ(form.problem.a, (std::vector<std::vector<mpq_class>>{{-1, -1}, {-1, 0}, {0, 1}}));
+  EXPECT_EQ(form.problem.b, (std::vector<mpq_class>{3, 2, 4}));
+}
+
 }  // namespace
 }  // namespace simplex

@@ -36,7 +36,7 @@
 #include "report/ResultsMemo.h"
 #include "input/RowLabels.h"
 #include "analysis/Sensitivity.h"
-#include "analysis/SensitivityReport.h"
+#include "messages/SensitivityMessages.h"
 #include "report/TraceWriter.h"
 #include "analysis/SolutionCheck.h"
 #include "solve/CycleGuard.h"
@@ -386,11 +386,11 @@ int main(int argc, char** argv) {
     } else {
       std::vector<std::string> lines = simplex::DefaultResultLines().lines;
       if (ranges && optimum) {
-        for (std::string& line : simplex::SensitivityReportLines(simplex::AnalyseOptimum(), view.Labels())) {
+        for (std::string& line : simplex::messages::SensitivityReportLines(simplex::AnalyseOptimum(), view.Labels())) {
           lines.push_back(std::move(line));
         }
       } else if (ranges) {
-        lines.push_back(simplex::kRangesNeedOptimum);
+        lines.push_back(simplex::messages::RangesNeedOptimum());
       }
       for (const std::string& line : lines) {
         out += line;

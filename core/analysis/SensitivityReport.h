@@ -1,32 +1,24 @@
-// The sensitivity report as text lines (UTF-8): a heading, the table of the
-// variables and the table of the constraints, columns aligned, infinite
-// range ends written "-inf" and "+inf".
+// The form of the ranges report, without its words: the numbers as the
+// report writes them, and tables of text cells as aligned lines. The words
+// (headings, notes, the names of the logical kinds) are in the message
+// catalogue (messages/SensitivityMessages.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "analysis/Sensitivity.h"
+#include "store/Real80.h"
 
 namespace simplex {
-
-// The line that stands in for the report when the solve reached no optimum.
-extern const char* const kRangesNeedOptimum;
 
 // A number of the report: up to 6 significant digits with the decimal
 // separator of FormatGeneral; "-inf", "+inf"; zero of either sign is "0".
 std::string RangeNumberText(Real80 x);
 
-// The cells of the two tables, one vector per row, headers first; shared by
-// the text report and the desktop window's copy.
-std::vector<std::vector<std::string>> VariableTable(const SensitivityAnalysis& analysis,
-                                                    const std::vector<std::string>& labels);
-std::vector<std::vector<std::string>> ConstraintTable(const SensitivityAnalysis& analysis,
-                                                      const std::vector<std::string>& labels);
-
-// The whole report: an empty line, the heading "Анализ чувствительности",
-// the two tables and the note on the dual values' sign.
-std::vector<std::string> SensitivityReportLines(const SensitivityAnalysis& analysis,
-                                                const std::vector<std::string>& labels);
+// The rows of a table, each column as wide as its widest cell (counted in
+// characters of UTF-8), two blanks between columns; the columns in `left`
+// are aligned left, the others right; no blanks at a line's end.
+std::vector<std::string> AlignedLines(const std::vector<std::vector<std::string>>& table,
+                                      const std::vector<size_t>& left);
 
 }  // namespace simplex

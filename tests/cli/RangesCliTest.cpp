@@ -14,7 +14,7 @@
 
 #include "text/NumberFormat.h"
 #include "analysis/Sensitivity.h"
-#include "analysis/SensitivityReport.h"
+#include "messages/SensitivityMessages.h"
 #include "TestSupport.h"
 
 namespace simplex {
@@ -126,7 +126,7 @@ TEST_P(RangesCliExampleTest, ReportFollowsTheResultsAndTheJsonTellsTheSame) {
   EXPECT_EQ(doc.at("status"), "optimal");
   std::vector<std::string> labels;
   SetDecimalSeparator(".");
-  EXPECT_EQ(SensitivityReportLines(AnalysisOf(doc, labels), labels), report);
+  EXPECT_EQ(messages::SensitivityReportLines(AnalysisOf(doc, labels), labels), report);
 
   // The check's verdicts as the lines of the plain run give them.
   const std::vector<std::string> checkLines = Lines(plain.out);
@@ -182,7 +182,9 @@ TEST(RangesCliTest, WithoutAnOptimumOneLineSaysSoAndJsonGivesTheStatus) {
     const CliRun plain = RunCli(dir, {"p.dat"});
     const CliRun ranges = RunCli(dir, {"--ranges", "--check", "p.dat"});
     EXPECT_EQ(ranges.status, c.status);
-    EXPECT_EQ(ranges.out, plain.out + kRangesNeedOptimum + "\n") << c.problem;
+    EXPECT_EQ(ranges.out,
+              plain.out + "Анализ чувствительности: диапазоны существуют только для оптимального решения\n")
+        << c.problem;
     const CliRun json = RunCli(dir, {"--json", "--ranges", "p.dat"});
     EXPECT_EQ(json.status, c.status);
     EXPECT_EQ(json.out, std::string("{\n  \"status\": \"") + c.word + "\"\n}\n");

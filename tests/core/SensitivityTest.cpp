@@ -19,6 +19,7 @@
 #include "input/RowLabels.h"
 #include "analysis/Sensitivity.h"
 #include "analysis/SensitivityReport.h"
+#include "messages/SensitivityMessages.h"
 #include "analysis/SolutionCheck.h"
 #include "solve/Solver.h"
 #include "TestSupport.h"
@@ -74,7 +75,7 @@ TEST_P(SensitivityReportTest, MatchesTheHandWorkedReport) {
   TempDir dir(/*enter=*/true);
   SolveFixture(dir, GetParam());
   const std::vector<std::string> expected = SplitLines(ReadFile(Fixture(std::string("ranges/") + GetParam() + ".ranges")));
-  EXPECT_EQ(SensitivityReportLines(AnalyseOptimum(), {}), expected);
+  EXPECT_EQ(messages::SensitivityReportLines(AnalyseOptimum(), {}), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(HandWorked, SensitivityReportTest,
@@ -314,7 +315,7 @@ TEST(SensitivityEdgeTest, TiesNameTheFirstCandidate) {
   DefaultResultLines().Clear();
   ASSERT_EQ(SolveSimplex(), SolveOutcome::Optimum);
   const std::vector<std::string> labels{"Сумма x1 и x2", "Граница x1", "Граница x2", "x1 не больше x2"};
-  const std::vector<std::string> lines = SensitivityReportLines(AnalyseOptimum(), labels);
+  const std::vector<std::string> lines = messages::SensitivityReportLines(AnalyseOptimum(), labels);
   const std::vector<std::string> expected{
       "Граница x2       <=                1            1                   -3  -                  0  X2                1  "
       "Сумма x1 и x2",

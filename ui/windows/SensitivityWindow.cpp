@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "widgets/FormLook.h"
-#include "analysis/SensitivityReport.h"
+#include "messages/SensitivityMessages.h"
 
 namespace simplex::ui {
 namespace {
@@ -108,12 +108,12 @@ TSensitivity::TSensitivity(const SensitivityAnalysis& analysis, const std::vecto
   std::vector<std::vector<double>> variableNumbers, constraintNumbers;
   for (const VariableSensitivity& v : analysis.variables) variableNumbers.push_back(VariableNumbers(v));
   for (const ConstraintSensitivity& c : analysis.constraints) constraintNumbers.push_back(ConstraintNumbers(c));
-  std::vector<std::vector<std::string>> variableCells = VariableTable(analysis, labels);
+  std::vector<std::vector<std::string>> variableCells = messages::VariableTable(analysis, labels);
   for (size_t k = 0; k < analysis.variables.size(); ++k) {
     NameUnlabelledRow(variableCells[k + 1][6], analysis.variables[k].costLow, labels);
     NameUnlabelledRow(variableCells[k + 1][8], analysis.variables[k].costHigh, labels);
   }
-  std::vector<std::vector<std::string>> constraintCells = ConstraintTable(analysis, labels);
+  std::vector<std::vector<std::string>> constraintCells = messages::ConstraintTable(analysis, labels);
   for (size_t k = 0; k < analysis.constraints.size(); ++k) {
     NameUnlabelledRow(constraintCells[k + 1][7], analysis.constraints[k].rhsLow, labels);
     NameUnlabelledRow(constraintCells[k + 1][9], analysis.constraints[k].rhsHigh, labels);

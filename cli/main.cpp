@@ -6,7 +6,8 @@
 //   simplex-cli [--details] [--check] [--ranges] [--json] [--exact]
 //               [--exact-limit SECONDS] [--html PAGE.html] [--map]
 //               [--format lp|mps|mod|dat] [--data MATHPROG-DATA]
-//               [--tableau [--decimals] [--pivots LIST]] FILE
+//               [--tableau [--decimals] [--pivots LIST | --method dual|bigm |
+//                --add-row ROW | --set-rhs I=VALUE | --set-cost J=VALUE ...]] FILE
 //   simplex-cli --help | -h | --version
 //
 // Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective,
@@ -46,7 +47,9 @@
 #include "steps/StepRecorder.h"
 #include "input/ProblemBuilders.h"
 #include "tableau/TableauPage.h"
+#include "tableau/MethodReport.h"
 #include "tableau/TableauReport.h"
+#include "ChangeOptions.h"
 #include "PivotsOption.h"
 
 namespace {
@@ -54,7 +57,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: simplex-cli [--details] [--check] [--ranges] [--json] [--exact] [--exact-limit SECONDS] "
     "[--html PAGE.html] [--map] [--format lp|mps|mod|dat] [--data MATHPROG-DATA] "
-    "[--tableau [--decimals] [--pivots LIST]] FILE\n"
+    "[--tableau [--decimals] [--pivots LIST | --method dual|bigm | --add-row ROW | --set-rhs I=VALUE | "
+    "--set-cost J=VALUE ...]] FILE\n"
     "Usage: simplex-cli --help | -h | --version\n"
     "Solves the linear program of the data file FILE by the two-phase revised simplex\n"
     "method, writes the trace file Tavq.tmp in the current directory and prints the\n"
@@ -91,6 +95,14 @@ constexpr const char* kUsage =
     "             with --tableau, start from the first table and make the pivots of LIST\n"
     "             (column:row pairs, 1-based, e.g. \"3:1,2:2\"), each checked by the rules;\n"
     "             the first one not allowed stops with the reason (exit status 4)\n"
+    "  --method dual|bigm\n"
+    "             with --tableau, the tables of the dual simplex method (every row\n"
+    "             written as a \"<=\" row, the slacks basic) or of the M-method instead\n"
+    "             of the two-phase method's\n"
+    "  --add-row \"a1 ... aN REL b\", --set-rhs I=VALUE, --set-cost J=VALUE\n"
+    "             with --tableau, after the optimum: change the problem (REL is >=, = or\n"
+    "             <=; the changes in the order given) and go on from the optimal basis\n"
+    "             by the dual or the primal method, every table shown\n"
     "  -h, --help  print this text\n"
     "  --version  print the program's version\n"
     "Exit status: 0 optimum, 2 no feasible solution, 3 unbounded objective, 1 error,\n"
@@ -199,7 +211,8 @@ int Usage(std::FILE* to, int status) {
 int main(int argc, char** argv) {
   bool details = false, check = false, ranges = false, json = false, exact = false, map = false;
   bool tableau = false, decimals = false;
-  std::optional<std::string> pivotsText;
+  std::optional<std::string> pivotsText, methodName;
+  std::vector<std::pair<std::string, std::string>> changeTexts;  // option, its text, in order
   double exactLimit = 30;
   std::string file, page, dataFile;
   std::optional<simplex::models::FileFormat> format;
@@ -238,6 +251,19 @@ int main(int argc, char** argv) {
         return Usage(stderr, 1);
       }
       pivotsText = argv[++a];
+    } else if (arg == "--method") {
+      if (a + 1 >= argc || (std::string(argv[a + 1]) != "dual" && std::string(argv[a + 1]) != "bigm")) {
+        std::fprintf(stderr, "simplex-cli: --method needs dual or bigm\n");
+        return Usage(stderr, 1);
+      }
+      methodName = argv[++a];
+    } else if (arg == "--add-row" || arg == "--set-rhs" || arg == "--set-cost") {
+      if (a + 1 >= argc) {
+        std::fprintf(stderr, "simplex-cli: %s needs its change, e.g. %s\n", arg.c_str(),
+                     arg == "--add-row" ? "\"1 0 <= 2\"" : "2=5");
+        return Usage(stderr, 1);
+      }
+      changeTexts.emplace_back(arg, argv[++a]);
     } else if (arg == "--map") {
       map = true;
     } else if (arg == "--format") {
@@ -271,6 +297,25 @@ int main(int argc, char** argv) {
   if ((decimals || pivotsText) && !tableau) {
     std::fprintf(stderr, "simplex-cli: --decimals and --pivots go with --tableau\n");
     return Usage(stderr, 1);
+  }
+  if ((methodName || !changeTexts.empty()) && !tableau) {
+    std::fprintf(stderr, "simplex-cli: --method, --add-row, --set-rhs and --set-cost go with --tableau\n");
+    return Usage(stderr, 1);
+  }
+  if (methodName && (pivotsText || !changeTexts.empty())) {
+    std::fprintf(stderr, "simplex-cli: --method shows a method's own path: without --pivots and the changes\n");
+    return Usage(stderr, 1);
+  }
+  std::vector<simplex::ProblemChange> changes;
+  try {
+    for (const auto& [option, text] : changeTexts) {
+      changes.push_back(option == "--add-row"   ? simplex::cli::ParseAddRow(text)
+                        : option == "--set-rhs" ? simplex::cli::ParseSetRhs(text)
+                                                : simplex::cli::ParseSetCost(text));
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "simplex-cli: %s\n", error.what());
+    return 1;
   }
   std::vector<std::pair<int, int>> pivots;
   if (pivotsText) {
@@ -353,6 +398,34 @@ int main(int argc, char** argv) {
       }
       learner = simplex::ApplyPivots(*tables->Problem(), pivots, numbers);
     }
+    // The other methods and the changes work on the problem's exact
+    // numbers, from its start or from the method's optimal basis.
+    std::optional<simplex::MethodRun> otherRun;
+    if (tables && tables->Problem() && methodName) {
+      otherRun = simplex::RunOtherMethod(*methodName == "dual" ? simplex::OtherMethod::Dual : simplex::OtherMethod::BigM,
+                                         simplex::ExactProblemFromStore(), record.Problem().source, numbers);
+    } else if (tables && tables->Problem() && !changes.empty()) {
+      if (outcome != simplex::SolveOutcome::Optimum) {
+        throw simplex::SimplexError("--add-row, --set-rhs и --set-cost меняют решённую задачу: нужен оптимум");
+      }
+      simplex::ExactProblem loaded = simplex::ExactProblemFromStore();
+      for (const simplex::ProblemChange& change : changes) {
+        const bool row = change.kind == simplex::ProblemChange::Kind::AddRow;
+        if (row && static_cast<int>(change.coefficients.size()) != loaded.N) {
+          throw simplex::SimplexError("--add-row: коэффициентов " + std::to_string(change.coefficients.size()) +
+                                      ", а переменных в задаче " + std::to_string(loaded.N));
+        }
+        const int limit = change.kind == simplex::ProblemChange::Kind::SetCost ? loaded.N : loaded.M();
+        if (!row && change.index > limit) {
+          throw simplex::SimplexError(
+              std::string(change.kind == simplex::ProblemChange::Kind::SetCost ? "--set-cost: переменной "
+                                                                                : "--set-rhs: строки ") +
+              std::to_string(change.index) + " в задаче нет");
+        }
+      }
+      otherRun = simplex::RunChanges(loaded, tables->Plans().back().basis, changes,
+                                     static_cast<int>(tables->Plans().size()), numbers);
+    }
     const bool optimum = outcome == simplex::SolveOutcome::Optimum;
     const size_t solveLines = simplex::DefaultResultLines().lines.size();
     simplex::CheckVerdicts verdicts;
@@ -373,6 +446,10 @@ int main(int argc, char** argv) {
       simplex::JsonDocument doc = simplex::ResultsDocument(request);
       if (exact) doc["exact"] = Exact(outcome, view.Labels(), exactLimit).json;
       if (tables) doc["tableaux"] = simplex::TableauJson(*tables);
+      if (otherRun && methodName) doc["tableaux"] = otherRun->plans;
+      if (otherRun && !methodName) {
+        for (simplex::JsonDocument& plan : otherRun->plans) doc["tableaux"].push_back(std::move(plan));
+      }
       if (learner) doc["pivots"] = learner->lines;
       if (model) {
         if (optimum) doc["model_objective"] = ModelObjective(conversion);
@@ -404,8 +481,13 @@ int main(int argc, char** argv) {
       }
     }
     if (tables && !json) {
-      const std::vector<std::string> lines =
-          learner ? std::move(learner->lines) : simplex::TableauTextLines(*tables, numbers);
+      const bool ownMethod = methodName && otherRun;
+      std::vector<std::string> lines = learner     ? std::move(learner->lines)
+                                       : ownMethod ? std::move(otherRun->lines)
+                                                   : simplex::TableauTextLines(*tables, numbers);
+      if (otherRun && !methodName) {
+        for (std::string& line : otherRun->lines) lines.push_back(std::move(line));
+      }
       // The tables of a large problem are megabytes: the text grows once.
       size_t length = out.size() + 1;
       for (const std::string& line : lines) length += line.size() + 1;

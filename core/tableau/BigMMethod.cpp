@@ -38,8 +38,6 @@ bool operator<(const MNumber& x, const MNumber& y) {
 MNumber operator-(const MNumber& x) { return {-x.constant, -x.m}; }
 bool operator==(const MNumber& x, const MNumber& y) { return x.m == y.m && x.constant == y.constant; }
 
-MNumber MEstimate(const Tableau& t, int j) { return {t.Delta(j, false), t.Delta(j, true)}; }
-MNumber MObjective(const Tableau& t) { return {t.Objective(), t.ArtificialSum()}; }
 
 BigMStep ChooseBigMStep(const TableauProblem& p, const Tableau& t) {
   BigMStep step;

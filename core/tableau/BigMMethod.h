@@ -38,8 +38,8 @@ MNumber operator-(const MNumber& x);
 bool operator==(const MNumber& x, const MNumber& y);
 
 // The estimate of column j (1-based) and the objective Z + M.W of a table.
-MNumber MEstimate(const Tableau& t, int j);
-MNumber MObjective(const Tableau& t);
+inline MNumber MEstimate(const Tableau& t, int j) { return {t.Delta(j, false), t.Delta(j, true)}; }
+inline MNumber MObjective(const Tableau& t) { return {t.Objective(), t.ArtificialSum()}; }
 
 struct BigMStep {
   int column = 0;  // 0: no estimate is negative (the table is optimal)

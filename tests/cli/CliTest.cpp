@@ -199,7 +199,8 @@ TEST(CliTest, HelpPrintsTheUsage) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.rfind("Usage: simplex-cli [--details] [--check] [--ranges] [--json] [--exact] "
                           "[--exact-limit SECONDS] [--html PAGE.html] [--map] [--format lp|mps|mod|dat] "
-                          "[--data MATHPROG-DATA] [--tableau [--decimals] [--pivots LIST]] FILE\n"
+                          "[--data MATHPROG-DATA] [--tableau [--decimals] [--pivots LIST | --method dual|bigm | "
+                          "--add-row ROW | --set-rhs I=VALUE | --set-cost J=VALUE ...]] FILE\n"
                           "Usage: simplex-cli --help | -h | --version\n",
                           0),
             0u);

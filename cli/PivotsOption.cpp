@@ -1,5 +1,7 @@
 #include "PivotsOption.h"
 
+#include <algorithm>
+
 #include "store/Errors.h"
 
 namespace simplex::cli {
@@ -8,11 +10,16 @@ std::vector<std::pair<int, int>> ParsePivots(const std::string& text) {
   const char* kBad = "--pivots: ожидались пары столбец:строка через запятую, например \"3:1,2:2\"";
   std::vector<std::pair<int, int>> pivots;
   size_t at = 0;
+  // Any run of digits is a number: one too large for a table (more than
+  // six digits) stands for a cell the table does not have, which the rules
+  // then name as such, as they do for 999999.
   auto number = [&]() {
     size_t end = at;
-    while (end < text.size() && end - at < 6 && text[end] >= '0' && text[end] <= '9') ++end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
     if (end == at) throw SimplexError(kBad);
-    const int v = std::stoi(text.substr(at, end - at));
+    const std::string digits = text.substr(at, end - at);
+    const size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    const int v = digits.size() - first > 6 ? 9999999 : std::stoi(digits);
     at = end;
     return v;
   };

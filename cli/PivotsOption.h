@@ -11,8 +11,9 @@
 namespace simplex::cli {
 
 // "3:1,2:2" as (column, row) pairs; throws SimplexError for another text:
-// an empty list, a missing part, a separator other than ':' and ',', or a
-// number of more than six digits.
+// an empty list, a missing part, a separator other than ':' and ','. A
+// number of more than six significant digits reads as 9999999, a cell no
+// table has.
 std::vector<std::pair<int, int>> ParsePivots(const std::string& text);
 
 }  // namespace simplex::cli

@@ -293,7 +293,14 @@ int main(int argc, char** argv) {
       return Usage(stderr, 1);
     }
   }
-  if (file.empty()) return Usage(stderr, 1);
+  if (file.empty()) {
+    // "--tableau --pivots FILE" takes FILE as the list: say so.
+    if (pivotsText) {
+      std::fprintf(stderr, "simplex-cli: no data file (\"%s\" was taken as the list of --pivots)\n",
+                   pivotsText->c_str());
+    }
+    return Usage(stderr, 1);
+  }
   if ((decimals || pivotsText) && !tableau) {
     std::fprintf(stderr, "simplex-cli: --decimals and --pivots go with --tableau\n");
     return Usage(stderr, 1);

@@ -115,6 +115,7 @@ TEST(MethodCli, EachMistakeIsRefusedWithItsMessage) {
       {{"--tableau", "--set-rhs", "9=1", "c.dat"}, 1, "simplex-cli: --set-rhs: строки 9 в задаче нет\n"},
       {{"--tableau", "--set-cost", "3=1", "c.dat"}, 1, "simplex-cli: --set-cost: переменной 3 в задаче нет\n"},
       {{"--tableau", "--set-cost", "1=x", "c.dat"}, 1, "simplex-cli: --set-cost: \"x\" — не число\n"},
+      {{"--tableau", "--pivots", "c.dat"}, 1, "simplex-cli: no data file (\"c.dat\" was taken as the list of --pivots)\n"},
       {{"--tableau", "--set-rhs", "1=2", "none.dat"}, 1,
        "simplex-cli: --add-row, --set-rhs и --set-cost меняют решённую задачу: нужен оптимум\n"},
   };

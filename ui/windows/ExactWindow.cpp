@@ -89,6 +89,8 @@ std::vector<std::string> ExactWindowLines(SolveOutcome floatOutcome, const std::
   });
   progress.setWindowModality(Qt::ApplicationModal);
   progress.setMinimumWidth(kProgressWidth);
+  // "Отмена" stops the worker at its next check at once, not at the next poll.
+  QObject::connect(&progress, &QProgressDialog::canceled, [&cancel] { cancel.store(true); });
   QEventLoop loop;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {

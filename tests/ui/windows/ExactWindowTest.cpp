@@ -1,6 +1,8 @@
 // The menu "Анализ" -> "Точное решение" and its window: when the item may be
 // used, and the exact answers of the prepared examples in words, the rows
 // named by their names files.
+#include <functional>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -92,6 +94,7 @@ class ProgressCanceller : public QObject {
   ~ProgressCanceller() override { qApp->removeEventFilter(this); }
 
   QString name, label, button;
+  std::function<void()> pressed;  // called once "Отмена" has been pressed
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -107,6 +110,7 @@ class ProgressCanceller : public QObject {
           if (cancel == nullptr) return;
           button = cancel->text();
           QTest::mouseClick(cancel, Qt::LeftButton);
+          if (pressed) pressed();
         },
         Qt::QueuedConnection);
     return false;
@@ -219,16 +223,22 @@ class ExactWindowTest : public FormsTest {
       if (auto* exact = qobject_cast<TExact*>(&window)) text = exact->Text();
     };
     ProgressCanceller canceller;
+    // The exact path proves this cube in a moment now: the worker is held
+    // until "Отмена" has been pressed, so that the solve is a long one.
+    QSemaphore cancelled;
+    canceller.pressed = [&cancelled] { cancelled.release(); };
+    ExactWindowWorkerStarts = [&cancelled] { cancelled.acquire(); };
     Form1->ExactItem->trigger();
+    ExactWindowWorkerStarts = nullptr;
     platform_->whileShown = nullptr;
     QCOMPARE(canceller.name, QStringLiteral("ExactProgress"));
     QVERIFY2(canceller.label.startsWith(QStringLiteral("Точное решение ищется")), qPrintable(canceller.label));
     QCOMPARE(canceller.button, QStringLiteral("Отмена"));
     QCOMPARE(platform_->shown.last().window, QStringLiteral("Exact"));
-    const QString cancelled = QStringLiteral(
+    const QString stopped = QStringLiteral(
         "Точное решение не найдено: вычисление прервано; вердикт 80-битного решения точно не проверен "
-        "(остановлено: точный симплекс-метод, шаг ");
-    QVERIFY2(text.startsWith(cancelled), qPrintable(text));
+        "(остановлено: ");
+    QVERIFY2(text.startsWith(stopped), qPrintable(text));
     QVERIFY(!text.contains(QLatin1Char('\n')));
     for (QWidget* window : QApplication::topLevelWidgets()) {
       QVERIFY2(!(window->objectName() == QStringLiteral("ExactProgress") && window->isVisible()),

@@ -8,6 +8,7 @@
 // compares its choices with these.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -129,6 +130,43 @@ RatioChoice ChooseLeaving(const View& view, int rows, TieBreak tieBreak, int las
   }
   if (!candidates.empty()) choice.row = candidates.front();
   return choice;
+}
+
+// Harris's two passes, for floating-point tables whose values may sit a
+// rounding below zero: the largest step that keeps every value above
+// -tolerance, then among the rows that bound it the one of the largest
+// entry (the first among equals). A row held at zero leaves before any
+// other: the one of the largest entry in size. The view answers Role(i),
+// Value(i) and Entry(i); 0 when no row bounds the step.
+// A step that overflows (or is not a number) bounds nothing.
+template <class View, class Number>
+int ChooseLeavingHarris(const View& view, int rows, const Number& tolerance) {
+  static_assert(std::numeric_limits<Number>::has_infinity, "Harris's passes are for floating-point numbers");
+  const Number none = std::numeric_limits<Number>::infinity();
+  int held = 0;
+  Number heldSize = 0, limit = none;
+  for (int i = 1; i <= rows; ++i) {
+    const RowRole role = view.Role(i);
+    const Number a = view.Entry(i);
+    if (role == RowRole::HeldAtZero) {
+      const Number size = a < 0 ? Number(-a) : a;
+      if (size > heldSize) held = i, heldSize = size;
+    } else if (role == RowRole::Bounds) {
+      const Number v = view.Value(i);
+      const Number step = ((v > 0 ? v : Number(0)) + tolerance) / a;
+      if (step < limit) limit = step;
+    }
+  }
+  if (held != 0) return held;
+  if (!(limit < none)) return 0;
+  int best = 0;
+  Number bestEntry = 0;
+  for (int i = 1; i <= rows; ++i) {
+    if (view.Role(i) != RowRole::Bounds) continue;
+    const Number a = view.Entry(i), v = view.Value(i);
+    if ((v > 0 ? v : Number(0)) / a <= limit && a > bestEntry) best = i, bestEntry = a;
+  }
+  return best;
 }
 
 // ---- The dual ratio test ----------------------------------------------

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/PivotRules.h"
 #include "store/Errors.h"
 
 namespace simplex {
@@ -177,42 +178,54 @@ class Engine {
     return sgn(d);
   }
 
+  // Bland's rule: the first real column whose reduced cost is negative.
   int Bland(bool phaseTwo) {
     std::vector<char> basic(static_cast<size_t>(f_.ColCount) + 2, 0);
     for (int j : basis_) basic[static_cast<size_t>(j)] = 1;
-    for (int j = 1; j <= f_.RealColCount; ++j) {
-      if (!basic[static_cast<size_t>(j)] && ReducedCostSign(j, phaseTwo) < 0) return j;
-    }
-    return 0;
+    return rules::ChooseEntering(
+        rules::Pricing::FirstNegative, f_.RealColCount, [&basic](int j) { return !basic[static_cast<size_t>(j)]; },
+        [this, phaseTwo](int j) { return ReducedCostSign(j, phaseTwo); }, 0);
   }
 
-  // The leaving row, -1 when none may leave. Ratios x_r / alpha_r share the
-  // positive factor alpha.den / x.den, so numerators are compared.
-  int RatioTest(bool phaseTwo) const {
-    int best = -1;
-    bool bestZero = false;  // the best is an artificial row held at 0
-    for (int r = 0; r < f_.M; ++r) {
-      const mpz_class& a = alpha_.num[static_cast<size_t>(r)];
-      const int column = basis_[static_cast<size_t>(r)];
-      const bool heldAtZero = phaseTwo && IsArtificial(column) && a != 0;
-      if (!heldAtZero && a <= 0) continue;
-      if (best < 0) {
-        best = r, bestZero = heldAtZero;
-        continue;
-      }
-      int order;  // sign of ratio(r) - ratio(best)
-      if (heldAtZero || bestZero) {
-        const int mine = heldAtZero ? 0 : sgn(values_.num[static_cast<size_t>(r)]);
-        const int theirs = bestZero ? 0 : sgn(values_.num[static_cast<size_t>(best)]);
-        order = mine - theirs;
-      } else {
-        const mpz_class lhs = values_.num[static_cast<size_t>(r)] * alpha_.num[static_cast<size_t>(best)];
-        const mpz_class rhs = values_.num[static_cast<size_t>(best)] * a;
-        order = cmp(lhs, rhs);
-      }
-      if (order < 0 || (order == 0 && column < basis_[static_cast<size_t>(best)])) best = r, bestZero = heldAtZero;
+  // x_r / alpha_r of a row, compared without division: both rows' ratios
+  // share the positive factor alpha.den / x.den, so numerators are
+  // cross-multiplied; a row held at zero has the ratio 0.
+  struct CrossRatio {
+    const mpz_class* value;
+    const mpz_class* alpha;
+    bool held;
+    int Compare(const CrossRatio& other) const {
+      if (held || other.held) return (held ? 0 : sgn(*value)) - (other.held ? 0 : sgn(*other.value));
+      return cmp(*value * *other.alpha, *other.value * *alpha);
     }
-    return best;
+    bool operator<(const CrossRatio& other) const { return Compare(other) < 0; }
+    bool operator==(const CrossRatio& other) const { return Compare(other) == 0; }
+  };
+
+  // The rows (1-based for the rules) of the entering column alpha.
+  class RatioView {
+   public:
+    RatioView(const Engine& e, bool phaseTwo) : e_(e), phaseTwo_(phaseTwo) {}
+    bool Held(int i) const {
+      return phaseTwo_ && e_.IsArtificial(BasicColumn(i)) && e_.alpha_.num[static_cast<size_t>(i - 1)] != 0;
+    }
+    rules::RowRole Role(int i) const {
+      return rules::RoleOfRow(e_.alpha_.num[static_cast<size_t>(i - 1)], Held(i), e_.zero_);
+    }
+    CrossRatio Ratio(int i, int) const {
+      return {&e_.values_.num[static_cast<size_t>(i - 1)], &e_.alpha_.num[static_cast<size_t>(i - 1)], Held(i)};
+    }
+    int BasicColumn(int i) const { return e_.basis_[static_cast<size_t>(i - 1)]; }
+
+   private:
+    const Engine& e_;
+    const bool phaseTwo_;
+  };
+
+  // The leaving row (0-based), -1 when none may leave: the least ratio,
+  // the lowest basic column among equals (Bland's rule).
+  int RatioTest(bool phaseTwo) const {
+    return rules::ChooseLeaving(RatioView(*this, phaseTwo), f_.M, rules::TieBreak::LowestBasicColumn).row - 1;
   }
 
   const StandardForm& f_;
@@ -225,6 +238,7 @@ class Engine {
   std::optional<ExactFactor> factor_;
   RationalVector values_, multipliers_, alpha_;
   mpz_class scratch_;
+  const mpz_class zero_ = 0;
 };
 
 }  // namespace

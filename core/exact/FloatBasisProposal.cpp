@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/PivotRules.h"
+
 namespace simplex {
 namespace {
 
@@ -165,6 +167,9 @@ class Tableau {
   }
 
   Real& At(int i, int j) { return t_[static_cast<size_t>(i) * static_cast<size_t>(width_) + static_cast<size_t>(j)]; }
+  Real At(int i, int j) const {
+    return t_[static_cast<size_t>(i) * static_cast<size_t>(width_) + static_cast<size_t>(j)];
+  }
   Real& At0(int i, int j) {
     return scaled_[static_cast<size_t>(i) * static_cast<size_t>(width_) + static_cast<size_t>(j)];
   }
@@ -314,15 +319,18 @@ class FloatSimplex {
         for (int j : t_.Support(i)) visit(static_cast<size_t>(j));
       }
     }
-    int best = 0;
-    Real bestScore = 0;
-    for (size_t j = 1; j < n; ++j) {
-      if (t_.IsBasic(static_cast<int>(j))) continue;
-      if (reduced_[j] >= -1e-11L * scale_[j]) continue;
-      const Real score = reduced_[j] * reduced_[j] / length_[j];
-      if (score > bestScore) best = static_cast<int>(j), bestScore = score;
-    }
-    return best;
+    // The largest score enters: the most negative of the scores negated.
+    return rules::ChooseEntering(
+        rules::Pricing::MostNegative, static_cast<int>(n) - 1,
+        [this](int j) {
+          const size_t k = static_cast<size_t>(j);
+          return !t_.IsBasic(j) && reduced_[k] < -1e-11L * scale_[k];
+        },
+        [this](int j) {
+          const size_t k = static_cast<size_t>(j);
+          return -(reduced_[k] * reduced_[k] / length_[k]);
+        },
+        Real(0));
   }
 
   // Harris's two passes: the largest step that keeps every value above
@@ -330,30 +338,22 @@ class FloatSimplex {
   // largest pivot. In phase 2 a basic artificial column held at 0 leaves
   // at once when the entering column touches its row.
   int RatioTest(int q, bool phaseTwo) {
-    const Real tol = FeasibilityTolerance();
     Real columnMax = 0;
     for (int i = 0; i < t_.Rows(); ++i) columnMax = std::max(columnMax, std::fabs(t_.At(i, q)));
     const Real pivotTol = Tableau::kPivotTolerance * std::max(columnMax, Real(1e-30L));
-    int heldRow = -1;
-    Real heldSize = 0, limit = std::numeric_limits<Real>::infinity();
-    for (int i = 0; i < t_.Rows(); ++i) {
-      const Real a = t_.At(i, q);
-      if (phaseTwo && IsArtificial(t_.Basic(i))) {
-        if (std::fabs(a) > pivotTol && std::fabs(a) > heldSize) heldRow = i, heldSize = std::fabs(a);
-        continue;
+    // The rows (1-based for the rules) of column q.
+    struct View {
+      const FloatSimplex& p;
+      int q;
+      bool phaseTwo;
+      Real pivotTol;
+      rules::RowRole Role(int i) const {
+        return rules::RoleOfRow(Entry(i), phaseTwo && p.IsArtificial(p.t_.Basic(i - 1)), pivotTol);
       }
-      if (a > pivotTol) limit = std::min(limit, (std::max(t_.At(i, 0), Real(0)) + tol) / a);
-    }
-    if (heldRow >= 0) return heldRow;
-    if (!std::isfinite(limit)) return -1;
-    int best = -1;
-    Real bestPivot = 0;
-    for (int i = 0; i < t_.Rows(); ++i) {
-      const Real a = t_.At(i, q);
-      if (phaseTwo && IsArtificial(t_.Basic(i))) continue;
-      if (a > pivotTol && std::max(t_.At(i, 0), Real(0)) / a <= limit && a > bestPivot) best = i, bestPivot = a;
-    }
-    return best;
+      Real Value(int i) const { return p.t_.At(i - 1, 0); }
+      Real Entry(int i) const { return p.t_.At(i - 1, q); }
+    };
+    return rules::ChooseLeavingHarris(View{*this, q, phaseTwo, pivotTol}, t_.Rows(), FeasibilityTolerance()) - 1;
   }
 
   // The exact method does not know the extra column: a basis that still

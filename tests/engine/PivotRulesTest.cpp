@@ -76,6 +76,32 @@ TEST(PivotRules, RoleOfARow) {
   EXPECT_EQ(RoleOfRow(0.00005L, true, 1e-4L), RowRole::Out);
 }
 
+// Harris's passes on entries 2, 1, 1/2, -1 and values 4, 1.9999, 3, 0 with
+// a tolerance of 0.01: the steps with the tolerance are 2.005, 2.0099 and
+// 6.02, so rows 1 and 2 (ratios 2 and 1.9999) both bound the step, and
+// row 1 of the larger entry leaves where the least ratio would take row 2.
+// Row 4 held at zero leaves before any; a step that overflows bounds
+// nothing.
+struct HarrisView {
+  std::vector<Real80> entry{0, 2, 1, 0.5L, -1}, value{0, 4, 1.9999L, 3, 0};
+  bool held4 = false;
+  RowRole Role(int i) const { return RoleOfRow(entry[static_cast<size_t>(i)], held4 && i == 4, Real80(1e-11L)); }
+  Real80 Value(int i) const { return value[static_cast<size_t>(i)]; }
+  Real80 Entry(int i) const { return entry[static_cast<size_t>(i)]; }
+};
+
+TEST(PivotRules, HarrisTakesTheLargestEntryWithinTheTolerance) {
+  HarrisView view;
+  EXPECT_EQ(ChooseLeavingHarris(view, 4, Real80(0.01L)), 1);
+  EXPECT_EQ(ChooseLeavingHarris(view, 4, Real80(0)), 2);
+  view.held4 = true;
+  EXPECT_EQ(ChooseLeavingHarris(view, 4, Real80(0.01L)), 4);
+  view.held4 = false;
+  view.entry = {0, 1e-5L, -1, 0, 0};  // (1e4930 + 0.01) / 1e-5 overflows
+  view.value = {0, 1e4930L, 1, 1, 1};
+  EXPECT_EQ(ChooseLeavingHarris(view, 4, Real80(0.01L)), 0);
+}
+
 // The dual step in a row of entries -2, 1, -1, -4, 0 under reduced costs
 // 4, 1, 2, 8, 0 (X5 basic): the ratios of the negative entries are
 // 4/2 = 2, 2/1 = 2 and 8/4 = 2, a three-way tie, X1 enters; with

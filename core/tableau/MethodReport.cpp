@@ -51,8 +51,9 @@ JsonDocument PlanJson(int plan, TableMethod method, const Tableau& t, int enterC
     o["reduced_costs"] = Fractions(std::vector<mpq_class>(t.costRow.begin(), t.costRow.end() - 1));
     o["objective"] = FullFraction(t.Objective());
   }
-  if (enterCol != 0) o["entering"] = enterCol;
-  if (leaveRow != 0) o["leaving_row"] = leaveRow;
+  // As in the two-phase method's plans: null where no step is made.
+  o["entering"] = enterCol != 0 ? JsonDocument(enterCol) : JsonDocument(nullptr);
+  o["leaving_row"] = leaveRow != 0 ? JsonDocument(leaveRow) : JsonDocument(nullptr);
   return o;
 }
 

@@ -165,6 +165,7 @@ JsonDocument TableauJson(const TableauPath& path) {
     const TablePlan& plan = plans[k];
     JsonDocument o = JsonDocument::object();
     o["plan"] = plan.plan;
+    o["method"] = "primal";
     o["phase"] = plan.phaseOne ? 1 : 2;
     o["basis"] = plan.basis;
     o["entering"] = Optional(plan.enterCol);

@@ -82,7 +82,9 @@ TEST(MethodCli, ChangesAreJsonPlansAfterTheMethodsOwn) {
   const nlohmann::json doc = nlohmann::json::parse(run.out);
   const nlohmann::json& plans = doc["tableaux"];
   ASSERT_EQ(plans.size(), 5u);
+  EXPECT_EQ(plans[0]["method"], "primal");
   EXPECT_FALSE(plans[2].contains("after_change"));
+  EXPECT_TRUE(plans[4]["entering"].is_null());
   EXPECT_EQ(plans[3]["method"], "dual");
   EXPECT_EQ(plans[3]["after_change"], 1);
   EXPECT_EQ(plans[3]["leaving_row"], 3);

@@ -41,8 +41,17 @@ class IntegerList {
 
 // The word loops, compiled twice on x86-64: with AVX2 where the processor
 // has it (twice the lanes of the base instruction set), and for any x86-64.
-// Elsewhere once, for the target as configured.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Elsewhere once, for the target as configured; and once under
+// ThreadSanitizer, whose program cannot start with an ifunc resolver (the
+// one that picks a clone runs before the sanitizer's runtime is set up).
+#if defined(__SANITIZE_THREAD__)
+#define SIMPLEX_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define SIMPLEX_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(SIMPLEX_THREAD_SANITIZER)
 #define SIMPLEX_WORD_KERNEL __attribute__((target_clones("avx2", "default")))
 #else
 #define SIMPLEX_WORD_KERNEL

@@ -399,7 +399,8 @@ constexpr double kWorkForTwoThreads = 2e6;
 }  // namespace
 
 CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
-                                                  const std::vector<const std::vector<mpz_class>*>& columns) {
+                                                  const std::vector<const std::vector<mpz_class>*>& columns,
+                                                  const ExactControl& control) {
   const int n = b.Size();
   const size_t size = static_cast<size_t>(n), count = columns.size();
   CommonDenominatorColumns result;
@@ -512,6 +513,7 @@ CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
     }
   };
   for (int attempt = 0; gotLog < neededLog && !proven;) {
+    control.Check("решение по простым модулям");
     const uint64_t p = NthSmallPrime(attempt++);
     if (!twoThreads) {
       take(p, first.Solve(p, residues), residues);

@@ -16,6 +16,7 @@
 
 #include <gmpxx.h>
 
+#include "exact/ExactControl.h"
 #include "exact/ExactLinearSolve.h"
 
 namespace simplex {
@@ -31,8 +32,10 @@ struct CommonDenominatorColumns {
 };
 
 // The exact X with B X = R, R given by its columns. Throws ArithmeticError
-// when B is singular.
+// when B is singular, and ExactStopped when `control` stops it (asked
+// before each prime: a largest table takes about a hundred of them).
 CommonDenominatorColumns SolveColumnsByRemainders(const IntegerMatrix& b,
-                                                  const std::vector<const std::vector<mpz_class>*>& columns);
+                                                  const std::vector<const std::vector<mpz_class>*>& columns,
+                                                  const ExactControl& control = ExactControl());
 
 }  // namespace simplex

@@ -33,8 +33,9 @@ void LearnerSession::ClearMoves() {
   tables_.clear();
 }
 
-Tableau LearnerSession::TableAfter(const TableauProblem& p, const Tableau& from, int column, int row) {
-  Tableau next = Pivoted(from, column, row);
+Tableau LearnerSession::TableAfter(const TableauProblem& p, const Tableau& from, int column, int row,
+                                   const ExactControl& control) {
+  Tableau next = Pivoted(from, column, row, control);
   if (next.phaseOne && StateOf(p, next, PhaseOf(p, next)) == PathState::PhaseOneDone) next.phaseOne = false;
   return next;
 }

@@ -46,8 +46,10 @@ class LearnerSession {
   void ClearMoves();
 
   // The table after an allowed pivot of `from`, moved on to phase 2 when it
-  // ends phase 1 (no negative reduced cost of W and W = 0).
-  static Tableau TableAfter(const TableauProblem& p, const Tableau& from, int column, int row);
+  // ends phase 1 (no negative reduced cost of W and W = 0); `control` stops
+  // the pivot of a large table with ExactStopped (its window closed).
+  static Tableau TableAfter(const TableauProblem& p, const Tableau& from, int column, int row,
+                            const ExactControl& control = ExactControl());
 
  private:
   const TableauProblem* problem_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "exact/CommonDenominatorReduction.h"
 #include "exact/ExactManySolve.h"
@@ -137,7 +138,8 @@ class WordProductSum {
 // core of a few dozen rows instead of all of them. Throws ArithmeticError
 // when B is singular, as the whole solve would.
 CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<int>& basis,
-                                       const std::vector<const std::vector<mpz_class>*>& columns) {
+                                       const std::vector<const std::vector<mpz_class>*>& columns,
+                                       const ExactControl& control) {
   const size_t m = basis.size();
   // settledRow[k]: the row that basis column k alone reaches, or -1.
   std::vector<int> settledRow(m, -1);
@@ -173,7 +175,7 @@ CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<
   }
   // Without a settled row the core is the whole matrix, and the columns are
   // solved as they are.
-  if (settled == 0) return SolveColumnsByRemainders(matrix, columns);
+  if (settled == 0) return SolveColumnsByRemainders(matrix, columns, control);
   CommonDenominatorColumns core;
   core.num.assign(columns.size(), std::vector<mpz_class>());
   if (n > 0) {
@@ -183,7 +185,7 @@ CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<
       for (size_t a = 0; a < n; ++a) parts[c][a] = (*columns[c])[coreRows[a]];
       partPointers[c] = &parts[c];
     }
-    core = SolveColumnsByRemainders(matrix, partPointers);
+    core = SolveColumnsByRemainders(matrix, partPointers, control);
   }
   // One denominator for all: the core's |det S| times the least common
   // multiple of the settled rows' entries u (x_k = (r - T x_S) / u).
@@ -235,6 +237,7 @@ CommonDenominatorColumns SolveForBasis(const StandardForm& f, const std::vector<
   std::vector<size_t> coreSizes(n);
   std::vector<bool> coreNegative(n);
   for (size_t c = 0; c < columns.size(); ++c) {
+    control.Check("симплекс-таблица, столбец " + std::to_string(c + 1));
     std::vector<mpz_class>& num = solved.num[c];
     std::vector<mpz_class>& coreNum = core.num[c];
     size_t widest = 0;
@@ -342,7 +345,7 @@ Tableau InitialTableau(const TableauProblem& p) {
   return t;
 }
 
-Tableau Pivoted(const Tableau& t, int column, int row) {
+Tableau Pivoted(const Tableau& t, int column, int row, const ExactControl& control) {
   Tableau next = t;
   const size_t c = static_cast<size_t>(column - 1);
   std::vector<mpq_class>& pivotRow = next.rows[static_cast<size_t>(row - 1)];
@@ -359,6 +362,7 @@ Tableau Pivoted(const Tableau& t, int column, int row) {
     }
   };
   for (size_t i = 0; i < next.rows.size(); ++i) {
+    control.Check("шаг симплекс-таблицы, строка " + std::to_string(i + 1));
     if (static_cast<int>(i) != row - 1) eliminate(next.rows[i]);
   }
   eliminate(next.costRow);
@@ -367,7 +371,9 @@ Tableau Pivoted(const Tableau& t, int column, int row) {
   return next;
 }
 
-Tableau TableauForBasis(const TableauProblem& p, const std::vector<int>& basis, bool phaseOne) {
+Tableau TableauForBasis(const TableauProblem& p, const std::vector<int>& basis, bool phaseOne,
+                        const ExactControl& control) {
+  control.Check("симплекс-таблица");
   const StandardForm& f = p.form;
   const int M = p.M;
   const size_t m = static_cast<size_t>(M), width = static_cast<size_t>(p.ColCount) + 1;
@@ -393,7 +399,7 @@ Tableau TableauForBasis(const TableauProblem& p, const std::vector<int>& basis, 
   }
   places.push_back(width - 1);
   columns.push_back(&f.rhs);
-  CommonDenominatorColumns solved = SolveForBasis(f, basis, columns);
+  CommonDenominatorColumns solved = SolveForBasis(f, basis, columns, control);
   const mpz_class& den = solved.den;
 
   // The objective rows from the same integers: with costs C = costScale c

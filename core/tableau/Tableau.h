@@ -10,6 +10,7 @@
 #include <gmpxx.h>
 
 #include "engine/ColumnLayout.h"
+#include "exact/ExactControl.h"
 #include "exact/ExactProblem.h"
 
 namespace simplex {
@@ -64,12 +65,16 @@ struct Tableau {
 Tableau InitialTableau(const TableauProblem& p);
 
 // The table after column `column` enters in row `row` (1-based): one exact
-// elimination step on every row. The pivot entry must not be 0.
-Tableau Pivoted(const Tableau& t, int column, int row);
+// elimination step on every row. The pivot entry must not be 0. `control`
+// is asked before each row (a row of long fractions on a largest table
+// takes a while): a window that closes stops it with ExactStopped.
+Tableau Pivoted(const Tableau& t, int column, int row, const ExactControl& control = ExactControl());
 
 // The table of any non-singular basis, computed from the problem itself
 // (one exact factorisation of the basis matrix). Throws ArithmeticError for
-// a singular basis.
-Tableau TableauForBasis(const TableauProblem& p, const std::vector<int>& basis, bool phaseOne);
+// a singular basis, and ExactStopped when `control` stops it: asked before
+// the solve, before each of its primes and before each column it finishes.
+Tableau TableauForBasis(const TableauProblem& p, const std::vector<int>& basis, bool phaseOne,
+                        const ExactControl& control = ExactControl());
 
 }  // namespace simplex

@@ -60,7 +60,7 @@ int TableauPath::Columns() const { return LayoutOf(record_.Problem()).ColCount; 
 
 int TableauPath::RealColumns() const { return LayoutOf(record_.Problem()).RealColCount; }
 
-std::shared_ptr<const Tableau> TableauPath::Exact(size_t k) const {
+std::shared_ptr<const Tableau> TableauPath::Exact(size_t k, const ExactControl& control) const {
   if (!problem_ || k >= plans_.size()) return nullptr;
   const TablePlan& plan = plans_[k];
   std::shared_ptr<const Tableau> before;
@@ -79,9 +79,9 @@ std::shared_ptr<const Tableau> TableauPath::Exact(size_t k) const {
     if (k == 0) {
       table = std::make_shared<Tableau>(InitialTableau(*problem_));
     } else if (before) {
-      table = std::make_shared<Tableau>(Pivoted(*before, plans_[k - 1].enterCol, plans_[k - 1].leaveRow));
+      table = std::make_shared<Tableau>(Pivoted(*before, plans_[k - 1].enterCol, plans_[k - 1].leaveRow, control));
     } else {
-      table = std::make_shared<Tableau>(TableauForBasis(*problem_, plan.basis, plan.phaseOne));
+      table = std::make_shared<Tableau>(TableauForBasis(*problem_, plan.basis, plan.phaseOne, control));
     }
   } catch (const ArithmeticError&) {
     return nullptr;  // the exact basis is singular: no exact table here

@@ -91,7 +91,9 @@ class TableauPath {
   // last one asked for, else (and any table of more than
   // TableRule::kUsefulCells numbers) from the basis itself, all columns in
   // one exact solve. Only the last one is kept; several threads may ask.
-  std::shared_ptr<const Tableau> Exact(size_t k) const;
+  // `control` stops a long computation with ExactStopped (a window closed
+  // while it computes); a table stopped is not kept.
+  std::shared_ptr<const Tableau> Exact(size_t k, const ExactControl& control = ExactControl()) const;
   // The 80-bit table of plan k, when the record kept the plan whole (the
   // last one asked for is kept).
   std::shared_ptr<const FloatTableau> Float(size_t k) const;

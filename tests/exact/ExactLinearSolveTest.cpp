@@ -4,6 +4,7 @@
 // on its own.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -198,6 +199,23 @@ TEST(SolveColumnsByRemainders, SolvesSmallSystemsByHand) {
   }
   // No columns: still the determinant.
   EXPECT_EQ(ByRemainders(Matrix({{2, 1}, {1, 3}}), {}).den, 5);
+}
+
+// A control cancelled before the call stops the solve before its first
+// prime; the same control not cancelled lets it through to the answer.
+TEST(SolveColumnsByRemainders, StopsWhenItsControlIsCancelled) {
+  const std::vector<mpz_class> rhs = Vec({1, 2});
+  const IntegerMatrix b = Matrix({{2, 1}, {1, 3}});
+  std::atomic<bool> cancel{true};
+  try {
+    SolveColumnsByRemainders(b, {&rhs}, ExactControl(0, &cancel));
+    ADD_FAILURE() << "not stopped";
+  } catch (const ExactStopped& e) {
+    EXPECT_EQ(e.Why(), ExactStopped::Reason::Cancelled);
+  }
+  cancel = false;
+  const CommonDenominatorColumns x = SolveColumnsByRemainders(b, {&rhs}, ExactControl(0, &cancel));
+  EXPECT_EQ(Texts(x), (std::vector<std::vector<std::string>>{{"1/5", "3/5"}}));
 }
 
 TEST(SolveColumnsByRemainders, RefusesASingularMatrix) {

@@ -4,6 +4,7 @@
 // and the rules of a learner's pivot, one refusal per rule.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -303,6 +304,47 @@ TEST(TableauTest, TablesOfLongNumbersFromTheirBasisAreTheInverseTimesTheProblem)
   // Backwards: every table from its basis, none from the one before.
   for (size_t k = plans; k-- > 0;) {
     SCOPED_TRACE("plan " + std::to_string(k));
+    const std::shared_ptr<const Tableau> t = path->Exact(k);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->rows, SolvedTable(form, path->Plans()[k].basis));
+  }
+}
+
+// A control cancelled before the call (a window closed while its table is
+// computed) stops every long exact computation of a table at its first
+// step with ExactStopped, and the path keeps nothing of it: the same plan
+// asked for again is computed in full, the inverse times the problem.
+TEST(TableauTest, ACancelledControlStopsATableAndThePathKeepsNothingOfIt) {
+  StepRecord record;
+  ASSERT_EQ(SolveRecorded(testing::Problem("ratio-tie"), record), SolveOutcome::Optimum);
+  const auto path = TableauPath::FromStore(record);
+  ASSERT_NE(path->Problem(), nullptr);
+  const TableauProblem& p = *path->Problem();
+  const size_t plans = path->Plans().size();
+  ASSERT_GE(plans, 3u);
+  std::atomic<bool> cancel{true};
+  const ExactControl stop(0, &cancel);
+  auto stopped = [](const auto& compute) {
+    try {
+      compute();
+    } catch (const ExactStopped& e) {
+      return e.Why() == ExactStopped::Reason::Cancelled;
+    }
+    return false;
+  };
+  const std::vector<int>& basis = path->Plans()[plans - 1].basis;
+  EXPECT_TRUE(stopped([&] { TableauForBasis(p, basis, false, stop); }));
+  const Tableau first = InitialTableau(p);
+  const TablePlan& plan0 = path->Plans()[0];
+  EXPECT_TRUE(stopped([&] { Pivoted(first, plan0.enterCol, plan0.leaveRow, stop); }));
+  EXPECT_TRUE(stopped([&] { LearnerSession::TableAfter(p, first, plan0.enterCol, plan0.leaveRow, stop); }));
+  // From the basis (nothing asked before), then by the pivot from plan 1.
+  const OwnForm form = BuildOwnForm(ExactProblemFromStore());
+  for (size_t k : {plans - 1, size_t{1}, size_t{2}}) {
+    SCOPED_TRACE("plan " + std::to_string(k));
+    if (k == 2) ASSERT_TRUE(path->Exact(1));
+    EXPECT_TRUE(stopped([&] { path->Exact(k, stop); }));
+    EXPECT_TRUE(stopped([&] { path->Exact(k, stop); }));  // nothing was kept
     const std::shared_ptr<const Tableau> t = path->Exact(k);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->rows, SolvedTable(form, path->Plans()[k].basis));

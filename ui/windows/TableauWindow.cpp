@@ -408,17 +408,27 @@ void TTableau::HoldLearnerCommands(bool hold) {
   }
 }
 
+std::function<void()> TableauWindowWorkerStarts;
+
 TTableau::~TTableau() {
+  if (workerCancel_) workerCancel_->store(true);
   if (worker_.joinable()) worker_.join();
   // The learner's picture is a window of its own that goes with this one.
   delete picture_.data();
 }
 
-TTableau::Shown TTableau::Compute(const TableauPath& path, int index, TableNumbers numbers) {
+void TTableau::done(int result) {
+  // The window goes (it deletes itself on close) and shows nothing more.
+  if (workerCancel_) workerCancel_->store(true);
+  QDialog::done(result);
+}
+
+TTableau::Shown TTableau::Compute(const TableauPath& path, int index, TableNumbers numbers,
+                                  const ExactControl& control) {
   Shown shown;
   const size_t k = static_cast<size_t>(index);
   try {
-    shown.exact = path.Exact(k);
+    shown.exact = path.Exact(k, control);
     shown.view = ViewOfPlan(path, k, numbers, true);
   } catch (const std::exception& error) {
     shown.exact = nullptr;
@@ -436,7 +446,9 @@ void TTableau::ShowPlan(int index) {
   planExact_ = nullptr;
   Work work;
   work.index = index;
-  work.compute = [path = &path_, index, numbers = Numbers()] { return Compute(*path, index, numbers); };
+  work.compute = [path = &path_, index, numbers = Numbers()](const ExactControl& control) {
+    return Compute(*path, index, numbers, control);
+  };
   const QString busy =
       QStringLiteral("План %1 · таблица вычисляется…").arg(path_.Plans()[static_cast<size_t>(index)].plan);
   Schedule(std::move(work), busy);
@@ -444,6 +456,8 @@ void TTableau::ShowPlan(int index) {
 
 void TTableau::Schedule(Work work, const QString& busyHeading) {
   work.generation = ++generation_;
+  // The table being computed will not be shown: it stops at its next step.
+  if (workerCancel_) workerCancel_->store(true);
   work.font = Table->font();
   const Problem& p = path_.Record().Problem();
   const int64_t numbers = static_cast<int64_t>(p.M()) * (path_.Columns() + 1);
@@ -461,7 +475,7 @@ void TTableau::Schedule(Work work, const QString& busyHeading) {
 }
 
 TTableau::Shown TTableau::Run(const Work& work) {
-  Shown shown = work.compute();
+  Shown shown = work.compute(ExactControl(0, work.cancel.get()));
   if (std::optional<TableGrid>& grid = shown.view.grid) {
     for (const std::string& h : grid->header) shown.header << Text(h);
     for (const std::vector<std::string>& row : grid->cells) {
@@ -482,7 +496,9 @@ TTableau::Shown TTableau::Run(const Work& work) {
 void TTableau::StartComputing(Work work) {
   busy_ = true;
   if (worker_.joinable()) worker_.join();  // it has posted its result and is ending
-  worker_ = std::thread([this, work = std::move(work)] {
+  workerCancel_ = work.cancel;
+  worker_ = std::thread([this, work = std::move(work), starts = TableauWindowWorkerStarts] {
+    if (starts) starts();
     const Shown shown = Run(work);
     // Shown on the window's own thread; dropped with the window if it is
     // gone by then (the destructor waits for this thread first).
@@ -498,7 +514,8 @@ void TTableau::Delivered(const Work& work, const Shown& shown) {
     pending_.reset();
     StartComputing(std::move(next));
   }
-  if (work.generation == generation_) ShowComputed(work, shown);
+  // A table stopped half-way is never shown (nor its "not computed").
+  if (work.generation == generation_ && !work.cancel->load()) ShowComputed(work, shown);
 }
 
 void TTableau::ShowBusy(const QString& heading, bool ownTable) {
@@ -592,12 +609,12 @@ void TTableau::ShowPicture() {
 }
 
 TTableau::Shown TTableau::ComputeOwn(const TableauProblem& p, const std::shared_ptr<const Tableau>& from, int column,
-                                     int row, int step, TableNumbers numbers) {
+                                     int row, int step, TableNumbers numbers, const ExactControl& control) {
   const std::string heading = "Свой путь, ход " + std::to_string(step);
   Shown shown;
   try {
     shown.exact =
-        column == 0 ? from : std::make_shared<const Tableau>(LearnerSession::TableAfter(p, *from, column, row));
+        column == 0 ? from : std::make_shared<const Tableau>(LearnerSession::TableAfter(p, *from, column, row, control));
     shown.view = LearnerView(p, *shown.exact, heading, numbers);
   } catch (const std::exception& error) {
     shown.exact = nullptr;
@@ -613,8 +630,9 @@ void TTableau::ShowLearnerTable() {
   Work work;
   work.index = plan_;
   work.step = static_cast<int>(learner_.Moves().size());
-  work.compute = [p = path_.Problem(), from = learner_.Last(), step = work.step, numbers = Numbers()] {
-    return ComputeOwn(*p, from, 0, 0, step, numbers);
+  work.compute = [p = path_.Problem(), from = learner_.Last(), step = work.step,
+                  numbers = Numbers()](const ExactControl& control) {
+    return ComputeOwn(*p, from, 0, 0, step, numbers, control);
   };
   const QString busy = OwnBusyHeading(work.step);
   Schedule(std::move(work), busy);
@@ -662,7 +680,9 @@ void TTableau::MakePivot() {
   work.column = chosenColumn_;
   work.row = chosenRow_;
   work.compute = [p = path_.Problem(), from = shownExact_, column = work.column, row = work.row, step = work.step,
-                  numbers = Numbers()] { return ComputeOwn(*p, from, column, row, step, numbers); };
+                  numbers = Numbers()](const ExactControl& control) {
+    return ComputeOwn(*p, from, column, row, step, numbers, control);
+  };
   const QString busy = OwnBusyHeading(work.step);
   Schedule(std::move(work), busy);
 }

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,10 @@ class TableauPath;
 
 namespace simplex::ui {
 
+// Run by the worker thread before it computes a table, when set (a test
+// holds the worker there).
+extern std::function<void()> TableauWindowWorkerStarts;
+
 class TPicture;
 class TableauGridModel;
 
@@ -52,8 +57,13 @@ class TTableau : public QDialog {
   // The path must outlive the window; checkLines are the check's lines for
   // the saved page.
   TTableau(const TableauPath& path, const QStringList& checkLines, QWidget* parent = nullptr);
-  // Waits for a table still being computed (it reads the path).
+  // Stops a table still being computed and waits for its thread (it reads
+  // the path): an exact table of a largest problem stops within one of its
+  // steps instead of being finished for nobody.
   ~TTableau() override;
+
+  // The path the window reads.
+  const TableauPath& Path() const { return path_; }
 
   QListWidget* PlanList;
   QLabel* Heading;
@@ -107,6 +117,9 @@ class TTableau : public QDialog {
  protected:
   // Enter on a cell of the table makes the pivot the cell was checked for.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closed (the button, Esc, the frame): the table being computed stops,
+  // before the window is deleted.
+  void done(int result) override;
 
  signals:
   // The method's plan `index` is shown (a table computed in the background
@@ -137,14 +150,18 @@ class TTableau : public QDialog {
     int index = 0;
     int step = 0;
     int column = 0, row = 0;  // the learner's pivot that makes a new table
-    std::function<Shown()> compute;
+    std::function<Shown(const ExactControl&)> compute;
     QFont font;  // the table's, to measure its texts in
+    // Set on the window's thread once the result is no longer wanted (a
+    // later request supersedes it, or the window closes); the exact
+    // computation reads it through its control and stops.
+    std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
   };
-  static Shown Compute(const TableauPath& path, int index, TableNumbers numbers);
+  static Shown Compute(const TableauPath& path, int index, TableNumbers numbers, const ExactControl& control);
   // The learner's table `step`: `from` itself when column is 0, else made
   // from it by the pivot in column/row.
   static Shown ComputeOwn(const TableauProblem& p, const std::shared_ptr<const Tableau>& from, int column, int row,
-                          int step, TableNumbers numbers);
+                          int step, TableNumbers numbers, const ExactControl& control);
   // Computes the table at once when it is small, else in the background
   // with `busyHeading` shown until it is done.
   void Schedule(Work work, const QString& busyHeading);
@@ -183,6 +200,7 @@ class TTableau : public QDialog {
   // The background computation: one thread at a time, the latest request
   // waiting for it.
   std::thread worker_;
+  std::shared_ptr<std::atomic<bool>> workerCancel_;  // of the work on worker_
   bool busy_ = false;
   std::optional<Work> pending_;
   int generation_ = 0;

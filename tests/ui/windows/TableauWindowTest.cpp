@@ -4,7 +4,8 @@
 // back to the method's path, the learner's path in the picture, a large
 // table computed in the background, the latest choice winning, and a
 // learner's large table computed there too, with their commands held until
-// it comes and nothing of it left once its window has gone.
+// it comes and nothing of it left once its window has gone, and a large
+// table stopped unfinished when its window closes.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -13,10 +14,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
 
+#include "exact/ExactControl.h"
+#include "tableau/TableauPath.h"
 #include "widgets/ColumnFit.h"
 #include "windows/PictureWindow.h"
 #include "windows/TableauWindow.h"
@@ -445,6 +449,47 @@ class TableauWindowTest : public FormsTest {
       QTest::qWait(50);  // a result posted before the window went is dropped with it
       QVERIFY(Form1->AnalysisWindow(TForm1::kTableauWindow) == nullptr);
     }
+  }
+
+  // Closing the window stops the exact table it is computing: the worker,
+  // held until the window has closed, finds its work cancelled and ends
+  // within its first step; nothing of it is shown, and the path keeps no
+  // table of that plan (one computed to the end would be kept, and a
+  // control cancelled before the call would get it all the same).
+  void aLargeTableBeingComputedStopsWhenItsWindowCloses() {
+    WriteLargeProblem(QStringLiteral("big.dat"));
+    QPointer<TTableau> window = OpenSolvedWindow(QStringLiteral("big.dat"));
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Computing(), 20000);  // the first plan's table
+    const simplex::TableauPath& path = window->Path();
+    const int plan = 2;
+    QVERIFY(path.Plans().size() > static_cast<size_t>(plan));
+    QSemaphore started, go;
+    TableauWindowWorkerStarts = [&] {
+      started.release();
+      go.acquire();
+    };
+    QSignalSpy shown(window.data(), &TTableau::PlanShown);
+    window->ShowPlan(plan);
+    QVERIFY(window->Computing());
+    started.acquire();  // the worker has the plan and waits
+    QTest::mouseClick(window->CloseButton, Qt::LeftButton);
+    go.release();
+    QTRY_VERIFY(window.isNull());
+    TableauWindowWorkerStarts = nullptr;
+    QCOMPARE(shown.count(), 0);
+    std::atomic<bool> stop{true};
+    bool kept = true;
+    try {
+      path.Exact(static_cast<size_t>(plan), simplex::ExactControl(0, &stop));
+    } catch (const simplex::ExactStopped& stopped) {
+      kept = false;
+      QVERIFY(stopped.Why() == simplex::ExactStopped::Reason::Cancelled);
+    }
+    QVERIFY(!kept);
+    // The same table, let run, is kept: what the check above tells apart.
+    QVERIFY(path.Exact(static_cast<size_t>(plan)));
+    QVERIFY(path.Exact(static_cast<size_t>(plan), simplex::ExactControl(0, &stop)));
   }
 
   // With SIMPLEX_UI_SHOTS set to a folder, pictures of the window are

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "engine/ColumnLayout.h"
 #include "messages/TableauMessages.h"
 #include "widgets/ColumnFit.h"
 #include "widgets/FormLook.h"
@@ -54,17 +55,19 @@ const char* kBusyHint = "Таблица вычисляется в фоне: мо
 // leave their path wait for it.
 const char* kOwnBusyHint = "Таблица вычисляется в фоне: можно закрыть окно.";
 
-// The kinds of the columns, in the store's numbering: the variables, a
-// surplus column per ">=" row (rows 1..G), a slack column per "<=" row
-// (rows G+E+1..M), an artificial column per ">=" and "=" row (rows 1..G+E).
+// The kinds of the columns in words, from the problem's column layout.
 struct ColumnKinds {
-  int n, g, e, l;
+  ColumnLayout layout;
   // The column's kind in words, with its row.
   QString Of(int j) const {
-    if (j <= n) return QStringLiteral("X%1: переменная задачи").arg(j);
-    if (j <= n + g) return QStringLiteral("X%1: избыточная переменная строки %2 (>=)").arg(j).arg(j - n);
-    if (j <= n + g + l) return QStringLiteral("X%1: дополнительная переменная строки %2 (<=)").arg(j).arg(j - n + e);
-    return QStringLiteral("X%1: искусственная переменная строки %2").arg(j).arg(j - n - g - l);
+    const int row = layout.RowOfColumn(j);
+    switch (layout.Kind(j)) {
+      case ColumnKind::Variable: return QStringLiteral("X%1: переменная задачи").arg(j);
+      case ColumnKind::Surplus: return QStringLiteral("X%1: избыточная переменная строки %2 (>=)").arg(j).arg(row);
+      case ColumnKind::Slack: return QStringLiteral("X%1: дополнительная переменная строки %2 (<=)").arg(j).arg(row);
+      case ColumnKind::Artificial: return QStringLiteral("X%1: искусственная переменная строки %2").arg(j).arg(row);
+    }
+    return {};
   }
   // One line for all the columns, a kind's columns and rows as ranges.
   QString Legend() const {
@@ -75,17 +78,20 @@ struct ColumnKinds {
         parts << QStringLiteral("X%1–X%2 — %3 строк %4–%5").arg(first).arg(first + count - 1).arg(many).arg(row).arg(row + count - 1);
       }
     };
+    const int n = layout.N;
     if (n == 1) parts << QStringLiteral("X1 — переменная задачи");
     if (n > 1) parts << QStringLiteral("X1–X%1 — переменные задачи").arg(n);
-    range(n + 1, g, QStringLiteral("избыточная"), QStringLiteral("избыточные"), 1);
-    range(n + g + 1, l, QStringLiteral("дополнительная"), QStringLiteral("дополнительные"), g + e + 1);
-    range(n + g + l + 1, g + e, QStringLiteral("искусственная"), QStringLiteral("искусственные"), 1);
+    range(n + 1, layout.G, QStringLiteral("избыточная"), QStringLiteral("избыточные"), 1);
+    range(n + layout.G + 1, layout.L, QStringLiteral("дополнительная"), QStringLiteral("дополнительные"),
+          layout.G + layout.E + 1);
+    range(layout.RealColCount + 1, layout.G + layout.E, QStringLiteral("искусственная"),
+          QStringLiteral("искусственные"), 1);
     return QStringLiteral("Столбцы: ") + parts.join(QStringLiteral("; ")) +
            QStringLiteral(". Подсказка у заголовка столбца.");
   }
 };
 
-ColumnKinds KindsOf(const Problem& p) { return {p.N, p.G, p.E, p.L}; }
+ColumnKinds KindsOf(const Problem& p) { return {LayoutOf(p)}; }
 
 // The tooltip of a header of the grid: its first two columns, a column of
 // the table (its name, with "↓" when it enters), b and θ.

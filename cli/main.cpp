@@ -26,6 +26,7 @@
 
 #include "store/Errors.h"
 #include "exact/ExactBlock.h"
+#include "messages/ExactMessages.h"
 #include "input/LoadView.h"
 #include "ModelFormat.h"
 #include "ModelLoader.h"
@@ -140,7 +141,7 @@ struct ExactOutput {
 ExactOutput Exact(simplex::SolveOutcome outcome, const std::vector<std::string>& labels, double limitSeconds) {
   const simplex::ExactBlock block = simplex::CertifyStoreSolveInBlock(outcome, simplex::ExactControl(limitSeconds));
   if (!block.answer) std::fprintf(stderr, "simplex-cli: %s\n", block.error.c_str());
-  return {simplex::ExactBlockLines(block, outcome, labels), simplex::ExactBlockJson(block, outcome)};
+  return {simplex::messages::ExactBlockLines(block, outcome, labels), simplex::ExactBlockJson(block, outcome)};
 }
 
 // The model's own objective at the optimum just found: the minimum the
@@ -170,7 +171,7 @@ int ExactAfterFailure(const std::string& failure, bool json, const std::vector<s
     doc["exact"] = simplex::ExactBlockJson(block, none);
     out = simplex::JsonText(doc, 2) + "\n";
   } else {
-    for (const std::string& line : simplex::ExactBlockLines(block, none, labels)) out += line + "\n";
+    for (const std::string& line : simplex::messages::ExactBlockLines(block, none, labels)) out += line + "\n";
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::fflush(stdout);

@@ -4,7 +4,6 @@
 
 #include "exact/ExactJson.h"
 #include "exact/ExactNumbers.h"
-#include "exact/ExactReport.h"
 
 namespace simplex {
 namespace {
@@ -61,57 +60,6 @@ ExactBlock CertifySnapshotInBlock(const StoreSolveSnapshot& snapshot, const Exac
 
 ExactBlock SolveStoreFromStartInBlock(const ExactControl& control) {
   return InBlock([&] { return SolveStoreFromStart(&control); }, control, true);
-}
-
-std::vector<std::string> ExactBlockLines(const ExactBlock& block, SolveOutcome outcome,
-                                         const std::vector<std::string>& rowLabels) {
-  if (!block.answer) return ExactRefusalLines(block.error);
-  return ExactReportLines(*block.answer, outcome, rowLabels);
-}
-
-namespace {
-
-constexpr const char* kWhereToRead = " Подробности — «Анализ» → «Точное решение».";
-
-std::string FloatVerdict(SolveOutcome outcome) {
-  switch (outcome) {
-    case SolveOutcome::Optimum:
-      return "оптимум";
-    case SolveOutcome::Infeasible:
-      return "допустимых решений нет";
-    case SolveOutcome::Unbounded:
-      return "целевая функция не ограничена снизу";
-  }
-  return "";
-}
-
-std::string ExactVerdict(const ExactAnswer& answer) {
-  if (answer.verdict == SolveOutcome::Optimum) {
-    return "оптимум, минимум целевой функции = " + FormatFraction(answer.objective);
-  }
-  return FloatVerdict(answer.verdict);
-}
-
-}  // namespace
-
-std::string ExactCorrectionNotice(const ExactBlock& block, SolveOutcome outcome) {
-  if (!block.answer) {
-    return "Точная проверка ответа не выполнена (" + block.error + "): ответ 80-битного метода не подтверждён." +
-           kWhereToRead;
-  }
-  const ExactAnswer& answer = *block.answer;
-  switch (CorrectionOf(answer, outcome)) {
-    case ExactCorrection::None:
-      return "";
-    case ExactCorrection::Verdict:
-      return "Точная арифметика исправляет ответ 80-битного метода: " + ExactVerdict(answer) + " (у метода — " +
-             FloatVerdict(outcome) + ")." + kWhereToRead;
-    case ExactCorrection::Value:
-      return "Точная арифметика исправляет минимум 80-битного метода: точный минимум целевой функции = " +
-             FormatFraction(answer.objective) + " (у метода — " + FormatFraction(answer.floatMinimum) + ")." +
-             kWhereToRead;
-  }
-  return "";
 }
 
 JsonDocument ExactBlockJson(const ExactBlock& block, SolveOutcome outcome) {

@@ -33,16 +33,9 @@ ExactBlock CertifySnapshotInBlock(const StoreSolveSnapshot& snapshot, const Exac
 // starting basis within `control`'s limit; never throws except for memory.
 ExactBlock SolveStoreFromStartInBlock(const ExactControl& control = ExactControl());
 
-// The block "Точное решение" as lines, and as the JSON field "exact"
-// ({"error": text} when there is no answer).
-std::vector<std::string> ExactBlockLines(const ExactBlock& block, SolveOutcome outcome,
-                                         const std::vector<std::string>& rowLabels = {});
+// The block as the JSON field "exact" ({"error": text} when there is no
+// answer); its lines and sentences are the message catalogue's
+// (messages/ExactMessages.h).
 JsonDocument ExactBlockJson(const ExactBlock& block, SolveOutcome outcome);
-
-// One sentence for the front end that shows the 80-bit answer as final:
-// what the exact check of the solve that ended with `outcome` corrects (the
-// verdict, or the minimum of an optimum), or that it could not finish;
-// "" when it confirms the answer.
-std::string ExactCorrectionNotice(const ExactBlock& block, SolveOutcome outcome);
 
 }  // namespace simplex

@@ -8,7 +8,7 @@
 #include "exact/ExactCertificate.h"
 #include "exact/ExactJson.h"
 #include "exact/ExactNumbers.h"
-#include "exact/ExactReport.h"
+#include "messages/ExactMessages.h"
 #include "report/ResultsMemo.h"
 #include "solve/Solver.h"
 #include "TestSupport.h"
@@ -224,7 +224,7 @@ TEST(ExactAnswer, ACorrectedVerdictIsNeverCalledCertified) {
   EXPECT_EQ(s.exact.verdict, SolveOutcome::Optimum);
   EXPECT_EQ(s.exact.extraPivots, 0);
   EXPECT_FALSE(s.exact.basisCertified);
-  const std::vector<std::string> lines = ExactReportLines(s.exact, s.floatOutcome);
+  const std::vector<std::string> lines = messages::ExactReportLines(s.exact, s.floatOutcome);
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[2],
             "Точная арифметика исправляет ответ 80-битного решения (ограничения не имеют допустимого решения): "

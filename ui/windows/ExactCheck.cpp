@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "exact/ExactCertificate.h"
+#include "messages/ExactMessages.h"
 #include "store/Errors.h"
 
 namespace simplex::ui {
@@ -56,7 +57,7 @@ void BackgroundExactCheck::Start(SolveOutcome outcome) {
     const ExactBlock block = CertifyCopyInBlock(copy, ExactControl(kBackgroundExactLimitSeconds, &run->cancel));
     run->done.store(true);
     if (run->cancel.load() || !receiver) return;
-    const std::string notice = ExactCorrectionNotice(block, outcome);
+    const std::string notice = messages::ExactCorrectionNotice(block, outcome);
     // The notice reaches the window on its own thread, unless the check
     // was cancelled in the meantime.
     QMetaObject::invokeMethod(

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "exact/ExactBlock.h"
+#include "messages/ExactMessages.h"
 #include "widgets/FormLook.h"
 #include "windows/ExactCheck.h"
 
@@ -111,7 +112,7 @@ std::vector<std::string> ExactWindowLines(SolveOutcome floatOutcome, const std::
   poll.stop();
   worker.join();
   progress.reset();
-  return ExactBlockLines(block, floatOutcome, rowLabels);
+  return messages::ExactBlockLines(block, floatOutcome, rowLabels);
 }
 
 }  // namespace simplex::ui

@@ -1,9 +1,9 @@
-#include "exact/ExactReport.h"
+#include "messages/ExactMessages.h"
 
 #include "exact/ExactNumbers.h"
 #include "text/NumberFormat.h"
 
-namespace simplex {
+namespace simplex::messages {
 namespace {
 
 constexpr const char* kTitle = "******************** Точное решение ********************";
@@ -174,4 +174,55 @@ std::vector<std::string> ExactRefusalLines(const std::string& reason) {
   return {" ", kTitle, "Точное решение не найдено: " + reason};
 }
 
-}  // namespace simplex
+std::vector<std::string> ExactBlockLines(const ExactBlock& block, SolveOutcome outcome,
+                                         const std::vector<std::string>& rowLabels) {
+  if (!block.answer) return ExactRefusalLines(block.error);
+  return ExactReportLines(*block.answer, outcome, rowLabels);
+}
+
+namespace {
+
+constexpr const char* kWhereToRead = " Подробности — «Анализ» → «Точное решение».";
+
+std::string FloatVerdict(SolveOutcome outcome) {
+  switch (outcome) {
+    case SolveOutcome::Optimum:
+      return "оптимум";
+    case SolveOutcome::Infeasible:
+      return "допустимых решений нет";
+    case SolveOutcome::Unbounded:
+      return "целевая функция не ограничена снизу";
+  }
+  return "";
+}
+
+std::string ExactVerdict(const ExactAnswer& answer) {
+  if (answer.verdict == SolveOutcome::Optimum) {
+    return "оптимум, минимум целевой функции = " + FormatFraction(answer.objective);
+  }
+  return FloatVerdict(answer.verdict);
+}
+
+}  // namespace
+
+std::string ExactCorrectionNotice(const ExactBlock& block, SolveOutcome outcome) {
+  if (!block.answer) {
+    return "Точная проверка ответа не выполнена (" + block.error + "): ответ 80-битного метода не подтверждён." +
+           kWhereToRead;
+  }
+  const ExactAnswer& answer = *block.answer;
+  switch (CorrectionOf(answer, outcome)) {
+    case ExactCorrection::None:
+      return "";
+    case ExactCorrection::Verdict:
+      return "Точная арифметика исправляет ответ 80-битного метода: " + ExactVerdict(answer) + " (у метода — " +
+             FloatVerdict(outcome) + ")." + kWhereToRead;
+    case ExactCorrection::Value:
+      return "Точная арифметика исправляет минимум 80-битного метода: точный минимум целевой функции = " +
+             FormatFraction(answer.objective) + " (у метода — " + FormatFraction(answer.floatMinimum) + ")." +
+             kWhereToRead;
+  }
+  return "";
+}
+
+}  // namespace simplex::messages

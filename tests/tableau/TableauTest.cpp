@@ -293,7 +293,9 @@ TEST(TableauTest, ACancelledControlStopsATableAndThePathKeepsNothingOfIt) {
   const OwnForm form = BuildOwnForm(ExactProblemFromStore());
   for (size_t k : {plans - 1, size_t{1}, size_t{2}}) {
     SCOPED_TRACE("plan " + std::to_string(k));
-    if (k == 2) ASSERT_TRUE(path->Exact(1));
+    if (k == 2) {
+      ASSERT_TRUE(path->Exact(1));
+    }
     EXPECT_TRUE(stopped([&] { path->Exact(k, stop); }));
     EXPECT_TRUE(stopped([&] { path->Exact(k, stop); }));  // nothing was kept
     const std::shared_ptr<const Tableau> t = path->Exact(k);

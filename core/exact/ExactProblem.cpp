@@ -23,6 +23,16 @@ mpq_class ExactNumber(const std::vector<std::string>& texts, size_t at, Real80 v
 
 }  // namespace
 
+void AppendRow(ExactProblem& p, const std::vector<mpq_class>& row, const mpq_class& rhs, bool negate, RowKind kind) {
+  std::vector<mpq_class> written(row);
+  if (negate) {
+    for (mpq_class& v : written) v = -v;
+  }
+  p.a.push_back(std::move(written));
+  p.b.push_back(negate ? mpq_class(-rhs) : rhs);
+  (kind == RowKind::Greater ? p.G : kind == RowKind::Equal ? p.E : p.L)++;
+}
+
 ExactProblem ExactProblemOf(const Problem& problem) {
   ExactProblem p;
   p.G = problem.G, p.E = problem.E, p.L = problem.L, p.N = problem.N;

@@ -26,6 +26,19 @@ struct ExactProblem {
   ColumnLayout Layout() const { return ColumnLayout(G, E, L, N); }
 };
 
+// A problem written again row by row (the dual method's "<=" rows, the
+// M-method's non-negative right-hand sides), and the loaded problem's row
+// each of its rows comes from: origin[k] 1-based, negative when the row was
+// multiplied by -1.
+struct RewrittenProblem {
+  ExactProblem problem;
+  std::vector<int> origin;
+};
+
+// Appends a row of relation `kind` to p, multiplied by -1 when `negate`,
+// and counts it; rows must come in p's order of kinds (">=", "=", "<=").
+void AppendRow(ExactProblem& p, const std::vector<mpq_class>& row, const mpq_class& rhs, bool negate, RowKind kind);
+
 // The problem's rational copy: each number is the exact value of its text
 // when the text reads as the number's 80-bit value, else that 80-bit value
 // exactly (a problem without texts, or a number whose text says otherwise).

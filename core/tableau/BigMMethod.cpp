@@ -5,11 +5,10 @@
 #include "tableau/PivotRules.h"
 
 namespace simplex {
-StartForm NonNegativeRightHandSides(const ExactProblem& loaded) {
-  StartForm form;
-  ExactProblem& p = form.problem;
-  p.N = loaded.N;
-  p.c = loaded.c;
+RewrittenProblem NonNegativeRightHandSides(const ExactProblem& loaded) {
+  RewrittenProblem form;
+  form.problem.N = loaded.N;
+  form.problem.c = loaded.c;
   auto kindAfter = [&loaded](int r) {
     const RowKind kind = loaded.Kind(r);
     if (loaded.b[static_cast<size_t>(r)] >= 0 || kind == RowKind::Equal) return kind;
@@ -19,14 +18,8 @@ StartForm NonNegativeRightHandSides(const ExactProblem& loaded) {
     for (int r = 0; r < loaded.M(); ++r) {
       if (kindAfter(r) != kind) continue;
       const bool turn = loaded.b[static_cast<size_t>(r)] < 0;
-      std::vector<mpq_class> row = loaded.a[static_cast<size_t>(r)];
-      if (turn) {
-        for (mpq_class& v : row) v = -v;
-      }
-      p.a.push_back(std::move(row));
-      p.b.push_back(turn ? mpq_class(-loaded.b[static_cast<size_t>(r)]) : loaded.b[static_cast<size_t>(r)]);
+      AppendRow(form.problem, loaded.a[static_cast<size_t>(r)], loaded.b[static_cast<size_t>(r)], turn, kind);
       form.origin.push_back(turn ? -(r + 1) : r + 1);
-      (kind == RowKind::Greater ? p.G : kind == RowKind::Equal ? p.E : p.L)++;
     }
   }
   return form;

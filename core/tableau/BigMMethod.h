@@ -22,11 +22,7 @@ namespace simplex {
 // ">=" row becomes a "<=" row and the other way round) and the rows are
 // grouped by kind again; origin[k] is the loaded problem's row (1-based) of
 // row k, negative when it was multiplied by -1.
-struct StartForm {
-  ExactProblem problem;
-  std::vector<int> origin;
-};
-StartForm NonNegativeRightHandSides(const ExactProblem& loaded);
+RewrittenProblem NonNegativeRightHandSides(const ExactProblem& loaded);
 
 // a + b.M.
 struct MNumber {

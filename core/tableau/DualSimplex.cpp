@@ -6,36 +6,19 @@
 
 namespace simplex {
 
-DualForm DualFormOf(const ExactProblem& loaded) {
-  DualForm form;
-  ExactProblem& p = form.problem;
-  p.N = loaded.N;
-  p.c = loaded.c;
-  auto add = [&form, &p](const std::vector<mpq_class>& row, const mpq_class& rhs, int origin) {
-    if (origin > 0) {
-      p.a.push_back(row);
-      p.b.push_back(rhs);
-    } else {
-      std::vector<mpq_class> negated(row.size());
-      for (size_t j = 0; j < row.size(); ++j) negated[j] = -row[j];
-      p.a.push_back(std::move(negated));
-      p.b.push_back(-rhs);
-    }
-    form.origin.push_back(origin);
+RewrittenProblem DualFormOf(const ExactProblem& loaded) {
+  RewrittenProblem form;
+  form.problem.N = loaded.N;
+  form.problem.c = loaded.c;
+  auto add = [&](int r, bool negate) {
+    AppendRow(form.problem, loaded.a[static_cast<size_t>(r)], loaded.b[static_cast<size_t>(r)], negate, RowKind::Less);
+    form.origin.push_back(negate ? -(r + 1) : r + 1);
   };
   for (int r = 0; r < loaded.M(); ++r) {
-    const std::vector<mpq_class>& row = loaded.a[static_cast<size_t>(r)];
-    const mpq_class& rhs = loaded.b[static_cast<size_t>(r)];
-    switch (loaded.Kind(r)) {
-      case RowKind::Greater: add(row, rhs, -(r + 1)); break;
-      case RowKind::Equal:
-        add(row, rhs, r + 1);
-        add(row, rhs, -(r + 1));
-        break;
-      case RowKind::Less: add(row, rhs, r + 1); break;
-    }
+    const RowKind kind = loaded.Kind(r);
+    if (kind != RowKind::Greater) add(r, false);
+    if (kind != RowKind::Less) add(r, true);
   }
-  p.L = static_cast<int>(p.a.size());
   return form;
 }
 

@@ -18,14 +18,8 @@
 
 namespace simplex {
 
-// The problem in the dual method's form, and where each of its rows comes
-// from: origin[k] is the loaded problem's row (1-based), negative when the
-// row was multiplied by -1.
-struct DualForm {
-  ExactProblem problem;
-  std::vector<int> origin;
-};
-DualForm DualFormOf(const ExactProblem& loaded);
+// The problem in the dual method's form: every row a "<=" row.
+RewrittenProblem DualFormOf(const ExactProblem& loaded);
 
 // Whether a table is dual feasible: the first non-basic column among
 // 1..columns whose estimate is negative, 0 when none is.

@@ -114,7 +114,7 @@ MethodRun RunOtherMethod(OtherMethod method, const ExactProblem& loaded, const s
                          TableNumbers numbers) {
   MethodRun run;
   if (method == OtherMethod::Dual) {
-    const DualForm form = DualFormOf(loaded);
+    const RewrittenProblem form = DualFormOf(loaded);
     const TableauProblem p(form.problem);
     const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);
     run.lines = {messages::DualTitle(source), messages::DualFormNote(form.origin)};
@@ -131,7 +131,7 @@ MethodRun RunOtherMethod(OtherMethod method, const ExactProblem& loaded, const s
     run.optimum = path.end == DualEnd::Optimum;
     return run;
   }
-  const StartForm form = NonNegativeRightHandSides(loaded);
+  const RewrittenProblem form = NonNegativeRightHandSides(loaded);
   const TableauProblem p(form.problem);
   const BigMPath path = RunBigM(p);
   run.lines = {messages::BigMTitle(source), messages::BigMFormNote(form.origin)};

@@ -7,21 +7,6 @@
 #include "tableau/PivotRules.h"
 
 namespace simplex {
-namespace {
-
-void AppendLessRow(ExactProblem& p, const std::vector<mpq_class>& row, const mpq_class& rhs, bool negate) {
-  std::vector<mpq_class> written(row);
-  mpq_class b = rhs;
-  if (negate) {
-    for (mpq_class& v : written) v = -v;
-    b = -b;
-  }
-  p.a.push_back(std::move(written));
-  p.b.push_back(std::move(b));
-  ++p.L;
-}
-
-}  // namespace
 
 ChangedProblem ApplyChange(const ExactProblem& p, const std::vector<int>& basis, const ProblemChange& change) {
   ChangedProblem out{p, basis};
@@ -40,8 +25,8 @@ ChangedProblem ApplyChange(const ExactProblem& p, const std::vector<int>& basis,
   }
   if (static_cast<int>(change.coefficients.size()) != p.N) throw std::invalid_argument("wrong number of coefficients");
   const ColumnLayout before = p.Layout();
-  if (change.relation != RowKind::Greater) AppendLessRow(q, change.coefficients, change.value, false);
-  if (change.relation != RowKind::Less) AppendLessRow(q, change.coefficients, change.value, true);
+  if (change.relation != RowKind::Greater) AppendRow(q, change.coefficients, change.value, false, RowKind::Less);
+  if (change.relation != RowKind::Less) AppendRow(q, change.coefficients, change.value, true, RowKind::Less);
   const ColumnLayout after = q.Layout();
   const int added = after.L - before.L;
   // The artificial columns move right by the slacks added before them.
@@ -79,27 +64,28 @@ ResolvedPath ResolveFrom(const TableauProblem& p, const std::vector<int>& basis)
     path.endRow = dual.endRow;
     return path;
   }
-  // The primal method from a feasible basis, by the method's rule.
-  std::vector<Tableau> tables{std::move(first.table)};
-  std::set<std::vector<int>> bases{tables.back().basis};
+  // The primal method from a feasible basis, by the method's rule; each
+  // table is kept once, in its plan, and the next made from it.
+  first.method = TableMethod::Primal;
+  path.plans.push_back(std::move(first));
+  std::set<std::vector<int>> bases{path.plans.back().table.basis};
   for (;;) {
-    const Tableau& t = tables.back();
-    const MethodChoice choice = ChooseByMethod(p, t, PhaseOf(p, t), 0);
-    MethodPlan plan;
-    plan.method = TableMethod::Primal;
-    plan.table = t;
-    plan.enterCol = choice.row != 0 ? choice.column : 0;
-    plan.leaveRow = choice.row;
-    plan.ties = choice.ties;
-    path.plans.push_back(std::move(plan));
+    MethodPlan& plan = path.plans.back();
+    const MethodChoice choice = ChooseByMethod(p, plan.table, PhaseOf(p, plan.table), 0);
     if (choice.column == 0) return path;
     if (choice.row == 0) {
       path.end = ResolveEnd::Unbounded;
       path.endColumn = choice.column;
       return path;
     }
-    if (!AppendPivoted(tables, bases, choice.column, choice.row)) {
-      path.plans.push_back(MethodPlan{TableMethod::Primal, tables.back(), 0, 0, {}});
+    plan.enterCol = choice.column;
+    plan.leaveRow = choice.row;
+    plan.ties = choice.ties;
+    MethodPlan next;
+    next.table = Pivoted(plan.table, choice.column, choice.row);
+    const bool fresh = bases.insert(next.table.basis).second;
+    path.plans.push_back(std::move(next));
+    if (!fresh) {
       path.end = ResolveEnd::Cycled;
       return path;
     }

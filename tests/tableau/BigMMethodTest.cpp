@@ -64,7 +64,7 @@ TEST(BigMMethod, AColumnWithoutAPositiveEntryIsUnbounded) {
 // the "=" row stays an "=" row and goes first, the ">=" row becomes a "<="
 // row and goes before the last.
 TEST(BigMMethod, RowsWithNegativeRightHandSidesAreTurnedOver) {
-  const StartForm form =
+  const RewrittenProblem form =
       NonNegativeRightHandSides(testing::HandProblem(1, 1, 1, {{1, 0}, {1, 1}, {0, 1}}, {-2, -3, 4}, {1, 1}));
   EXPECT_EQ(form.origin, (std::vector<int>{-2, -1, 3}));
   EXPECT_EQ(form.problem.G, 0);

@@ -16,7 +16,7 @@ using testing::HandProblem;
 //   row 1 leaves (-1); ratios 2/(1/2) (X1), 1/(1/2) (X4): X4 enters on -1/2;
 //   optimum x2 = 3, Z = 6 (the vertices (0, 3), (2, 1), (4, 0) give 6, 8, 12).
 TEST(DualSimplex, EveryTableWorkedByHand) {
-  const DualForm form = DualFormOf(HandProblem(2, 0, 0, {{1, 1}, {1, 2}}, {3, 4}, {3, 2}));
+  const RewrittenProblem form = DualFormOf(HandProblem(2, 0, 0, {{1, 1}, {1, 2}}, {3, 4}, {3, 2}));
   EXPECT_EQ(form.origin, (std::vector<int>{-1, -2}));
   const TableauProblem p(form.problem);
   const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);
@@ -46,7 +46,7 @@ TEST(DualSimplex, EveryTableWorkedByHand) {
 // x1 + x2 = 2, min x1 + 2 x2: the "=" row as x1 + x2 <= 2 and -x1 - x2 <= -2;
 // row 2 leaves, X1 enters (ratio 1 against 2), optimum x1 = 2, Z = 2.
 TEST(DualSimplex, AnEqualityRowIsAPairOfRows) {
-  const DualForm form = DualFormOf(HandProblem(0, 1, 0, {{1, 1}}, {2}, {1, 2}));
+  const RewrittenProblem form = DualFormOf(HandProblem(0, 1, 0, {{1, 1}}, {2}, {1, 2}));
   EXPECT_EQ(form.origin, (std::vector<int>{1, -1}));
   const TableauProblem p(form.problem);
   const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);

@@ -108,7 +108,7 @@ TEST(MethodsProperty, TheDualMethodAgainstTablesComputedApartAndTheTwoPhaseMetho
     // The dual method starts from non-negative estimates: costs made >= 0.
     for (mpq_class& c : e.c) c = abs(c);
     SCOPED_TRACE(std::to_string(e.G) + " " + std::to_string(e.E) + " " + std::to_string(e.L) + " " + std::to_string(e.N));
-    const DualForm dual = DualFormOf(e);
+    const RewrittenProblem dual = DualFormOf(e);
     const TableauProblem p(dual.problem);
     const OwnForm form = BuildOwnForm(dual.problem);
     const DualPath path = RunDualSimplex(InitialTableau(p), p.RealColCount);
